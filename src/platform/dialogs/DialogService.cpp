@@ -19,17 +19,23 @@ QMessageBox::Icon toQt(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+void centreOnScreen(QMessageBox& box) {
+    box.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        box.move(screen->geometry().center() - box.rect().center());
+}
+
 class MessageBoxService final : public DialogService {
 public:
     void message(const QString& caption, const QString& text, Icon icon) override {
         QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, QApplication::activeWindow());
+        // Information boxes (input validation) stand in the middle of the screen.
+        if (icon == Icon::Information) centreOnScreen(box);
         box.exec();
     }
     bool askYesNo(const QString& caption, const QString& text) override {
         QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No);
-        box.adjustSize();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            box.move(screen->geometry().center() - box.rect().center());
+        centreOnScreen(box);
         return box.exec() == QMessageBox::Yes;
     }
 };

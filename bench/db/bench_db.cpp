@@ -1,0 +1,93 @@
+// The table operations the Sections forms repeat on every change: a
+// three-term filter with its row count, and the reset of "Filter" in every row.
+#include "platform/db/StorageWriter.h"
+#include "platform/db/Table.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int tableRows = 2000;
+
+QString writeTable(const QTemporaryDir& dir) {
+    const QString file = dir.filePath("shapes.sqlite");
+    db::StorageWriter writer(file);
+    writer.createTable("W", {{"Designation", db::ColumnType::Text}, {"Name Imperial", db::ColumnType::Text},
+                             {"Area", db::ColumnType::Real}, {"Zx", db::ColumnType::Real}, {"rx", db::ColumnType::Real},
+                             {"d", db::ColumnType::Real}, {"b/t", db::ColumnType::Real}, {"h/w", db::ColumnType::Real},
+                             {"Ix", db::ColumnType::Real}, {"Iy", db::ColumnType::Real}, {"J", db::ColumnType::Real},
+                             {"Cw", db::ColumnType::Real}, {"Group", db::ColumnType::Integer},
+                             {"Filter", db::ColumnType::Integer}});
+    for (int i = 0; i < tableRows; ++i)
+        writer.insertRow("W", {QStringLiteral("W%1x%2").arg(100 + i % 900).arg(i), QStringLiteral("W%1X%2").arg(i),
+                               1000.0 + i * 5, 1e5 + i * 700.0, 20.0 + (i % 100), 100.0 + (i % 600), 4.0 + (i % 10),
+                               20.0 + (i % 40), 1e7 + i, 1e6 + i, 1e5 + i, 1e9 + i, i % 3 == 0 ? 1 : 0, 1});
+    writer.commit();
+    return file;
+}
+
+struct OpenTable {
+    QTemporaryDir dir;
+    db::Table table;
+    OpenTable() {
+        table.setDatabaseName(writeTable(dir));
+        table.setTableName("W.db");
+        table.open();
+    }
+};
+
+void BM_ThreeTermFilterAndCount(benchmark::State& state) {
+    OpenTable fixture;
+    const QString expression =
+        "(Filter = 1) AND (Area >= 6349.21) AND ((d >= 200) AND (d <= 400)) AND (rx >= 45)";
+    int count = 0;
+    for (auto _ : state) {
+        fixture.table.setFilter(expression);
+        fixture.table.setFiltered(true);
+        count = fixture.table.recordCount();
+        benchmark::DoNotOptimize(count);
+    }
+    state.counters["rows"] = count;
+}
+BENCHMARK(BM_ThreeTermFilterAndCount)->Unit(benchmark::kMillisecond);
+
+void writeFilter(db::Table& table, int rows, qint64 value) {
+    table.disableControls();
+    table.first();
+    for (int i = 0; i < rows; ++i, table.next()) {
+        table.edit();
+        table.fieldByName("Filter").setAsInteger(value);
+        table.post();
+    }
+    table.enableControls();
+}
+
+// The reset after a screening: 1 into every row, of which 300 were marked 0.
+void BM_ResetFilterInEveryRow(benchmark::State& state) {
+    OpenTable fixture;
+    db::Table& table = fixture.table;
+    table.setFiltered(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeFilter(table, 300, 0);
+        state.ResumeTiming();
+        writeFilter(table, table.recordCount(), 1);
+    }
+}
+BENCHMARK(BM_ResetFilterInEveryRow)->Unit(benchmark::kMillisecond);
+
+// The worst case: every row of the table changes its value.
+void BM_WriteFilterChangingEveryRow(benchmark::State& state) {
+    OpenTable fixture;
+    db::Table& table = fixture.table;
+    table.setFiltered(false);
+    qint64 value = 1;
+    for (auto _ : state) {
+        value = 1 - value;
+        writeFilter(table, table.recordCount(), value);
+    }
+}
+BENCHMARK(BM_WriteFilterChangingEveryRow)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "frame/About.h"
+
+#include "frame/FormFont.h"
+#include "frame/Pictures.h"
+#include "frame/ProgramDescription.h"
+
+#include <QPixmap>
+
+namespace frame {
+
+QString ownerNotice() { return QStringLiteral("Copyright \u00a9 Quorndale Development Corporation"); }
+
+QString disclaimerText() {
+    return QStringLiteral(
+        "This program has been written and tested with care, but errors in it remain possible.\n\n"
+        "It follows current design practice, which may change. It does not replace a working "
+        "knowledge of the applicable design codes, which every user is expected to have.\n\n"
+        "Check its results by independent calculations before you rely on them. The user, not "
+        "Quorndale Development Corporation, is responsible for the use of this program and of "
+        "its results.");
+}
+
+TAboutForm::TAboutForm(const ProgramDescription& program, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("About"));
+    setFont(formFont());
+    setModal(false);
+    setGeometry(315, 237, 401, 276);
+    setFixedSize(401, 276);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 13, 81, 62);
+    Panel1->setFrameShape(QFrame::Box);
+    Panel1->setFrameShadow(QFrame::Plain);
+    Panel1->setAutoFillBackground(true);
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(white);
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(2, 5, 75, 52);
+    Image1->setPixmap(QPixmap::fromImage(drawLogo()));
+
+    Label1 = new QLabel(program.aboutTitle, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont titleFont = formFont(13);
+    titleFont.setBold(true);
+    Label1->setFont(titleFont);
+    Label1->move(94, 13);
+    Label1->adjustSize();
+
+    Label3 = new QLabel(program.versionText, this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    QFont bold = Label3->font();
+    bold.setBold(true);
+    Label3->setFont(bold);
+    Label3->move(95, 46);
+    Label3->adjustSize();
+
+    Label2 = new QLabel(ownerNotice(), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(95, 61);
+    Label2->adjustSize();
+
+    Memo1 = new QPlainTextEdit(disclaimerText(), this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 84, 377, 113);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    Button1 = new QPushButton(QStringLiteral("&OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(156, 208, 81, 33);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] { CloseAbout(); });
+}
+
+void TAboutForm::CloseAbout() { hide(); }
+
+}  // namespace frame

@@ -1,0 +1,83 @@
+#pragma once
+// Configuration files (".cfg"): one design record written as one block. The
+// reading shows its messages through the dialog service and changes nothing
+// unless the file is accepted; the writing goes through a temporary file
+// beside the target, so a failed save never leaves a truncated file.
+#include "frame/ConfigRecord.h"
+#include "frame/DesignState.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+
+namespace frame {
+
+enum class ConfigFileKind { Refused, Current, Old };
+
+struct ConfigFileRead {
+    ConfigFileKind kind = ConfigFileKind::Refused;
+    // Current: the 1296 bytes read; Old: the 768 bytes read; Refused: empty.
+    QByteArray bytes;
+};
+
+// Reads `fileName` for the program `thisProgram` and shows every message of a
+// refusal ("Error" caption, error icon): the text for another program's
+// current record, "Error reading file " + name, "Error opening file " + name.
+// A current record of this program is accepted; otherwise the first 768 bytes
+// are accepted when they hold version 202. Names are shown whole.
+ConfigFileRead readConfigFile(const QString& fileName, ProgramKind thisProgram = pkCombined);
+
+// The message for a current record written by another program; empty when
+// `kindInFile` is `thisProgram`.
+QString foreignRecordMessage(ProgramKind thisProgram, std::uint8_t kindInFile);
+
+// Makes an accepted current record the design case: Config := record,
+// UseMetric and NameField from it, the repairs of a record without Factors
+// data, the working variables and the report header and margins.
+void ApplyConfig(DesignState& state, const TConfigRecord& record);
+// The same for an accepted version-202 record (its 768 bytes): they replace
+// the first 768 bytes of Config, the record is repaired and its values
+// completed, the shape-table position renumbered, the report header and
+// margins reset (bottom margin 2.0), and Config marked version 300.
+void ApplyOldConfig(DesignState& state, const QByteArray& oldBytes);
+
+// The beam-column program's Open: reads the file; when it is accepted, applies
+// it to `state`, calls `applied` (the main window sets its metric menu check
+// and sends the load messages), then marks it as the open file: IsUntitled
+// false, WorkDir its folder. Returns true when accepted. A refused file leaves
+// `state` untouched and does not call `applied`.
+bool openConfigFile(DesignState& state, const QString& fileName,
+                    const std::function<void()>& applied = {});
+
+// The main window's caption: untitled, and for an opened or saved file (its
+// name without folder and extension).
+QString untitledCaption();
+QString configCaption(const QString& fileName);
+// The folder of a file, ending with a separator.
+QString folderOf(const QString& fileName);
+
+// A configuration file could not be created, written or put in place. The
+// message names the file and the cause.
+class ConfigWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes the 1296 bytes of `record` to a temporary file beside `fileName` and
+// renames it over `fileName` once complete. Throws ConfigWriteError (or
+// std::overflow_error for a margin too large to store); the target is then
+// as it was.
+void writeConfigFile(const QString& fileName, const TConfigRecord& record);
+
+// SaveConfigFile after the caption has been set: MetricDesignations :=
+// UseMetric; `saveState` (the main window sends the save messages, so that
+// the forms write into Config); the file is written; then WorkDir := its
+// folder and IsUntitled := false. A write error propagates and leaves WorkDir
+// and IsUntitled as they were.
+void saveConfigFile(DesignState& state, const QString& fileName,
+                    const std::function<void()>& saveState = {});
+
+}  // namespace frame

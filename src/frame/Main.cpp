@@ -1,0 +1,481 @@
+#include "frame/Main.h"
+
+#include "frame/About.h"
+#include "frame/ConfigFile.h"
+#include "frame/FormFont.h"
+#include "frame/Global.h"
+#include "frame/MessageDispatch.h"
+#include "frame/Messages.h"
+#include "frame/Paths.h"
+#include "frame/Pictures.h"
+#include "frame/Setup.h"
+#include "frame/Splash.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/dialogs/SuiteApplication.h"
+#include "platform/shell/ShellService.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+#include <cmath>
+
+namespace frame {
+namespace {
+
+// Runs a menu handler; an error escaping it goes to the default error message.
+template <typename Handler>
+void connectGuarded(QAction* action, Handler handler) {
+    QObject::connect(action, &QAction::triggered, action, [handler] { dialogs::guarded(handler); });
+}
+
+}  // namespace
+
+QRect mainWindowPlacement(QSize screenSize) {
+    const int left = static_cast<int>(std::trunc((screenSize.width() - 640) * 0.5));
+    const int top = static_cast<int>(std::trunc((screenSize.height() - 481) * 0.5));
+    return {left, top, 640, 452};
+}
+
+QSize primaryScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+QString programFolder() {
+    QString folder = QCoreApplication::applicationDirPath();
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return QDir::toNativeSeparators(folder);
+}
+
+QString changeFileExt(const QString& fileName, const QString& extension) {
+    const int separator = qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot > separator) return fileName.left(dot) + extension;
+    return fileName + extension;
+}
+
+TMainForm::TMainForm(const ProgramDescription& program, QSize screenSize, const QString& exePath)
+    : Program(program) {
+    TerminateApplication = [] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    };
+    createComponents();
+    createMenus();
+    FormCreate(screenSize, exePath);
+}
+
+TMainForm::~TMainForm() {
+    // The forms refer to the design state; they go before it does.
+    delete SplashForm;
+    delete SetupForm;
+    delete AboutForm;
+    for (TChildForm*& form : ChildForms) {
+        delete form;
+        form = nullptr;
+    }
+}
+
+void TMainForm::createComponents() {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Beam-Columns"));
+    setFont(formFont());
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(ClientArea);
+
+    PageControl1 = new QTabWidget(ClientArea);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(3, 0, 625, 385);
+    const std::array<std::pair<QWidget**, const char*>, 5> sheets = {{
+        {&DesignSheet, "DesignSheet"},
+        {&OptionSheet, "OptionSheet"},
+        {&SelectSheet, "SelectSheet"},
+        {&GraphSheet, "GraphSheet"},
+        {&CheckSheet, "CheckSheet"},
+    }};
+    const std::array<const char*, 5> captions = {"Input", "Factors", "Sections", "Graph", "Check"};
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        QWidget* sheet = new QWidget;
+        sheet->setObjectName(QString::fromLatin1(sheets[i].second));
+        *sheets[i].first = sheet;
+        PageControl1->addTab(sheet, QString::fromLatin1(captions[i]));
+    }
+    PageControl1->setCurrentWidget(DesignSheet);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { dialogs::guarded([this] { PageChange(); }); });
+
+    AStatusBar = new TStatusBar(ClientArea);
+    AStatusBar->setObjectName(QStringLiteral("AStatusBar"));
+    AStatusBar->setGeometry(1, 386, 629, 19);
+    QPalette black = AStatusBar->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    AStatusBar->setPalette(black);
+    AStatusBar->Panels = {TStatusPanel{QStringLiteral("Table"), 375, false},
+                          TStatusPanel{QStringLiteral("Select"), 75, true}};
+    AStatusBar->OnDrawPanel = [this](QPainter& painter, int panel, const QRect& rect) {
+        DrawStatusPanel(painter, panel, rect);
+    };
+
+    SBProgBar = new QProgressBar(ClientArea);
+    SBProgBar->setObjectName(QStringLiteral("SBProgBar"));
+    SBProgBar->setGeometry(169, 390, 205, 13);
+    SBProgBar->setRange(0, 100);
+    SBProgBar->setTextVisible(false);
+    SBProgBar->raise();
+
+    OpenDialog1.DefaultExt = QStringLiteral("cfg");
+    OpenDialog1.Filter = QStringLiteral("Configuration File (*.CFG)|*.CFG");
+}
+
+void TMainForm::createMenus() {
+    File1 = menuBar()->addMenu(QStringLiteral("&File"));
+    Edit1 = menuBar()->addMenu(QStringLiteral("&Edit"));
+    Options1 = menuBar()->addMenu(QStringLiteral("&Options"));
+    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+
+    const auto item = [this](QMenu* menu, const char* name, const QString& caption, void (TMainForm::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connectGuarded(action, [this, handler] { (this->*handler)(); });
+        return action;
+    };
+    Open1 = item(File1, "Open1", QStringLiteral("&Open"), &TMainForm::Open1Click);
+    Save1 = item(File1, "Save1", QStringLiteral("&Save"), &TMainForm::Save1Click);
+    SaveAs1 = item(File1, "SaveAs1", QStringLiteral("Save &As"), &TMainForm::SaveAs1Click);
+    Export1 = item(File1, "Export1", QStringLiteral("E&xport ..."), &TMainForm::Export1Click);
+    PageSetup1 = item(File1, "PageSetup1", QStringLiteral("Page Set&up ..."), &TMainForm::PageSetup1Click);
+    Print1 = item(File1, "Print1", QStringLiteral("&Print ..."), &TMainForm::Print1Click);
+    N1 = File1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    MERLIXBrowser1 = item(File1, "MERLIXBrowser1", QStringLiteral("Open MERLIX &Browser"),
+                          &TMainForm::MERLIXBrowser1Click);
+    N2 = File1->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
+    Exit1 = item(File1, "Exit1", QStringLiteral("&Exit"), &TMainForm::Exit1Click);
+    Copy1 = item(Edit1, "Copy1", QStringLiteral("&Copy"), &TMainForm::Copy1Click);
+    UseMetricDesignations1 = item(Options1, "UseMetricDesignations1", QStringLiteral("&Use Metric Designations"),
+                                  &TMainForm::MetricDesigClick);
+    UseMetricDesignations1->setCheckable(true);
+    UseMetricDesignations1->setChecked(true);
+    Contents1 = item(Help1, "Contents1", QStringLiteral("&Overview"), &TMainForm::Contents1Click);
+    About1 = item(Help1, "About1", QStringLiteral("&About"), &TMainForm::About1Click);
+}
+
+void TMainForm::FormCreate(QSize screenSize, const QString& exePath) {
+    screen = screenSize;
+    const QRect place = mainWindowPlacement(screenSize);
+    move(place.topLeft());
+    resize(place.size());
+
+    State.PrevPage = 0;
+    setWindowTitle(untitledCaption());
+    SetDefaults();
+    copyWorkingVariables(State, State.Config);
+    State.ModulusE = 200000;
+    State.ModulusG = 77000;
+    State.Phi = 0.9;
+
+    SBProgBar->hide();
+    State.GraphDirty = State.SectionsDirty = true;
+    State.MfxWindowChanged = State.MfyWindowChanged = State.LyWindowChanged = true;
+    State.SectionsFirstShow = State.IsUntitled = State.DatabaseOK = true;
+    State.SectionOK = true;
+    State.ClassHTable = State.ShapeSelected = false;
+    setUseMetric(State, true);
+    SetShapeName(QString());
+
+    Print1->setEnabled(false);
+    Export1->setEnabled(false);
+    Copy1->setEnabled(false);
+
+    State.ExePath = exePath;
+    if (!State.ExePath.endsWith(QLatin1Char('/')) && !State.ExePath.endsWith(QLatin1Char('\\')))
+        State.ExePath += QDir::separator();
+    if (!QDir::setCurrent(State.ExePath))
+        dialogs::showDefaultError(QStringLiteral("Cannot change the current folder to ") + State.ExePath);
+
+    State.WorkDir = cdWorkingFolder(UpDirs(State.ExePath, 2));
+
+    copyReportHeader(State, State.Config);
+    State.ReportHeaderChanged = false;
+}
+
+void TMainForm::SetDefaults() { State.Config = Program.defaults ? Program.defaults() : beamColumnDefaults(); }
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown) return;
+    shown = true;
+    dialogs::guarded([this] { FormShow(); });
+}
+
+void TMainForm::setSplashProgress(int percent) {
+    if (!SplashForm) return;
+    SplashForm->SplashProgress->setValue(percent);
+    SplashForm->repaint();
+}
+
+void TMainForm::FormShow() {
+    SplashForm = new TSplashForm(screen, Program.splashCaption, drawSplashPicture(Program.splashTitle));
+    SplashForm->show();
+    SplashForm->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    const auto create = [this](int index) {
+        if (Program.tabForms[index]) ChildForms[index] = Program.tabForms[index](*this);
+    };
+    create(InputTab);
+    create(FactorsTab);
+    setSplashProgress(25);
+    create(SectionsTab);
+    create(GraphTab);
+    setSplashProgress(50);
+    create(CheckTab);
+
+    if (!State.DatabaseOK) {
+        dialogs::showError(QStringLiteral("Application will be shut down"));
+        TerminateApplication();
+    }
+
+    setSplashProgress(75);
+    for (TChildForm* form : ChildForms)
+        if (form) form->placeOverPageControl(*ClientArea, PageControl1->size());
+    // The progress bar lies over the status bar and over nothing else.
+    SBProgBar->raise();
+
+    setSplashProgress(80);
+    if (TChildForm* form = ChildForms[activeTab()]) form->show();
+    State.PrevPage = activeTab();
+
+    setSplashProgress(90);
+    sendMessage(ChildForms[SectionsTab], UM_APPLYFILTER);
+
+    setSplashProgress(100);
+    SplashForm->hide();
+    delete SplashForm;
+    SplashForm = nullptr;
+
+    if (!Arguments.isEmpty() && !Arguments.constFirst().isEmpty()) OpenConfigFile(Arguments.constFirst());
+}
+
+int TMainForm::activeTab() const { return qMax(0, PageControl1->currentIndex()); }
+
+MessageTarget* TMainForm::setupTarget() const { return SetupForm; }
+
+void TMainForm::PageChange() {
+    const int index = activeTab();
+    if (TChildForm* previous = ChildForms[State.PrevPage]) previous->hide();
+    if (TChildForm* current = ChildForms[index]) current->show();
+    State.PrevPage = index;
+
+    const auto reportMenus = [this](bool enabled) {
+        Print1->setEnabled(enabled);
+        Export1->setEnabled(enabled);
+    };
+    switch (index) {
+    case InputTab:
+        reportMenus(false);
+        Copy1->setEnabled(false);
+        sendMessage(ChildForms[InputTab], UM_SHOWDEFAULTDIAGRAM);
+        break;
+    case FactorsTab:
+        reportMenus(false);
+        Copy1->setEnabled(false);
+        break;
+    case SectionsTab:
+        reportMenus(false);
+        Copy1->setEnabled(false);
+        if (State.SectionsDirty) sendMessage(ChildForms[SectionsTab], UM_APPLYFILTER);
+        break;
+    case GraphTab:
+        reportMenus(false);
+        Copy1->setEnabled(false);
+        if (State.SectionsDirty)
+            sendMessage(ChildForms[SectionsTab], UM_APPLYFILTER);
+        else if (State.GraphDirty)
+            sendMessage(ChildForms[GraphTab], UM_REDRAWGRAPH);
+        sendMessage(ChildForms[GraphTab], UM_SELECTCURVE);
+        break;
+    case CheckTab:
+        if (State.SectionsDirty) sendMessage(ChildForms[SectionsTab], UM_APPLYFILTER);
+        reportMenus(true);
+        sendMessage(ChildForms[CheckTab], UM_UPDATEREPORT);
+        break;
+    default:
+        break;
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    dialogs::guarded([this] { FormClose(); });
+    event->accept();
+    TerminateApplication();
+}
+
+void TMainForm::FormClose() { sendMessage(ChildForms[SectionsTab], UM_RESETSHAPETABLE); }
+
+void TMainForm::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect) {
+    if (panel != 1) return;
+    painter.fillRect(rect, AStatusBar->palette().brush(QPalette::Window));
+    const SectionPanelLayout layout = sectionPanelLayout(rect, State.ShapeName, State.SectionOK);
+    painter.setPen(layout.shapeColor);
+    painter.drawText(layout.shapeRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, layout.shapeText);
+    painter.setPen(layout.statusColor);
+    painter.drawText(layout.statusRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, layout.statusText);
+    painter.setPen(Qt::black);
+}
+
+void TMainForm::SetShapeName(const QString& name) {
+    State.ShapeName = name;
+    AStatusBar->repaint();
+}
+
+void TMainForm::sendApplyMessages() {
+    sendMessage(ChildForms[InputTab], UM_LOADSTATE);
+    sendMessage(ChildForms[FactorsTab], UM_LOADSTATE);
+    sendMessage(ChildForms[SectionsTab], UM_LOADSTATE);
+    sendMessage(setupTarget(), UM_LOADSTATE);
+    sendMessage(ChildForms[SectionsTab], UM_APPLYFILTER);
+    if (activeTab() == GraphTab) {
+        sendMessage(ChildForms[GraphTab], UM_LOADSTATE);
+        sendMessage(ChildForms[GraphTab], UM_REDRAWGRAPH);
+        sendMessage(ChildForms[GraphTab], UM_SELECTCURVE);
+    } else if (activeTab() == CheckTab) {
+        sendMessage(ChildForms[CheckTab], UM_UPDATEREPORT);
+    }
+}
+
+void TMainForm::sendSaveMessages() {
+    sendMessage(ChildForms[InputTab], UM_SAVESTATE);
+    sendMessage(ChildForms[FactorsTab], UM_SAVESTATE);
+    sendMessage(ChildForms[SectionsTab], UM_SAVESTATE);
+    sendMessage(ChildForms[GraphTab], UM_SAVESTATE);
+    sendMessage(setupTarget(), UM_SAVESTATE);
+}
+
+void TMainForm::OpenConfigFile(const QString& fileName) {
+    const bool accepted = openConfigFile(State, fileName, [this] {
+        UseMetricDesignations1->setChecked(State.UseMetric);
+        sendApplyMessages();
+    });
+    if (!accepted) return;
+    SaveDialog1.FileName = fileName;
+    setWindowTitle(configCaption(fileName));
+}
+
+void TMainForm::SaveConfigFile() {
+    const QString name = SaveDialog1.FileName;
+    setWindowTitle(configCaption(name));
+    saveConfigFile(State, name, [this] { sendSaveMessages(); });
+}
+
+void TMainForm::Open1Click() {
+    OpenDialog1.InitialDir = State.WorkDir;
+    OpenDialog1.Title = QStringLiteral("Open Configuration File");
+    const bool confirmed = OpenDialog1.Execute(this);
+    const QString chosen = OpenDialog1.FileName;
+    // Cleared whatever happens, so the next Open starts without a name.
+    OpenDialog1.FileName.clear();
+    if (confirmed) OpenConfigFile(chosen);
+}
+
+void TMainForm::prepareSaveDialog() {
+    SaveDialog1.InitialDir = State.WorkDir;
+    SaveDialog1.DefaultExt = QStringLiteral("cfg");
+    SaveDialog1.Filter = QStringLiteral("Configuration File (*.cfg)|*.cfg");
+    SaveDialog1.Title = QStringLiteral("Save Configuration File As");
+}
+
+void TMainForm::Save1Click() {
+    if (!State.IsUntitled) {
+        SaveConfigFile();
+        return;
+    }
+    prepareSaveDialog();
+    SaveDialog1.FileName = QStringLiteral("Default.cfg");
+    if (SaveDialog1.Execute(this)) SaveConfigFile();
+}
+
+void TMainForm::SaveAs1Click() {
+    prepareSaveDialog();
+    if (State.IsUntitled) SaveDialog1.FileName = QStringLiteral("Default.cfg");
+    if (SaveDialog1.Execute(this)) SaveConfigFile();
+}
+
+void TMainForm::Export1Click() {
+    const QString remembered = SaveDialog1.FileName;
+    // Put back even when the export fails, so that Save keeps writing the
+    // configuration file.
+    struct Restore {
+        TFileDialog& dialog;
+        QString name;
+        ~Restore() { dialog.FileName = name; }
+    } restore{SaveDialog1, remembered};
+
+    SaveDialog1.InitialDir = State.WorkDir;
+    SaveDialog1.DefaultExt = QStringLiteral(".htm");
+    SaveDialog1.Filter = QStringLiteral("HTML file (*.htm)|*.htm");
+    SaveDialog1.FileName = State.IsUntitled ? QStringLiteral("Default.htm") : changeFileExt(remembered, QStringLiteral(".htm"));
+    SaveDialog1.Title = QStringLiteral("Export Report as HTML");
+    if (SaveDialog1.Execute(this)) sendMessage(ChildForms[CheckTab], UM_EXPORTREPORT);
+}
+
+void TMainForm::PageSetup1Click() {
+    if (!SetupForm) return;
+    SetupForm->show();
+    SetupForm->raise();
+    SetupForm->activateWindow();
+}
+
+void TMainForm::Print1Click() {
+    if (activeTab() == CheckTab) sendMessage(ChildForms[CheckTab], UM_PRINTREPORT);
+}
+
+void TMainForm::Copy1Click() { sendMessage(ChildForms[CheckTab], UM_COPYREPORT); }
+
+void TMainForm::MetricDesigClick() {
+    setUseMetric(State, UseMetricDesignations1->isChecked());
+    sendMessage(ChildForms[SectionsTab], UM_CHANGESHAPETABLE);
+    if (activeTab() == CheckTab) sendMessage(ChildForms[CheckTab], UM_UPDATEREPORT);
+}
+
+void TMainForm::Contents1Click() {
+    const QString path = State.ExePath + Program.helpFileName;
+    bool opened = false;
+    try {
+        opened = shell::service().openDocument(path);
+    } catch (...) {
+        opened = false;
+    }
+    if (!opened) dialogs::showError(QStringLiteral("Unable to display help file ") + path);
+}
+
+void TMainForm::About1Click() {
+    if (!AboutForm) return;
+    AboutForm->show();
+    AboutForm->raise();
+    AboutForm->activateWindow();
+}
+
+void TMainForm::MERLIXBrowser1Click() {
+    const QString folder = UpDirs(State.ExePath, 2) + QStringLiteral("tbk") + QDir::separator();
+    const QString program = folder + QStringLiteral("browser");
+    bool started = false;
+    try {
+        started = shell::service().startProgram(program, {}, folder);
+    } catch (...) {
+        started = false;
+    }
+    if (!started) dialogs::showError(QStringLiteral("Unable to start browser ") + program);
+}
+
+void TMainForm::Exit1Click() { TerminateApplication(); }
+
+QString TMainForm::UpDirs(const QString& path, int levels) { return frame::UpDirs(path, levels); }
+
+}  // namespace frame

@@ -1,0 +1,147 @@
+#pragma once
+// The main window of a design program: the page control with the five tab
+// forms laid over it, the status bar naming the selected section, the menus,
+// the open and save dialogs, and the messages each tab switch, open and save
+// send to the forms.
+#include "frame/DesignState.h"
+#include "frame/FileDialog.h"
+#include "frame/ProgramDescription.h"
+#include "frame/StatusBar.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QRect>
+#include <QSize>
+#include <QTabWidget>
+
+#include <array>
+#include <functional>
+
+namespace frame {
+
+class TAboutForm;
+class TChildForm;
+class TSetupForm;
+class TSplashForm;
+class MessageTarget;
+
+// Tab indexes of the page control and of ChildForms.
+enum TabIndex : int { InputTab = 0, FactorsTab = 1, SectionsTab = 2, GraphTab = 3, CheckTab = 4 };
+
+// Where the 640 x 452 main window starts on a screen of the given size. The
+// top is centred as for a window 481 high; fractions are dropped.
+QRect mainWindowPlacement(QSize screenSize);
+QSize primaryScreenSize();
+// The folder of the running program, ending with a separator.
+QString programFolder();
+// `fileName` with its extension (after the last "." of the name) replaced by
+// `extension` (".htm"), or `extension` appended when it has none.
+QString changeFileExt(const QString& fileName, const QString& extension);
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs FormCreate: placement on `screenSize`, defaults, ExePath (and the
+    // current folder) := `exePath`, WorkDir from the CD configuration file.
+    explicit TMainForm(const ProgramDescription& program, QSize screenSize = primaryScreenSize(),
+                       const QString& exePath = programFolder());
+    ~TMainForm() override;
+
+    const ProgramDescription Program;
+    DesignState State;
+
+    QWidget* ClientArea = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* DesignSheet = nullptr;
+    QWidget* OptionSheet = nullptr;
+    QWidget* SelectSheet = nullptr;
+    QWidget* GraphSheet = nullptr;
+    QWidget* CheckSheet = nullptr;
+    TStatusBar* AStatusBar = nullptr;
+    QProgressBar* SBProgBar = nullptr;
+    TFileDialog OpenDialog1{TFileDialog::Kind::Open};
+    TFileDialog SaveDialog1{TFileDialog::Kind::Save};
+
+    QMenu* File1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QMenu* Options1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* SaveAs1 = nullptr;
+    QAction* Export1 = nullptr;
+    QAction* PageSetup1 = nullptr;
+    QAction* Print1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* MERLIXBrowser1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* UseMetricDesignations1 = nullptr;
+    QAction* Contents1 = nullptr;
+    QAction* About1 = nullptr;
+
+    // The tab forms in tab order (Input, Factors, Sections, Graph, Check);
+    // created by FormShow.
+    std::array<TChildForm*, 5> ChildForms{};
+    // Created by the program entry after the main window.
+    TSetupForm* SetupForm = nullptr;
+    TAboutForm* AboutForm = nullptr;
+    // Exists only while FormShow runs.
+    TSplashForm* SplashForm = nullptr;
+
+    // The arguments after the program's name; the first names a configuration
+    // file to open at start-up.
+    QStringList Arguments;
+    // Ends the program once control is back in the message loop; tests replace it.
+    std::function<void()> TerminateApplication;
+
+    void FormCreate(QSize screenSize, const QString& exePath);
+    void FormShow();
+    void FormClose();
+    void PageChange();
+    void DrawStatusPanel(QPainter& painter, int panel, const QRect& rect);
+
+    void SetShapeName(const QString& name);
+    void SetDefaults();
+    void OpenConfigFile(const QString& fileName);
+    void SaveConfigFile();
+
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void Export1Click();
+    void PageSetup1Click();
+    void Print1Click();
+    void Copy1Click();
+    // The menu has already toggled the item's check mark.
+    void MetricDesigClick();
+    void Contents1Click();
+    void About1Click();
+    void MERLIXBrowser1Click();
+    void Exit1Click();
+
+    static QString UpDirs(const QString& path, int levels);
+
+    int activeTab() const;
+    MessageTarget* setupTarget() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createComponents();
+    void createMenus();
+    void setSplashProgress(int percent);
+    void prepareSaveDialog();
+    void sendApplyMessages();
+    void sendSaveMessages();
+
+    QSize screen;
+    bool shown = false;
+};
+
+}  // namespace frame

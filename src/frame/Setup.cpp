@@ -1,0 +1,302 @@
+#include "frame/Setup.h"
+
+#include "frame/DesignState.h"
+#include "frame/FormFont.h"
+#include "frame/Global.h"
+#include "frame/Main.h"
+#include "frame/Messages.h"
+#include "frame/Pictures.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/dialogs/SuiteApplication.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/NumberParse.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace frame {
+
+TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
+    upButton = new QToolButton(this);
+    upButton->setArrowType(Qt::UpArrow);
+    downButton = new QToolButton(this);
+    downButton->setArrowType(Qt::DownArrow);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(upButton);
+    layout->addWidget(downButton);
+    for (QToolButton* button : {upButton, downButton}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    connect(upButton, &QToolButton::clicked, this, [this] {
+        Position = qMin(Max, Position + 1);
+        emit clicked(UpDownButton::Up);
+    });
+    connect(downButton, &QToolButton::clicked, this, [this] {
+        Position = qMax(Min, Position - 1);
+        emit clicked(UpDownButton::Down);
+    });
+}
+
+double steppedMargin(double margin, UpDownButton button) {
+    // Whole tenths; a margin that is a whole number of tenths (3.8) counts as
+    // exactly that many, whatever rounding its binary value carries.
+    const double tenths = margin * 10;
+    const double nearest = std::round(tenths);
+    const double whole = std::abs(tenths - nearest) < 1e-9 ? nearest : std::trunc(tenths);
+    if (button == UpDownButton::Up) {
+        const double up = (whole + 1) / 10;
+        return up > kMarginMax ? kMarginMax : up;
+    }
+    const double down = (whole - 1) / 10;
+    return down < 0.000001 ? kMarginMin : down;
+}
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, int x, int y) {
+    auto* result = new QLabel(caption, parent);
+    result->setObjectName(QString::fromLatin1(name));
+    result->move(x, y);
+    result->adjustSize();
+    return result;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, QRect geometry, int maxLength = 32767) {
+    auto* result = new QLineEdit(parent);
+    result->setObjectName(QString::fromLatin1(name));
+    result->setGeometry(geometry);
+    result->setMaxLength(maxLength);
+    return result;
+}
+
+}  // namespace
+
+TSetupForm::TSetupForm(DesignState& state, TMainForm* mainForm, QWidget* parent)
+    : QDialog(parent), MessageTarget(QStringLiteral("Setup")), State(state), MainForm(mainForm) {
+    setObjectName(QStringLiteral("SetupForm"));
+    setWindowTitle(QStringLiteral("Report Setup"));
+    setFont(formFont());
+    setModal(false);
+    setGeometry(289, 184, 416, 344);
+    setFixedSize(416, 344);
+
+    Label9 = label(this, "Label9", QStringLiteral("Company:"), 10, 10);
+    CompanyEdit = edit(this, "CompanyEdit", {90, 8, 307, 21}, 100);
+    Label1 = label(this, "Label1", QStringLiteral("Project Name:"), 10, 36);
+    PNameEdit = edit(this, "PNameEdit", {88, 34, 307, 21}, 100);
+    Label2 = label(this, "Label2", QStringLiteral("Project Area:"), 10, 62);
+    PAreaEdit = edit(this, "PAreaEdit", {88, 60, 307, 21}, 100);
+    Label3 = label(this, "Label3", QStringLiteral("Author:"), 10, 88);
+    PAuthEdit = edit(this, "PAuthEdit", {88, 86, 113, 21}, 80);
+    Label4 = label(this, "Label4", QStringLiteral("Checked By:"), 230, 88);
+    PChkEdit = edit(this, "PChkEdit", {302, 86, 93, 21}, 80);
+
+    Margins = new QGroupBox(QStringLiteral("Margins"), this);
+    Margins->setObjectName(QStringLiteral("Margins"));
+    Margins->setGeometry(10, 116, 295, 191);
+    Image1 = new QLabel(Margins);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(90, 42, 111, 115);
+    Image1->setPixmap(QPixmap::fromImage(drawPageSketch()));
+    Label5 = label(Margins, "Label5", QStringLiteral("Left:"), 36, 66);
+    Label6 = label(Margins, "Label6", QStringLiteral("Top:"), 100, 16);
+    Label7 = label(Margins, "Label7", QStringLiteral("Right:"), 222, 66);
+    Label8 = label(Margins, "Label8", QStringLiteral("Bottom:"), 96, 166);
+    LMargEdit = edit(Margins, "LMargEdit", {24, 84, 37, 21});
+    TMargEdit = edit(Margins, "TMargEdit", {132, 14, 37, 21});
+    RMargEdit = edit(Margins, "RMargEdit", {212, 84, 37, 21});
+    BMargEdit = edit(Margins, "BMargEdit", {138, 164, 37, 21});
+
+    const auto upDown = [this](const char* name, QRect geometry, void (TSetupForm::*handler)(UpDownButton)) {
+        auto* result = new TUpDown(Margins);
+        result->setObjectName(QString::fromLatin1(name));
+        result->setGeometry(geometry);
+        connect(result, &TUpDown::clicked, this, [this, handler](UpDownButton button) {
+            dialogs::guarded([&] { (this->*handler)(button); });
+        });
+        return result;
+    };
+    UpDown4 = upDown("UpDown4", {62, 84, 16, 21}, &TSetupForm::LMargClick);
+    UpDown2 = upDown("UpDown2", {170, 14, 16, 21}, &TSetupForm::TMargClick);
+    UpDown1 = upDown("UpDown1", {249, 84, 16, 21}, &TSetupForm::RMargClick);
+    UpDown3 = upDown("UpDown3", {176, 164, 16, 21}, &TSetupForm::BMargClick);
+    UpDown2->Position = 140;
+
+    OKButton = new QPushButton(QStringLiteral("&OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(316, 236, 83, 25);
+    OKButton->setAutoDefault(false);
+    CancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(316, 266, 83, 25);
+    CancelButton->setAutoDefault(false);
+    connect(OKButton, &QPushButton::clicked, this, [this] { dialogs::guarded([this] { OnOKClick(); }); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { dialogs::guarded([this] { OnCancelClick(); }); });
+
+    setTabOrder(CompanyEdit, PNameEdit);
+    setTabOrder(PNameEdit, PAreaEdit);
+    setTabOrder(PAreaEdit, PAuthEdit);
+    setTabOrder(PAuthEdit, PChkEdit);
+    setTabOrder(PChkEdit, LMargEdit);
+    setTabOrder(LMargEdit, TMargEdit);
+    setTabOrder(TMargEdit, RMargEdit);
+    setTabOrder(RMargEdit, BMargEdit);
+    setTabOrder(BMargEdit, OKButton);
+    setTabOrder(OKButton, CancelButton);
+
+    marginControls = {{{LMargEdit, &EditMarginLeft},
+                       {TMargEdit, &EditMarginTop},
+                       {RMargEdit, &EditMarginRight},
+                       {BMargEdit, &EditMarginBottom}}};
+    for (const MarginControls& controls : marginControls) controls.edit->installEventFilter(this);
+
+    setHandler(UM_SAVESTATE, [this] { SaveState(); });
+    setHandler(UM_LOADSTATE, [this] { LoadState(); });
+
+    LoadFields();
+}
+
+void TSetupForm::LoadFields() {
+    CompanyEdit->setText(State.ReportCompany);
+    PNameEdit->setText(State.ReportProjectName);
+    PAreaEdit->setText(State.ReportProjectArea);
+    PAuthEdit->setText(State.ReportAuthor);
+    PChkEdit->setText(State.ReportChecker);
+    LMargEdit->setText(text::marginText(State.MarginLeft));
+    TMargEdit->setText(text::marginText(State.MarginTop));
+    RMargEdit->setText(text::marginText(State.MarginRight));
+    BMargEdit->setText(text::marginText(State.MarginBottom));
+    EditMarginLeft = State.MarginLeft;
+    EditMarginTop = State.MarginTop;
+    EditMarginRight = State.MarginRight;
+    EditMarginBottom = State.MarginBottom;
+}
+
+void TSetupForm::ValidateMargin(const QString& text, double& margin, QLineEdit* edit) {
+    const std::optional<double> value = text::tryToDouble(text);
+    if (value && *value >= kMarginMin && *value <= kMarginMax) {
+        margin = *value;
+        return;
+    }
+    // The box takes the focus from the edit; that exit must not check again.
+    validating = true;
+    dialogs::showInformation(QStringLiteral("Information"), QStringLiteral("The margins must be between 0 and 10 cm"));
+    edit->setText(text::marginText(margin));
+    edit->setFocus(Qt::OtherFocusReason);
+    validating = false;
+}
+
+void TSetupForm::MargUpDown(double& margin, QLineEdit* edit, UpDownButton button) {
+    ValidateMargin(edit->text(), margin, edit);
+    margin = steppedMargin(margin, button);
+    edit->setText(text::marginText(margin));
+}
+
+void TSetupForm::LMargClick(UpDownButton button) { MargUpDown(EditMarginLeft, LMargEdit, button); }
+void TSetupForm::TMargClick(UpDownButton button) { MargUpDown(EditMarginTop, TMargEdit, button); }
+void TSetupForm::RMargClick(UpDownButton button) { MargUpDown(EditMarginRight, RMargEdit, button); }
+void TSetupForm::BMargClick(UpDownButton button) { MargUpDown(EditMarginBottom, BMargEdit, button); }
+
+void TSetupForm::LMargExit() { ValidateMargin(LMargEdit->text(), EditMarginLeft, LMargEdit); }
+void TSetupForm::TMargExit() { ValidateMargin(TMargEdit->text(), EditMarginTop, TMargEdit); }
+void TSetupForm::RMargExit() { ValidateMargin(RMargEdit->text(), EditMarginRight, RMargEdit); }
+void TSetupForm::BMargExit() { ValidateMargin(BMargEdit->text(), EditMarginBottom, BMargEdit); }
+
+bool TSetupForm::keyDown(int key, double& margin, QLineEdit* edit) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+        ValidateMargin(edit->text(), margin, edit);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TSetupForm::LMargKeyDown(int key) { return keyDown(key, EditMarginLeft, LMargEdit); }
+bool TSetupForm::TMargKeyDown(int key) { return keyDown(key, EditMarginTop, TMargEdit); }
+bool TSetupForm::RMargKeyDown(int key) { return keyDown(key, EditMarginRight, RMargEdit); }
+bool TSetupForm::BMargKeyDown(int key) { return keyDown(key, EditMarginBottom, BMargEdit); }
+
+TSetupForm::MarginControls* TSetupForm::controlsOf(QObject* watched) {
+    for (MarginControls& controls : marginControls)
+        if (controls.edit == watched) return &controls;
+    return nullptr;
+}
+
+bool TSetupForm::eventFilter(QObject* watched, QEvent* event) {
+    MarginControls* controls = controlsOf(watched);
+    if (!controls) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        bool checked = false;
+        dialogs::guarded([&] { checked = keyDown(key, *controls->margin, controls->edit); });
+        // Return checks the margin and goes no further (no default button).
+        if (checked && (key == Qt::Key_Return || key == Qt::Key_Enter)) return true;
+    } else if (event->type() == QEvent::FocusOut && !validating) {
+        // Only a move of the focus inside the window counts as leaving the edit.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            dialogs::guarded([&] { ValidateMargin(controls->edit->text(), *controls->margin, controls->edit); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TSetupForm::resetUpDowns() {
+    for (TUpDown* upDown : {UpDown4, UpDown2, UpDown1, UpDown3}) upDown->Position = 5000;
+}
+
+void TSetupForm::OnOKClick() {
+    if (CompanyEdit->text() != State.ReportCompany || PNameEdit->text() != State.ReportProjectName ||
+        PAreaEdit->text() != State.ReportProjectArea || PAuthEdit->text() != State.ReportAuthor ||
+        PChkEdit->text() != State.ReportChecker)
+        State.ReportHeaderChanged = true;
+    State.ReportCompany = CompanyEdit->text();
+    State.ReportProjectName = PNameEdit->text();
+    State.ReportProjectArea = PAreaEdit->text();
+    State.ReportAuthor = PAuthEdit->text();
+    State.ReportChecker = PChkEdit->text();
+    State.MarginLeft = EditMarginLeft;
+    State.MarginTop = EditMarginTop;
+    State.MarginRight = EditMarginRight;
+    State.MarginBottom = EditMarginBottom;
+    hide();
+    resetUpDowns();
+    if (MainForm && MainForm->PageControl1->currentWidget() &&
+        MainForm->PageControl1->currentWidget()->objectName() == QStringLiteral("CheckSheet") &&
+        State.ReportHeaderChanged)
+        sendMessage(MainForm->ChildForms[CheckTab], UM_UPDATEREPORT);
+}
+
+void TSetupForm::OnCancelClick() {
+    hide();
+    LoadFields();
+    resetUpDowns();
+}
+
+void TSetupForm::SaveState() {
+    TConfigRecord& config = State.Config;
+    config.Company = State.ReportCompany.left(100);
+    config.ProjectName = State.ReportProjectName.left(100);
+    config.ProjectArea = State.ReportProjectArea.left(100);
+    config.Author = State.ReportAuthor.left(80);
+    config.Checker = State.ReportChecker.left(80);
+    config.PrintMargins = {State.MarginLeft, State.MarginTop, State.MarginRight, State.MarginBottom};
+}
+
+void TSetupForm::LoadState() { LoadFields(); }
+
+}  // namespace frame

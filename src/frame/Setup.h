@@ -1,0 +1,126 @@
+#pragma once
+// The "Report Setup" window: the five header texts of every report and the
+// four print margins. OK commits the edits to the design state, Cancel throws
+// them away; the margins go through a check of their own on every exit, key
+// and arrow click.
+#include "frame/MessageDispatch.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <array>
+
+namespace frame {
+
+class TMainForm;
+struct DesignState;
+
+enum class UpDownButton { Up, Down };
+
+// A pair of arrow buttons that carries a position but whose clicks are what
+// counts.
+class TUpDown : public QWidget {
+    Q_OBJECT
+public:
+    explicit TUpDown(QWidget* parent = nullptr);
+    int Min = 0;
+    int Max = 10000;
+    int Position = 5000;
+    QToolButton* upButton = nullptr;
+    QToolButton* downButton = nullptr;
+signals:
+    void clicked(frame::UpDownButton button);
+};
+
+inline constexpr double kMarginMin = 0;
+inline constexpr double kMarginMax = 10;
+
+// The next margin on the grid of tenths, up or down, kept within 0..10.
+double steppedMargin(double margin, UpDownButton button);
+
+class TSetupForm : public QDialog, public MessageTarget {
+    Q_OBJECT
+public:
+    // `mainForm` may be null (no report to rebuild); the design state is the
+    // one the form edits.
+    TSetupForm(DesignState& state, TMainForm* mainForm, QWidget* parent = nullptr);
+
+    QLabel* Label9 = nullptr;
+    QLineEdit* CompanyEdit = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* PNameEdit = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* PAreaEdit = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* PAuthEdit = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* PChkEdit = nullptr;
+    QGroupBox* Margins = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* LMargEdit = nullptr;
+    QLineEdit* TMargEdit = nullptr;
+    QLineEdit* RMargEdit = nullptr;
+    QLineEdit* BMargEdit = nullptr;
+    TUpDown* UpDown4 = nullptr;
+    TUpDown* UpDown2 = nullptr;
+    TUpDown* UpDown1 = nullptr;
+    TUpDown* UpDown3 = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+    // The margins as edited and not yet committed, cm.
+    double EditMarginLeft = 0;
+    double EditMarginTop = 0;
+    double EditMarginRight = 0;
+    double EditMarginBottom = 0;
+
+    void LoadFields();
+    void ValidateMargin(const QString& text, double& margin, QLineEdit* edit);
+    void MargUpDown(double& margin, QLineEdit* edit, UpDownButton button);
+
+    void LMargClick(UpDownButton button);
+    void TMargClick(UpDownButton button);
+    void RMargClick(UpDownButton button);
+    void BMargClick(UpDownButton button);
+    void LMargExit();
+    void TMargExit();
+    void RMargExit();
+    void BMargExit();
+    // True when the key is one of those that check the margin.
+    bool LMargKeyDown(int key);
+    bool TMargKeyDown(int key);
+    bool RMargKeyDown(int key);
+    bool BMargKeyDown(int key);
+
+    void OnOKClick();
+    void OnCancelClick();
+    void SaveState();
+    void LoadState();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct MarginControls {
+        QLineEdit* edit;
+        double* margin;
+    };
+    MarginControls* controlsOf(QObject* edit);
+    bool keyDown(int key, double& margin, QLineEdit* edit);
+    void resetUpDowns();
+
+    DesignState& State;
+    TMainForm* MainForm;
+    std::array<MarginControls, 4> marginControls{};
+    bool validating = false;
+};
+
+}  // namespace frame

@@ -1,0 +1,347 @@
+#include "MainFormFixture.h"
+
+#include "common/TestSupport.h"
+#include "frame/ConfigFile.h"
+#include "frame/Global.h"
+#include "frame/Splash.h"
+
+#include <QFileInfo>
+
+using namespace frame;
+using testsupport::MessageLog;
+
+namespace {
+
+class FileCommands : public testsupport::MainFormFixture {
+protected:
+    // A design case of this program that differs from the defaults.
+    static TConfigRecord sampleCase() {
+        TConfigRecord record = beamColumnDefaults();
+        record.CfSlot.Value = 2500;
+        record.MetricDesignations = 0;
+        record.Author = QStringLiteral("J. Smith");
+        return record;
+    }
+};
+
+// What the file dialogs were asked to show, and how the "user" answers.
+struct DialogScript {
+    QList<TFileDialog> shown;
+    QString choose;  // empty: cancel
+};
+
+}  // namespace
+
+TEST_F(FileCommands, OpenAppliesTheRecordWithItsMessagesOnEachTab) {
+    const QStringList loads{"Input:UM_LOADSTATE", "Factors:UM_LOADSTATE", "Sections:UM_LOADSTATE", "Setup:UM_LOADSTATE",
+                            "Sections:UM_APPLYFILTER", "Graph:UM_REDRAWGRAPH"};
+    struct Case {
+        int tab;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {InputTab, {}},
+        {FactorsTab, {}},
+        {SectionsTab, {}},
+        {GraphTab, {"Graph:UM_LOADSTATE", "Graph:UM_REDRAWGRAPH", "Graph:UM_SELECTCURVE"}},
+        {CheckTab, {"Check:UM_UPDATEREPORT"}},
+    };
+    TMainForm& main = make();
+    const QString path = writeConfig(QStringLiteral("Frame1.cfg"), sampleCase());
+    for (const Case& c : cases) {
+        switchTo(c.tab);
+        main.State.SectionsDirty = true;
+        DialogScript script{{}, path};
+        ScopedFileDialogRunner runner([&](TFileDialog& dialog) {
+            script.shown << dialog;
+            dialog.FileName = script.choose;
+            return true;
+        });
+        MessageLog log;
+        main.Open1->trigger();
+        EXPECT_EQ(log.sends, loads + c.after) << c.tab;
+        ASSERT_EQ(script.shown.size(), 1);
+        EXPECT_EQ(script.shown[0].Title, QStringLiteral("Open Configuration File"));
+        EXPECT_EQ(script.shown[0].Filter, QStringLiteral("Configuration File (*.CFG)|*.CFG"));
+        EXPECT_EQ(script.shown[0].DefaultExt, QStringLiteral("cfg"));
+        EXPECT_EQ(script.shown[0].InitialDir, root + QStringLiteral("work/"));
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Beam-Column Design - Frame1"));
+    EXPECT_EQ(main.SaveDialog1.FileName, path);
+    EXPECT_EQ(main.OpenDialog1.FileName, QString());
+    EXPECT_FALSE(main.State.IsUntitled);
+    EXPECT_DOUBLE_EQ(main.State.DesignCf, 2500);
+    EXPECT_EQ(main.State.ReportAuthor, QStringLiteral("J. Smith"));
+    EXPECT_FALSE(main.UseMetricDesignations1->isChecked());
+    EXPECT_EQ(main.State.NameField, QStringLiteral("Name Imperial"));
+    // The set-up form shows the opened header.
+    EXPECT_EQ(main.SetupForm->PAuthEdit->text(), QStringLiteral("J. Smith"));
+}
+
+TEST_F(FileCommands, RefusedOrCancelledOpenChangesNothing) {
+    TMainForm& main = make();
+    const QString missing = root + QStringLiteral("work/Missing.cfg");
+    TConfigRecord other = compressionDefaults();
+    const QString foreign = writeConfig(QStringLiteral("Column.cfg"), other);
+    for (const QString& chosen : {QString(), missing, foreign}) {
+        boxes.clear();
+        ScopedFileDialogRunner runner([&](TFileDialog& dialog) {
+            dialog.FileName = chosen;
+            return !chosen.isEmpty();
+        });
+        MessageLog log;
+        main.Open1->trigger();
+        EXPECT_TRUE(log.sends.isEmpty()) << chosen.toStdString();
+        EXPECT_EQ(main.windowTitle(), QStringLiteral("Beam-Column Design - Default"));
+        EXPECT_TRUE(main.State.IsUntitled);
+        EXPECT_EQ(main.State.WorkDir, root + QStringLiteral("work/"));
+        EXPECT_EQ(main.SaveDialog1.FileName, QString());
+        EXPECT_EQ(main.OpenDialog1.FileName, QString());
+        if (!chosen.isEmpty()) {
+            // The whole name, however long.
+            EXPECT_EQ(boxes.texts().last(), QStringLiteral("Error opening file ") + chosen);
+        }
+    }
+    EXPECT_EQ(boxes.texts(), (QStringList{"This file was created using the Compression Module. Use the Compression "
+                                          "Module to view this file.",
+                                          "Error opening file " + foreign}));
+}
+
+TEST_F(FileCommands, FirstSaveAsksForANameThenWritesTheDefaults) {
+    TMainForm& main = make();
+    const QString path = root + QStringLiteral("work/Case A.cfg");
+    DialogScript script{{}, path};
+    ScopedFileDialogRunner runner([&](TFileDialog& dialog) {
+        script.shown << dialog;
+        dialog.FileName = script.choose;
+        return true;
+    });
+    MessageLog log;
+    main.Save1->trigger();
+    EXPECT_EQ(log.sends, (QStringList{"Input:UM_SAVESTATE", "Factors:UM_SAVESTATE", "Sections:UM_SAVESTATE",
+                                      "Graph:UM_SAVESTATE", "Setup:UM_SAVESTATE"}));
+    ASSERT_EQ(script.shown.size(), 1);
+    const TFileDialog& shown = script.shown[0];
+    EXPECT_EQ(shown.FileName, QStringLiteral("Default.cfg"));
+    EXPECT_EQ(shown.Title, QStringLiteral("Save Configuration File As"));
+    EXPECT_EQ(shown.Filter, QStringLiteral("Configuration File (*.cfg)|*.cfg"));
+    EXPECT_EQ(shown.DefaultExt, QStringLiteral("cfg"));
+    EXPECT_EQ(shown.InitialDir, root + QStringLiteral("work/"));
+
+    const QByteArray bytes = testsupport::readFile(path);
+    ASSERT_EQ(bytes.size(), 1296);
+    EXPECT_EQ(bytes, toBytes(beamColumnDefaults()));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Beam-Column Design - Case A"));
+    EXPECT_FALSE(main.State.IsUntitled);
+
+    // Titled: Save writes at once; Save As proposes the current name.
+    main.Save1->trigger();
+    EXPECT_EQ(script.shown.size(), 1);
+    script.choose.clear();
+    ScopedFileDialogRunner cancel([&](TFileDialog& dialog) {
+        script.shown << dialog;
+        return false;
+    });
+    main.SaveAs1->trigger();
+    ASSERT_EQ(script.shown.size(), 2);
+    EXPECT_EQ(script.shown[1].FileName, path);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(FileCommands, CancelledFirstSaveWritesNothing) {
+    TMainForm& main = make();
+    ScopedFileDialogRunner cancel([](TFileDialog&) { return false; });
+    MessageLog log;
+    main.Save1->trigger();
+    main.SaveAs1->trigger();
+    EXPECT_TRUE(log.sends.isEmpty());
+    EXPECT_TRUE(main.State.IsUntitled);
+    EXPECT_TRUE(QDir(root + QStringLiteral("work")).isEmpty());
+}
+
+TEST_F(FileCommands, FailedSaveReachesTheDefaultErrorMessage) {
+    TMainForm& main = make();
+    const QString path = root + QStringLiteral("no such folder/Case.cfg");
+    ScopedFileDialogRunner runner([&](TFileDialog& dialog) {
+        dialog.FileName = path;
+        return true;
+    });
+    main.Save1->trigger();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("Tarvoxen"));
+    EXPECT_EQ(boxes.boxes[0].icon, dialogs::Icon::Error);
+    // The caption has changed already; the file state has not.
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Beam-Column Design - Case"));
+    EXPECT_TRUE(main.State.IsUntitled);
+    EXPECT_EQ(main.State.WorkDir, root + QStringLiteral("work/"));
+}
+
+TEST_F(FileCommands, SavedCaseOpensAgainWithTheSameValues) {
+    TMainForm& main = make();
+    main.State.ReportProjectName = QStringLiteral("Bridge 7");
+    main.State.MarginLeft = 1.5;
+    const QString path = root + QStringLiteral("work/Round.cfg");
+    ScopedFileDialogRunner runner([&](TFileDialog& dialog) {
+        dialog.FileName = path;
+        return true;
+    });
+    main.SaveAs1->trigger();
+    make();
+    form->Open1->trigger();
+    EXPECT_EQ(form->State.ReportProjectName, QStringLiteral("Bridge 7"));
+    EXPECT_DOUBLE_EQ(form->State.MarginLeft, 1.5);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Beam-Column Design - Round"));
+}
+
+TEST_F(FileCommands, ExportProposesItsNameAndSaveKeepsTheConfigurationFile) {
+    TMainForm& main = make();
+    switchTo(CheckTab);
+    QStringList exportedTo;
+    main.ChildForms[CheckTab]->setHandler(UM_EXPORTREPORT, [&] { exportedTo << main.SaveDialog1.FileName; });
+
+    DialogScript script;
+    ScopedFileDialogRunner runner([&](TFileDialog& dialog) {
+        script.shown << dialog;
+        if (script.choose.isEmpty()) return false;
+        dialog.FileName = script.choose;
+        return true;
+    });
+    // Untitled: "Default.htm".
+    main.Export1->trigger();
+    ASSERT_EQ(script.shown.size(), 1);
+    EXPECT_EQ(script.shown[0].FileName, QStringLiteral("Default.htm"));
+    EXPECT_EQ(script.shown[0].Title, QStringLiteral("Export Report as HTML"));
+    EXPECT_EQ(script.shown[0].Filter, QStringLiteral("HTML file (*.htm)|*.htm"));
+    EXPECT_EQ(script.shown[0].DefaultExt, QStringLiteral(".htm"));
+    EXPECT_EQ(script.shown[0].InitialDir, root + QStringLiteral("work/"));
+    EXPECT_TRUE(exportedTo.isEmpty());
+
+    // After opening Frame1.cfg: Frame1.htm beside it, confirmed and cancelled.
+    const QString config = writeConfig(QStringLiteral("Frame1.cfg"), beamColumnDefaults());
+    main.OpenConfigFile(config);
+    const QString html = root + QStringLiteral("work/Frame1.htm");
+    script.choose = html;
+    main.Export1->trigger();
+    EXPECT_EQ(script.shown[1].FileName, html);
+    EXPECT_EQ(exportedTo, QStringList{html});
+    EXPECT_EQ(main.SaveDialog1.FileName, config);
+    script.choose.clear();
+    main.Export1->trigger();
+    EXPECT_EQ(main.SaveDialog1.FileName, config);
+
+    main.Save1->trigger();
+    EXPECT_EQ(script.shown.size(), 3);
+    EXPECT_EQ(QFileInfo(config).size(), 1296);
+    EXPECT_FALSE(QFileInfo::exists(html));
+}
+
+TEST_F(FileCommands, PrintCopyAndMetricSendTheirMessages) {
+    TMainForm& main = make();
+    {
+        MessageLog log;
+        main.Print1Click();  // not on the Check tab: nothing
+        main.Copy1Click();
+        main.UseMetricDesignations1->trigger();
+        EXPECT_EQ(log.sends, (QStringList{"Check:UM_COPYREPORT", "Sections:UM_CHANGESHAPETABLE"}));
+        EXPECT_FALSE(main.State.UseMetric);
+        EXPECT_EQ(main.State.NameField, QStringLiteral("Name Imperial"));
+    }
+    switchTo(CheckTab);
+    MessageLog log;
+    main.Print1->trigger();
+    main.UseMetricDesignations1->trigger();
+    EXPECT_EQ(log.sends, (QStringList{"Check:UM_PRINTREPORT", "Sections:UM_CHANGESHAPETABLE", "Check:UM_UPDATEREPORT"}));
+    EXPECT_TRUE(main.State.UseMetric);
+    EXPECT_EQ(main.State.NameField, QStringLiteral("Designation"));
+}
+
+TEST_F(FileCommands, HelpAndLauncherGoThroughTheShellWithWholePathsInTheirMessages) {
+    TMainForm& main = make();
+    const QString help = exeDir + QStringLiteral("bcdhelpv0.html");
+    const QString launcher = root + QStringLiteral("tbk/browser");
+    main.Contents1->trigger();
+    main.MERLIXBrowser1->trigger();
+    EXPECT_EQ(shellCalls.calls, (QStringList{"document " + help, "program " + launcher + " in " + root + "tbk/"}));
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+
+    for (const bool raise : {false, true}) {
+        boxes.clear();
+        shellCalls.result = false;
+        shellCalls.raise = raise;
+        main.Contents1->trigger();
+        main.MERLIXBrowser1->trigger();
+        EXPECT_EQ(boxes.texts(), (QStringList{"Unable to display help file " + help, "Unable to start browser " + launcher}));
+        for (const dialogs::RecordedBox& box : boxes.boxes) {
+            EXPECT_EQ(box.caption, QStringLiteral("Error"));
+            EXPECT_EQ(box.icon, dialogs::Icon::Error);
+        }
+    }
+    EXPECT_GT(help.size(), 100);
+}
+
+TEST_F(FileCommands, ClosingResetsTheShapeTableButExitDoesNot) {
+    TMainForm& main = make();
+    {
+        MessageLog log;
+        main.Exit1->trigger();
+        EXPECT_TRUE(log.sends.isEmpty());
+        EXPECT_EQ(terminations, 1);
+    }
+    MessageLog log;
+    main.close();
+    EXPECT_EQ(log.sends, QStringList{"Sections:UM_RESETSHAPETABLE"});
+    EXPECT_EQ(terminations, 2);
+}
+
+TEST_F(FileCommands, FileOnTheCommandLineOpensAfterTheTabFormsAndTheSplash) {
+    const QString path = writeConfig(QStringLiteral("Start.cfg"), sampleCase());
+    bool splashGoneAtLoad = false;
+    MessageLog log;
+    ScopedMessageObserver watch([&](const MessageTarget&, int message, bool) {
+        if (message == UM_LOADSTATE && !splashGoneAtLoad) splashGoneAtLoad = form->SplashForm == nullptr;
+    });
+    make(true, {path});
+    EXPECT_TRUE(splashGoneAtLoad);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Beam-Column Design - Start"));
+    EXPECT_DOUBLE_EQ(form->State.DesignCf, 2500);
+}
+
+TEST_F(FileCommands, PageSetupAndAboutAreModelessAndShownAgainAndAgain) {
+    TMainForm& main = make();
+    main.PageSetup1->trigger();
+    EXPECT_TRUE(main.SetupForm->isVisible());
+    EXPECT_FALSE(main.SetupForm->isModal());
+    for (int round = 0; round < 2; ++round) {
+        main.About1->trigger();
+        EXPECT_TRUE(main.AboutForm->isVisible());
+        main.AboutForm->Button1->click();
+        EXPECT_FALSE(main.AboutForm->isVisible());
+    }
+}
+
+TEST_F(FileCommands, SetUpOkRebuildsTheReportOnlyForHeaderChangesOnTheCheckTab) {
+    TMainForm& main = make();
+    TSetupForm& setup = *main.SetupForm;
+    switchTo(CheckTab);
+    {
+        MessageLog log;
+        setup.LMargEdit->setText(QStringLiteral("3"));
+        setup.LMargExit();
+        setup.OnOKClick();
+        EXPECT_TRUE(log.sends.isEmpty());
+        setup.PAuthEdit->setText(QStringLiteral("A. Checker"));
+        setup.OnOKClick();
+        EXPECT_EQ(log.sends, QStringList{"Check:UM_UPDATEREPORT"});
+    }
+    // Off the Check tab the flag waits for the next visit.
+    switchTo(FactorsTab);
+    MessageLog log;
+    setup.PNameEdit->setText(QStringLiteral("Hall 3"));
+    setup.OnOKClick();
+    EXPECT_TRUE(log.sends.isEmpty());
+    EXPECT_TRUE(main.State.ReportHeaderChanged);
+    main.State.SectionsDirty = false;
+    switchTo(CheckTab);
+    EXPECT_EQ(log.sends, QStringList{"Check:UM_UPDATEREPORT"});
+}

@@ -1,0 +1,58 @@
+#include "MainFormFixture.h"
+
+#include "beam_column/Design.h"
+#include "common/TestSupport.h"
+#include "frame/Global.h"
+#include "frame/Graph.h"
+
+#include <QLabel>
+
+using namespace frame;
+
+namespace {
+
+class TabForms : public testsupport::MainFormFixture {};
+
+}  // namespace
+
+TEST_F(TabForms, EachFormAnswersExactlyItsMessages) {
+    TMainForm& main = make();
+    const std::map<QString, QList<int>> answers = {
+        {"Input", {UM_SAVESTATE, UM_LOADSTATE, UM_SHOWDEFAULTDIAGRAM}},
+        {"Factors", {UM_SAVESTATE, UM_LOADSTATE}},
+        {"Sections", {UM_APPLYFILTER, UM_UPDATEPROPERTIES, UM_RESETSHAPETABLE, UM_SAVESTATE, UM_LOADSTATE,
+                      UM_CHECKSECTION, UM_CHANGESHAPETABLE}},
+        {"Graph", {UM_REDRAWGRAPH, UM_SELECTCURVE, UM_SAVESTATE, UM_LOADSTATE}},
+        {"Check", {UM_UPDATEREPORT, UM_PRINTREPORT, UM_EXPORTREPORT, UM_COPYREPORT}},
+        {"Setup", {UM_SAVESTATE, UM_LOADSTATE}},
+    };
+    QList<MessageTarget*> targets(main.ChildForms.begin(), main.ChildForms.end());
+    targets << main.SetupForm;
+    for (MessageTarget* target : targets) {
+        const QList<int>& expected = answers.at(target->targetName());
+        for (int message = UM_APPLYFILTER; message <= UM_CHANGESHAPETABLE; ++message)
+            EXPECT_EQ(target->handles(message), expected.contains(message))
+                << target->targetName().toStdString() << ' ' << messageName(message).toStdString();
+    }
+}
+
+TEST_F(TabForms, GraphModeIsSavedWithoutAVisitToTheGraphTab) {
+    TMainForm& main = make();
+    static_cast<TGraphForm*>(main.ChildForms[GraphTab])->GraphMode = 3;
+    const QString path = root + QStringLiteral("work/Mode.cfg");
+    ScopedFileDialogRunner runner([&](TFileDialog& dialog) {
+        dialog.FileName = path;
+        return true;
+    });
+    main.Save1->trigger();
+    EXPECT_EQ(fromBytes(testsupport::readFile(path)).GraphMode, 3);
+}
+
+TEST_F(TabForms, InputListShowsTheOpenedCase) {
+    TMainForm& main = make();
+    TConfigRecord record = beamColumnDefaults();
+    record.CfSlot.Value = 1234.5;
+    main.OpenConfigFile(writeConfig(QStringLiteral("Input.cfg"), record));
+    const auto* input = static_cast<beam_column::TDesignForm*>(main.ChildForms[InputTab]);
+    EXPECT_TRUE(input->InputsLabel->text().contains(QStringLiteral("Cf = 1234.5 kN")));
+}

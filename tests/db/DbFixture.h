@@ -1,0 +1,26 @@
+#pragma once
+// A small section database for the tests: an index table, a format table and
+// one shape table "W" whose rows exercise the filter language.
+#include "platform/db/StorageWriter.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace dbtest {
+
+// Designations of the shape table's rows, in stored order.
+QStringList allDesignations();
+
+// Writes <folder>/shapes.sqlite and returns its path.
+QString writeShapeDatabase(const QString& folder);
+
+// A shape table of n rows named "Big" (for the concurrency test and benchmark).
+QString writeBigDatabase(const QString& folder, int rows);
+
+}  // namespace dbtest

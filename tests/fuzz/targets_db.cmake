@@ -1,0 +1,2 @@
+suite_fuzz_target(fuzz_filter_parse suite_db)
+suite_fuzz_target(fuzz_engine_config suite_db)

@@ -1,0 +1,1 @@
+suite_fuzz_target(fuzz_config_record suite_frame)

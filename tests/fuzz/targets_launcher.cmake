@@ -1,0 +1,1 @@
+suite_fuzz_target(fuzz_key_value suite_kv)

@@ -1,0 +1,1 @@
+suite_fuzz_target(fuzz_section_csv suite_section_import)
