@@ -15,7 +15,7 @@
 // from web centre to web centre of the channels), warp as one open section;
 // Cw is the sectorial moment about the pair's own shear centre. The midline
 // of a single angle has no warping, so each angle adds its own tabulated Cw
-// (the part that comes from the leg thickness); a channel's midline value is
+// (the share that comes from the leg thickness); a channel's midline value is
 // its tabulated Cw.
 //
 // The shear centre of a double angle lies on the axis of symmetry at the

@@ -215,7 +215,7 @@ void TLimitScroll::FireScrollChange() {
 
 void TLimitScroll::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    // Moves over the parts reach here too when the part ignores them.
+    // Moves over a child widget reach here too when that child ignores them.
     if (f.OnMouseMove && !childAt(pos)) f.OnMouseMove(this, event->buttons(), event->modifiers(), pos.x(), pos.y());
     QFrame::mouseMoveEvent(event);
 }

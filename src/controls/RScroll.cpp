@@ -323,7 +323,7 @@ void TRangeScroll::FireScrollChange() {
 
 void TRangeScroll::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    // Moves over the parts reach here too when the part ignores them.
+    // Moves over a child widget reach here too when that child ignores them.
     if (f.OnMouseMove && !childAt(pos)) f.OnMouseMove(this, event->buttons(), event->modifiers(), pos.x(), pos.y());
     QFrame::mouseMoveEvent(event);
 }

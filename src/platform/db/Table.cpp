@@ -514,8 +514,9 @@ void Table::writePending() {
         return false;
     };
     std::vector<Group> groups;
-    for (const auto& [rowIndex, column] : cells) {
-        const Row& row = rows_[rowIndex];
+    for (const std::pair<int, int>& cell : cells) {
+        const int column = cell.second;
+        const Row& row = rows_[cell.first];
         const Cell& value = row.cells[column];
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [&](const Group& g) { return g.column == column && sameValue(*g.value, value); });
