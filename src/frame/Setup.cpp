@@ -1,5 +1,6 @@
 #include "frame/Setup.h"
 
+#include "controls/EntryEdit.h"
 #include "frame/DesignState.h"
 #include "frame/FormFont.h"
 #include "frame/Global.h"
@@ -210,20 +211,9 @@ void TSetupForm::RMargExit() { ValidateMargin(RMargEdit->text(), EditMarginRight
 void TSetupForm::BMargExit() { ValidateMargin(BMargEdit->text(), EditMarginBottom, BMargEdit); }
 
 bool TSetupForm::keyDown(int key, double& margin, QLineEdit* edit) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-        ValidateMargin(edit->text(), margin, edit);
-        return true;
-    default:
-        return false;
-    }
+    if (!controls::isEntryKey(key)) return false;
+    ValidateMargin(edit->text(), margin, edit);
+    return true;
 }
 
 bool TSetupForm::LMargKeyDown(int key) { return keyDown(key, EditMarginLeft, LMargEdit); }
