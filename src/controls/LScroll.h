@@ -16,25 +16,17 @@
 //
 // Callers keep LimitMax > LimitMin and Increment > 0; if they do not, the
 // thumb stays at the left end of the strip and dragging does not snap.
-#include "controls/ScrollEvents.h"
+#include "controls/ScrollControl.h"
 
-#include <QFrame>
 #include <QString>
 
 class QLabel;
-class QTimer;
 
-namespace controls {
-class EntryEdit;
-class SpeedButton;
-}  // namespace controls
-
-class TLimitScroll : public QFrame {
+class TLimitScroll : public controls::ScrollControl {
     Q_OBJECT
 
 public:
     explicit TLimitScroll(QWidget* parent = nullptr);
-    ~TLimitScroll() override;
 
     // Loads the control: the soft limits, the value (also the value Cancel
     // returns to) and the step. Nothing is validated or clamped.
@@ -55,48 +47,19 @@ public:
     double Increment() const { return f.Increment; }
     void SetIncrement(double increment);
 
-    // The hard limits are stored only; they are checked when the user types a value.
-    double AbsMin() const { return f.AbsMin; }
-    void SetAbsMin(double limit) { f.AbsMin = limit; }
-    double AbsMax() const { return f.AbsMax; }
-    void SetAbsMax(double limit) { f.AbsMax = limit; }
-    bool EqualAbsMin() const { return f.EqualAbsMin; }
-    void SetEqualAbsMin(bool allowed) { f.EqualAbsMin = allowed; }
-    bool EqualAbsMax() const { return f.EqualAbsMax; }
-    void SetEqualAbsMax(bool allowed) { f.EqualAbsMax = allowed; }
-
-    // The control's own enabled flag (false after construction, while the parts
-    // start enabled); the widget's own enabled state is left alone. Disabling
-    // also disables Accept and Cancel; enabling leaves them as they are.
-    bool Enabled() const { return f.Enabled; }
+    // Disabling also disables Accept and Cancel; enabling leaves them as they are.
     void SetEnabled(bool enabled);
 
-    const EScrChange& OnScrollChange() const { return f.OnScrollChange; }
-    void SetOnScrollChange(EScrChange handler) { f.OnScrollChange = std::move(handler); }
-    const EMouseMove& OnMouseMove() const { return f.OnMouseMove; }
-    void SetOnMouseMove(EMouseMove handler) { f.OnMouseMove = std::move(handler); }
-
-    // Geometry with the size rule: never below 216 x 40.
-    void SetBounds(int left, int top, int width, int height);
-    static QSize ClampSize(QSize requested);
-
     // Places the thumb and writes the number text from the current state.
-    void UpdateDisplay();
+    void UpdateDisplay() override;
 
     // The value Cancel returns to: the last value set by the program or accepted.
     double CancelValue() const { return f.CancelValue; }
 
-    // The tick of the 50 ms auto-repeat clock (the timer named "RepeatClock").
-    void RepeatTimer();
-
-    QSize sizeHint() const override { return {216, 40}; }
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-
 private:
     void CreateParts();
-    void FireScrollChange();
+    void RepeatStep() override;
+    Entry ValueEntry();
 
     void EditKeyDown(int key);
     void EditExit();
@@ -104,16 +67,11 @@ private:
     void CancelClick();
     void ValidateEdit();
     void ValidateValue(double candidate);
-    void Refuse(const QString& message);
-    void ShowValueInEdit();
 
     void MinClick();
     void MaxClick();
     void StepDown(int Mode);
     void StepUp(int Mode);
-    void StepPressed(bool& held);
-    void StepMoved(bool held, const controls::SpeedButton* button, QPoint pos);
-    void StepReleased(bool& held, bool clickFollows);
 
     void ThumbMouseMove(QPoint pos);
     void ThumbToValue();
@@ -125,23 +83,10 @@ private:
         double LimitMax = 100;
         double Value = 0;
         double Increment = 1;
-        double AbsMin = 0;
-        double AbsMax = 0;
-        bool EqualAbsMin = false;
-        bool EqualAbsMax = false;
-        bool Enabled = false;
-        EScrChange OnScrollChange;
-        EMouseMove OnMouseMove;
-
         double CancelValue = 0;
-        int Track = 0;
-        double Scale = 0;
         bool Dragging = false;
         bool DecHeld = false;
         bool IncHeld = false;
-        int Tag = 0;                 // ticks since the last press of a step button
-        bool RepeatChanged = false;  // auto-repeat moved the value during the current hold
-        bool IgnoreExit = false;     // focus leaves the edit because of a program call
     } f;
 
     QLabel* TitleLabel = nullptr;
@@ -155,5 +100,4 @@ private:
     controls::SpeedButton* IncButton = nullptr;
     controls::SpeedButton* MaxButton = nullptr;
     controls::SpeedButton* ThumbButton = nullptr;
-    QTimer* RepeatClock = nullptr;
 };

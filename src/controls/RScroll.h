@@ -17,25 +17,17 @@
 //
 // Callers keep RangeMax > RangeMin and RangeInc > 0; if they do not, the
 // thumbs stay at the left end of their tracks and dragging does not snap.
-#include "controls/ScrollEvents.h"
+#include "controls/ScrollControl.h"
 
-#include <QFrame>
 #include <QString>
 
 class QLabel;
-class QTimer;
 
-namespace controls {
-class EntryEdit;
-class SpeedButton;
-}  // namespace controls
-
-class TRangeScroll : public QFrame {
+class TRangeScroll : public controls::ScrollControl {
     Q_OBJECT
 
 public:
     explicit TRangeScroll(QWidget* parent = nullptr);
-    ~TRangeScroll() override;
 
     // Loads the strip ends, both bounds (also the values Cancel returns to) and the step.
     void SetParams(double RangeMin, double RangeMax, double RangeLow, double RangeHigh, double RangeInc);
@@ -60,33 +52,12 @@ public:
     double RangeInc() const { return f.RangeInc; }
     void SetRangeInc(double value);
 
-    double AbsMin() const { return f.AbsMin; }
-    void SetAbsMin(double limit) { f.AbsMin = limit; }
-    double AbsMax() const { return f.AbsMax; }
-    void SetAbsMax(double limit) { f.AbsMax = limit; }
-    bool EqualAbsMin() const { return f.EqualAbsMin; }
-    void SetEqualAbsMin(bool allowed) { f.EqualAbsMin = allowed; }
-    bool EqualAbsMax() const { return f.EqualAbsMax; }
-    void SetEqualAbsMax(bool allowed) { f.EqualAbsMax = allowed; }
-
-    // The control's own enabled flag (false after construction, while the parts
-    // start enabled); the widget's own enabled state is left alone. Disabling
-    // lightens the bar and disables the four Accept/Cancel buttons; enabling
-    // darkens the bar and leaves those buttons as they are.
-    bool Enabled() const { return f.Enabled; }
+    // Disabling lightens the bar and disables the four Accept/Cancel buttons;
+    // enabling darkens the bar and leaves those buttons as they are.
     void SetEnabled(bool enabled);
 
-    const EScrChange& OnScrollChange() const { return f.OnScrollChange; }
-    void SetOnScrollChange(EScrChange handler) { f.OnScrollChange = std::move(handler); }
-    const EMouseMove& OnMouseMove() const { return f.OnMouseMove; }
-    void SetOnMouseMove(EMouseMove handler) { f.OnMouseMove = std::move(handler); }
-
-    // Geometry with the size rule: never below 216 x 40.
-    void SetBounds(int left, int top, int width, int height);
-    static QSize ClampSize(QSize requested);
-
     // Bounds to thumb and bar positions, and both edits written.
-    void UpdateDisplay();
+    void UpdateDisplay() override;
     // Thumb positions to both bounds (snapped to RangeInc, kept on the strip), edits written.
     void ThumbsToRange();
 
@@ -94,19 +65,13 @@ public:
     double CancelLowValue() const { return f.CancelLowValue; }
     double CancelHighValue() const { return f.CancelHighValue; }
 
-    // The tick of the 50 ms auto-repeat clock (the timer named "RepeatClock").
-    void RepeatTimer();
-
-    QSize sizeHint() const override { return {216, 40}; }
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-
 private:
     void CreateParts();
-    void FireScrollChange();
+    void RepeatStep() override;
     void ShowBounds();
     void PaintBar(bool dark);
+    Entry LowEntry();
+    Entry HighEntry();
 
     void LowEditKeyDown(int key);
     void HighEditKeyDown(int key);
@@ -120,7 +85,6 @@ private:
     void ValidateHighEdit();
     void ValidateLow(double candidate);
     void ValidateHigh(double candidate);
-    void Refuse(const QString& message, controls::EntryEdit* edit, double shown);
 
     void MinClick();
     void MaxClick();
@@ -128,14 +92,9 @@ private:
     void IncLow(int Mode);
     void DecHigh(int Mode);
     void IncHigh(int Mode);
-    void Stepped(double& bound, double before, int Mode);
-    void StepPressed(bool& held);
-    void StepMoved(bool held, const controls::SpeedButton* button, QPoint pos);
-    void StepReleased(bool& held, bool clickFollows);
 
     void LowThumbMouseMove(QPoint pos);
     void HighThumbMouseMove(QPoint pos);
-    void ThumbReleased(bool& dragging);
 
     struct Fields {
         double RangeMin = 0;
@@ -145,26 +104,13 @@ private:
         double CancelLowValue = 0;
         double CancelHighValue = 0;
         double RangeInc = 1;
-        double AbsMin = 0;
-        double AbsMax = 0;
         QString Title;
-        bool Enabled = false;
-        bool EqualAbsMin = false;
-        bool EqualAbsMax = false;
-        EScrChange OnScrollChange;
-        EMouseMove OnMouseMove;
-
-        int Track = 0;
-        double Scale = 0;
         bool DraggingHigh = false;
         bool DraggingLow = false;
         bool IncHighHeld = false;
         bool DecHighHeld = false;
         bool IncLowHeld = false;
         bool DecLowHeld = false;
-        int Tag = 0;                 // ticks since the last press of a step button
-        bool RepeatChanged = false;  // auto-repeat moved a bound during the current hold
-        bool IgnoreExit = false;     // focus leaves an edit because of a program call
     } f;
 
     controls::EntryEdit* LowEdit = nullptr;
@@ -184,5 +130,4 @@ private:
     controls::SpeedButton* HighThumb = nullptr;
     controls::SpeedButton* MinButton = nullptr;
     controls::SpeedButton* MaxButton = nullptr;
-    QTimer* RepeatClock = nullptr;
 };

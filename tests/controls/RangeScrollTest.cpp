@@ -541,6 +541,27 @@ TEST(RangeScrollEnabled, DisablingLightensTheBarAndDisablesEntry) {
     EXPECT_EQ(h.events, 0);
 }
 
+TEST(RangeScrollEnabled, DisablingEndsAHoldOrADragSilently) {
+    // A disabled part sees no release, so neither the repeat nor the drag may outlive it.
+    LoadedRangeScroll h;
+    h.control->SetParams(0, 12000, 2000, 8000, 200);
+    QTest::mousePress(h.button("DecLowButton"), Qt::LeftButton);
+    h.ticks(10);
+    EXPECT_EQ(h.control->RangeLow(), 1600);
+    h.control->SetEnabled(false);
+    EXPECT_FALSE(h.clock()->isActive());
+    h.ticks(10);
+    EXPECT_EQ(h.control->RangeLow(), 1600);
+
+    h.control->SetEnabled(true);
+    QTest::mousePress(h.button("HighThumb"), Qt::LeftButton, {}, QPoint(6, 6));
+    h.control->SetEnabled(false);
+    h.control->SetEnabled(true);
+    QTest::mouseMove(h.button("HighThumb"), QPoint(-20, 6));
+    EXPECT_EQ(h.control->RangeHigh(), 8000);
+    EXPECT_EQ(h.events, 0);
+}
+
 TEST(RangeScrollEvents, ProgramCallsNeverFire) {
     LoadedRangeScroll h;
     h.control->SetParams(0, 10, 2, 8, 1);
