@@ -1,8 +1,9 @@
 #include "beam_column/Design.h"
 
+#include "beam_column/ValueList.h"
 #include "frame/DesignState.h"
+#include "frame/ListLabel.h"
 #include "frame/Messages.h"
-#include "platform/text/NumberFormat.h"
 
 #include <QLabel>
 
@@ -10,11 +11,7 @@ namespace beam_column {
 
 TDesignForm::TDesignForm(frame::TMainForm& mainForm)
     : TChildForm(mainForm, QStringLiteral("Input"), QSize(613, 355)) {
-    InputsLabel = new QLabel(this);
-    InputsLabel->setObjectName(QStringLiteral("InputsLabel"));
-    InputsLabel->setGeometry(16, 16, 580, 320);
-    InputsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    InputsLabel->setTextFormat(Qt::PlainText);
+    InputsLabel = frame::createListLabel(this, "InputsLabel", 320);
 
     setHandler(frame::UM_SAVESTATE, [this] { SaveState(); });
     setHandler(frame::UM_LOADSTATE, [this] { LoadState(); });
@@ -23,13 +20,12 @@ TDesignForm::TDesignForm(frame::TMainForm& mainForm)
 }
 
 QString TDesignForm::inputsText() const {
-    const auto line = [](const char* name, double value, const char* unit) {
-        return QStringLiteral("%1 = %2 %3\n").arg(QLatin1String(name), text::numberText(value), QLatin1String(unit));
-    };
-    return QStringLiteral("Design inputs of the open case (entry is not available in this version):\n\n") +
-           line("Cf", State.DesignCf, "kN") + line("Mfx", State.DesignMfx, "kN m") +
-           line("Mfy", State.DesignMfy, "kN m") + line("Lx", State.DesignLx, "mm") +
-           line("Ly", State.DesignLy, "mm") + line("Fy", State.DesignFy, "MPa");
+    return valueListText("Design inputs", {{"Cf", State.DesignCf, "kN"},
+                                           {"Mfx", State.DesignMfx, "kN m"},
+                                           {"Mfy", State.DesignMfy, "kN m"},
+                                           {"Lx", State.DesignLx, "mm"},
+                                           {"Ly", State.DesignLy, "mm"},
+                                           {"Fy", State.DesignFy, "MPa"}});
 }
 
 // The record keeps the inputs it was loaded with: nothing here changes them.

@@ -6,6 +6,7 @@
 #include "frame/Check.h"
 #include "frame/Graph.h"
 #include "frame/Main.h"
+#include "frame/Paths.h"
 #include "frame/Select.h"
 #include "frame/Setup.h"
 #include "platform/dialogs/DialogService.h"
@@ -34,13 +35,15 @@ int runTarvox(const QStringList& arguments) {
     QApplication::setApplicationName(program.applicationTitle);
     dialogs::setApplicationTitle(program.applicationTitle);
 
+    // Before the main window makes the program's folder current.
+    QStringList startArguments = arguments;
+    if (!startArguments.isEmpty()) startArguments[0] = frame::commandLineFile(startArguments[0]);
     frame::TMainForm mainForm(program);
-    mainForm.Arguments = arguments;
+    mainForm.Arguments = startArguments;
     mainForm.AboutForm = new frame::TAboutForm(program, &mainForm);
     // Created after the main window, whose creation set the report header it shows.
     mainForm.SetupForm = new frame::TSetupForm(mainForm.State, &mainForm, &mainForm);
-    mainForm.show();
-    return QApplication::exec();
+    return frame::runMainWindow(mainForm);
 }
 
 }  // namespace beam_column

@@ -1,6 +1,7 @@
 #include "frame/Check.h"
 
 #include "frame/DesignState.h"
+#include "frame/ListLabel.h"
 #include "frame/Messages.h"
 
 #include <QLabel>
@@ -8,12 +9,7 @@
 namespace frame {
 
 TCheckForm::TCheckForm(TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Check"), QSize(613, 355)) {
-    SummaryLabel = new QLabel(this);
-    SummaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
-    SummaryLabel->setGeometry(16, 16, 580, 320);
-    SummaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SummaryLabel->setWordWrap(true);
-    SummaryLabel->setTextFormat(Qt::PlainText);
+    SummaryLabel = createListLabel(this, "SummaryLabel", 320);
 
     setHandler(UM_UPDATEREPORT, [this] { UpdateReport(); });
     setHandler(UM_PRINTREPORT, [this] { PrintReport(); });

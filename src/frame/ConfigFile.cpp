@@ -176,6 +176,10 @@ void writeConfigFile(const QString& fileName, const TConfigRecord& record) {
     if (info.isSymLink() && !info.canonicalFilePath().isEmpty()) target = info.canonicalFilePath();
     const QFileInfo targetInfo(target);
     if (targetInfo.isDir()) fail("Cannot create file ", systemError(EISDIR));
+    // The rename below needs only the folder to be writable; a file that could
+    // not be opened for writing in place is refused as such an open would be.
+    if (::access(QFile::encodeName(target).constData(), W_OK) != 0 && errno != ENOENT)
+        fail("Cannot create file ", systemError(errno));
 
     QTemporaryFile temporary(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
                              QStringLiteral(".XXXXXX"));

@@ -120,7 +120,12 @@ private:
     const QByteArray& bytes_;
 };
 
-constexpr TScrollSlot kMinMomentSlot{0, 6000, 0, 50};
+// The range and step of each kind of slot; the start value is the caller's.
+constexpr TScrollSlot loadSlot(double value) { return {0, 12000, value, 100}; }  // kN, kN m
+constexpr TScrollSlot endMomentSlot(double value) { return {0, 6000, value, 50}; }  // kN m
+constexpr TScrollSlot lengthSlot(double value) { return {0, 25000, value, 250}; }  // mm
+
+constexpr TScrollSlot kMinMomentSlot = endMomentSlot(0);
 constexpr TScrollSlot kFactorKSlot{0.5, 2.0, 1.0, 0.01};
 constexpr TScrollSlot kOmega1Slot{0.4, 1.0, 0.6, 0.01};
 constexpr TScrollSlot kOmega2Slot{1.0, 2.5, 1.75, 0.01};
@@ -263,13 +268,13 @@ TConfigRecord fromBytes(const QByteArray& bytes) {
 
 TConfigRecord beamColumnDefaults() {
     TConfigRecord r = commonDefaults(pkCombined);
-    r.CfSlot = {0, 12000, 6000, 100};
-    r.MfxSlot = {0, 12000, 4000, 100};
+    r.CfSlot = loadSlot(6000);
+    r.MfxSlot = loadSlot(4000);
     r.MfxMinSlot = kMinMomentSlot;
-    r.MfySlot = {0, 12000, 0, 100};
+    r.MfySlot = loadSlot(0);
     r.MfyMinSlot = kMinMomentSlot;
-    r.LxSlot = {0, 25000, 10000, 250};
-    r.LySlot = {0, 25000, 5000, 250};
+    r.LxSlot = lengthSlot(10000);
+    r.LySlot = lengthSlot(5000);
     r.KxSlot = kFactorKSlot;
     r.KySlot = kFactorKSlot;
     r.Omega1XSlot = kOmega1Slot;
@@ -291,20 +296,20 @@ TConfigRecord beamColumnDefaults() {
 
 TConfigRecord compressionDefaults() {
     TConfigRecord r = commonDefaults(pkCompression);
-    r.CfSlot = {0, 12000, 6000, 100};
-    r.LxSlot = {0, 25000, 10000, 250};
-    r.LySlot = {0, 25000, 10000, 250};
+    r.CfSlot = loadSlot(6000);
+    r.LxSlot = lengthSlot(10000);
+    r.LySlot = lengthSlot(10000);
     r.GraphMode = 0;
-    r.KLzSlot = {0, 25000, 10000, 250};
+    r.KLzSlot = lengthSlot(10000);
     return r;
 }
 
 TConfigRecord bendingDefaults() {
     TConfigRecord r = commonDefaults(pkBending);
-    r.MfxSlot = {0, 12000, 6000, 100};
-    r.MfxMinSlot = {0, 6000, 3000, 50};
-    r.MfySlot = {0, 12000, 0, 100};
-    r.LySlot = {0, 25000, 10000, 250};
+    r.MfxSlot = loadSlot(6000);
+    r.MfxMinSlot = endMomentSlot(3000);
+    r.MfySlot = loadSlot(0);
+    r.LySlot = lengthSlot(10000);
     r.KappaSlot = {-1, 1, 0, 0.01};
     r.GraphMode = 1;
     r.MomentBetweenSupports = 0;
@@ -326,33 +331,27 @@ void repairMissingFactors(TConfigRecord& r) {
     r.KappaY = 0;
     r.Omega1YSlot = kOmega1Slot;
     if (hasNoLimits(r.CfSlot)) {
-        r.CfSlot = {0, 12000, 0, 100};
+        r.CfSlot = loadSlot(0);
         r.LxSlot = r.LySlot;
     }
     if (hasNoLimits(r.MfxSlot)) {
-        r.MfxSlot = {0, 12000, 0, 100};
-        r.MfySlot = {0, 12000, 0, 100};
+        r.MfxSlot = loadSlot(0);
+        r.MfySlot = loadSlot(0);
     }
     r.Criteria = {kCriterionDefault, kCriterionDefault, kCriterionDefault};
 }
 
 void completeOldValues(TConfigRecord& old) {
-    if (!hasNoLimits(old.KxSlot)) return;
-    old.KxSlot.Value = 1.0;
-    old.KySlot.Value = 1.0;
-    old.KappaX = 0;
-    old.Omega1XSlot.Value = 0.6;
-    old.Omega2XSlot.Value = 1.75;
-    old.KappaY = 0;
-    old.Omega1YSlot.Value = 0.6;
-    if (hasNoLimits(old.CfSlot)) {
-        old.CfSlot.Value = 0;
-        old.LxSlot.Value = old.LySlot.Value;
-    }
-    if (hasNoLimits(old.MfxSlot)) {
-        old.MfxSlot.Value = 0;
-        old.MfySlot.Value = 0;
-    }
+    // The values the repair gives these fields; the old record's limits stay.
+    TConfigRecord repaired = old;
+    repairMissingFactors(repaired);
+    for (TScrollSlot TConfigRecord::*slot :
+         {&TConfigRecord::KxSlot, &TConfigRecord::KySlot, &TConfigRecord::Omega1XSlot, &TConfigRecord::Omega2XSlot,
+          &TConfigRecord::Omega1YSlot, &TConfigRecord::CfSlot, &TConfigRecord::LxSlot, &TConfigRecord::MfxSlot,
+          &TConfigRecord::MfySlot})
+        (old.*slot).Value = (repaired.*slot).Value;
+    old.KappaX = repaired.KappaX;
+    old.KappaY = repaired.KappaY;
 }
 
 std::int32_t mapOldShapeTableIndex(std::int32_t oldIndex) {

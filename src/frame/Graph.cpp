@@ -1,6 +1,7 @@
 #include "frame/Graph.h"
 
 #include "frame/DesignState.h"
+#include "frame/ListLabel.h"
 #include "frame/Messages.h"
 
 #include <QLabel>
@@ -8,10 +9,7 @@
 namespace frame {
 
 TGraphForm::TGraphForm(TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Graph"), QSize(613, 355)) {
-    NoticeLabel = new QLabel(this);
-    NoticeLabel->setObjectName(QStringLiteral("NoticeLabel"));
-    NoticeLabel->setGeometry(16, 16, 580, 60);
-    NoticeLabel->setWordWrap(true);
+    NoticeLabel = createListLabel(this, "NoticeLabel", 60);
     NoticeLabel->setText(QStringLiteral("No candidate curves: the section tables are not available in this version."));
     if (State.Config.GraphMode >= 1 && State.Config.GraphMode <= 3) GraphMode = State.Config.GraphMode;
 

@@ -14,6 +14,7 @@
 #include "platform/dialogs/SuiteApplication.h"
 #include "platform/shell/ShellService.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +33,26 @@ namespace {
 template <typename Handler>
 void connectGuarded(QAction* action, Handler handler) {
     QObject::connect(action, &QAction::triggered, action, [handler] { dialogs::guarded(handler); });
+}
+
+// Shows a form without blocking the main window and brings it to the front.
+void showModeless(QWidget* form) {
+    if (!form) return;
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+// Asks the shell for something; a refusal or an error raised by the call
+// shows `failure` in the error box.
+void askShell(const std::function<bool()>& request, const QString& failure) {
+    bool done = false;
+    try {
+        done = request();
+    } catch (...) {
+        done = false;
+    }
+    if (!done) dialogs::showError(failure);
 }
 
 }  // namespace
@@ -53,6 +74,13 @@ QString programFolder() {
     return QDir::toNativeSeparators(folder);
 }
 
+void endApplication() {
+    // Not quit(): that closes every window first, which would run the main
+    // window's close handler (and reset the shape table) on File, Exit.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
 QString changeFileExt(const QString& fileName, const QString& extension) {
     const int separator = qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
@@ -62,9 +90,7 @@ QString changeFileExt(const QString& fileName, const QString& extension) {
 
 TMainForm::TMainForm(const ProgramDescription& program, QSize screenSize, const QString& exePath)
     : Program(program) {
-    TerminateApplication = [] {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-    };
+    TerminateApplication = endApplication;
     createComponents();
     createMenus();
     FormCreate(screenSize, exePath);
@@ -239,7 +265,7 @@ void TMainForm::FormShow() {
 
     if (!State.DatabaseOK) {
         dialogs::showError(QStringLiteral("Application will be shut down"));
-        TerminateApplication();
+        Terminate();
     }
 
     setSplashProgress(75);
@@ -314,7 +340,7 @@ void TMainForm::PageChange() {
 void TMainForm::closeEvent(QCloseEvent* event) {
     dialogs::guarded([this] { FormClose(); });
     event->accept();
-    TerminateApplication();
+    Terminate();
 }
 
 void TMainForm::FormClose() { sendMessage(ChildForms[SectionsTab], UM_RESETSHAPETABLE); }
@@ -425,12 +451,7 @@ void TMainForm::Export1Click() {
     if (SaveDialog1.Execute(this)) sendMessage(ChildForms[CheckTab], UM_EXPORTREPORT);
 }
 
-void TMainForm::PageSetup1Click() {
-    if (!SetupForm) return;
-    SetupForm->show();
-    SetupForm->raise();
-    SetupForm->activateWindow();
-}
+void TMainForm::PageSetup1Click() { showModeless(SetupForm); }
 
 void TMainForm::Print1Click() {
     if (activeTab() == CheckTab) sendMessage(ChildForms[CheckTab], UM_PRINTREPORT);
@@ -446,35 +467,30 @@ void TMainForm::MetricDesigClick() {
 
 void TMainForm::Contents1Click() {
     const QString path = State.ExePath + Program.helpFileName;
-    bool opened = false;
-    try {
-        opened = shell::service().openDocument(path);
-    } catch (...) {
-        opened = false;
-    }
-    if (!opened) dialogs::showError(QStringLiteral("Unable to display help file ") + path);
+    askShell([&] { return shell::service().openDocument(path); }, QStringLiteral("Unable to display help file ") + path);
 }
 
-void TMainForm::About1Click() {
-    if (!AboutForm) return;
-    AboutForm->show();
-    AboutForm->raise();
-    AboutForm->activateWindow();
-}
+void TMainForm::About1Click() { showModeless(AboutForm); }
 
 void TMainForm::MERLIXBrowser1Click() {
     const QString folder = UpDirs(State.ExePath, 2) + QStringLiteral("tbk") + QDir::separator();
     const QString program = folder + QStringLiteral("browser");
-    bool started = false;
-    try {
-        started = shell::service().startProgram(program, {}, folder);
-    } catch (...) {
-        started = false;
-    }
-    if (!started) dialogs::showError(QStringLiteral("Unable to start browser ") + program);
+    askShell([&] { return shell::service().startProgram(program, {}, folder); },
+             QStringLiteral("Unable to start browser ") + program);
 }
 
-void TMainForm::Exit1Click() { TerminateApplication(); }
+void TMainForm::Exit1Click() { Terminate(); }
+
+void TMainForm::Terminate() {
+    Terminating = true;
+    TerminateApplication();
+}
+
+int runMainWindow(TMainForm& mainForm) {
+    mainForm.show();
+    if (mainForm.Terminating) return 0;
+    return QApplication::exec();
+}
 
 QString TMainForm::UpDirs(const QString& path, int levels) { return frame::UpDirs(path, levels); }
 

@@ -36,6 +36,9 @@ QRect mainWindowPlacement(QSize screenSize);
 QSize primaryScreenSize();
 // The folder of the running program, ending with a separator.
 QString programFolder();
+// Ends the program once control is back in the message loop. The windows are
+// not asked to close first, so no close handler runs on this path.
+void endApplication();
 // `fileName` with its extension (after the last "." of the name) replaced by
 // `extension` (".htm"), or `extension` appended when it has none.
 QString changeFileExt(const QString& fileName, const QString& extension);
@@ -95,8 +98,11 @@ public:
     // The arguments after the program's name; the first names a configuration
     // file to open at start-up.
     QStringList Arguments;
-    // Ends the program once control is back in the message loop; tests replace it.
+    // endApplication; tests replace it.
     std::function<void()> TerminateApplication;
+    // Set once the program has been told to end.
+    bool Terminating = false;
+    void Terminate();
 
     void FormCreate(QSize screenSize, const QString& exePath);
     void FormShow();
@@ -143,5 +149,11 @@ private:
     QSize screen;
     bool shown = false;
 };
+
+// Shows the main window, whose start-up runs now, then runs the message loop
+// until the program ends. Returns at once when the start-up has already told
+// the program to end: a request made inside a message box's loop before the
+// main loop runs would otherwise be lost.
+int runMainWindow(TMainForm& mainForm);
 
 }  // namespace frame

@@ -35,6 +35,11 @@ QString UpDirs(const QString& path, int levels) {
     return folder.left(cut) + folder.back();
 }
 
+QString commandLineFile(const QString& argument) {
+    if (argument.isEmpty()) return argument;
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(argument));
+}
+
 QString cdWorkingFolder(const QString& root) {
     QString working = text::readIniString(root + QStringLiteral("cd_vesk.ini"), QStringLiteral("general"),
                                           QStringLiteral("working"), QString());

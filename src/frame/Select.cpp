@@ -1,5 +1,6 @@
 #include "frame/Select.h"
 
+#include "frame/ListLabel.h"
 #include "frame/Main.h"
 #include "frame/Messages.h"
 
@@ -8,10 +9,7 @@
 namespace frame {
 
 TSelectForm::TSelectForm(TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Sections"), QSize(613, 355)) {
-    NoticeLabel = new QLabel(this);
-    NoticeLabel->setObjectName(QStringLiteral("NoticeLabel"));
-    NoticeLabel->setGeometry(16, 16, 580, 60);
-    NoticeLabel->setWordWrap(true);
+    NoticeLabel = createListLabel(this, "NoticeLabel", 60);
     NoticeLabel->setText(QStringLiteral("Section tables are not available in this version: no section can be "
                                         "selected, so no candidate is listed or checked."));
 

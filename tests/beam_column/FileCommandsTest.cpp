@@ -5,7 +5,9 @@
 #include "frame/Global.h"
 #include "frame/Splash.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QTimer>
 
 using namespace frame;
 using testsupport::MessageLog;
@@ -28,6 +30,14 @@ protected:
 struct DialogScript {
     QList<TFileDialog> shown;
     QString choose;  // empty: cancel
+
+    // Records each dialog as shown, then answers with `choose`.
+    FileDialogRunner runner() {
+        return [this](TFileDialog& dialog) {
+            shown << dialog;
+            return testsupport::choosing(choose)(dialog);
+        };
+    }
 };
 
 }  // namespace
@@ -52,11 +62,7 @@ TEST_F(FileCommands, OpenAppliesTheRecordWithItsMessagesOnEachTab) {
         switchTo(c.tab);
         main.State.SectionsDirty = true;
         DialogScript script{{}, path};
-        ScopedFileDialogRunner runner([&](TFileDialog& dialog) {
-            script.shown << dialog;
-            dialog.FileName = script.choose;
-            return true;
-        });
+        ScopedFileDialogRunner runner(script.runner());
         MessageLog log;
         main.Open1->trigger();
         EXPECT_EQ(log.sends, loads + c.after) << c.tab;
@@ -86,10 +92,7 @@ TEST_F(FileCommands, RefusedOrCancelledOpenChangesNothing) {
     const QString foreign = writeConfig(QStringLiteral("Column.cfg"), other);
     for (const QString& chosen : {QString(), missing, foreign}) {
         boxes.clear();
-        ScopedFileDialogRunner runner([&](TFileDialog& dialog) {
-            dialog.FileName = chosen;
-            return !chosen.isEmpty();
-        });
+        ScopedFileDialogRunner runner(testsupport::choosing(chosen));
         MessageLog log;
         main.Open1->trigger();
         EXPECT_TRUE(log.sends.isEmpty()) << chosen.toStdString();
@@ -112,11 +115,7 @@ TEST_F(FileCommands, FirstSaveAsksForANameThenWritesTheDefaults) {
     TMainForm& main = make();
     const QString path = root + QStringLiteral("work/Case A.cfg");
     DialogScript script{{}, path};
-    ScopedFileDialogRunner runner([&](TFileDialog& dialog) {
-        script.shown << dialog;
-        dialog.FileName = script.choose;
-        return true;
-    });
+    ScopedFileDialogRunner runner(script.runner());
     MessageLog log;
     main.Save1->trigger();
     EXPECT_EQ(log.sends, (QStringList{"Input:UM_SAVESTATE", "Factors:UM_SAVESTATE", "Sections:UM_SAVESTATE",
@@ -138,11 +137,7 @@ TEST_F(FileCommands, FirstSaveAsksForANameThenWritesTheDefaults) {
     // Titled: Save writes at once; Save As proposes the current name.
     main.Save1->trigger();
     EXPECT_EQ(script.shown.size(), 1);
-    script.choose.clear();
-    ScopedFileDialogRunner cancel([&](TFileDialog& dialog) {
-        script.shown << dialog;
-        return false;
-    });
+    script.choose.clear();  // cancel
     main.SaveAs1->trigger();
     ASSERT_EQ(script.shown.size(), 2);
     EXPECT_EQ(script.shown[1].FileName, path);
@@ -163,10 +158,7 @@ TEST_F(FileCommands, CancelledFirstSaveWritesNothing) {
 TEST_F(FileCommands, FailedSaveReachesTheDefaultErrorMessage) {
     TMainForm& main = make();
     const QString path = root + QStringLiteral("no such folder/Case.cfg");
-    ScopedFileDialogRunner runner([&](TFileDialog& dialog) {
-        dialog.FileName = path;
-        return true;
-    });
+    ScopedFileDialogRunner runner(testsupport::choosing(path));
     main.Save1->trigger();
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("Tarvoxen"));
@@ -182,10 +174,7 @@ TEST_F(FileCommands, SavedCaseOpensAgainWithTheSameValues) {
     main.State.ReportProjectName = QStringLiteral("Bridge 7");
     main.State.MarginLeft = 1.5;
     const QString path = root + QStringLiteral("work/Round.cfg");
-    ScopedFileDialogRunner runner([&](TFileDialog& dialog) {
-        dialog.FileName = path;
-        return true;
-    });
+    ScopedFileDialogRunner runner(testsupport::choosing(path));
     main.SaveAs1->trigger();
     make();
     form->Open1->trigger();
@@ -201,12 +190,7 @@ TEST_F(FileCommands, ExportProposesItsNameAndSaveKeepsTheConfigurationFile) {
     main.ChildForms[CheckTab]->setHandler(UM_EXPORTREPORT, [&] { exportedTo << main.SaveDialog1.FileName; });
 
     DialogScript script;
-    ScopedFileDialogRunner runner([&](TFileDialog& dialog) {
-        script.shown << dialog;
-        if (script.choose.isEmpty()) return false;
-        dialog.FileName = script.choose;
-        return true;
-    });
+    ScopedFileDialogRunner runner(script.runner());
     // Untitled: "Default.htm".
     main.Export1->trigger();
     ASSERT_EQ(script.shown.size(), 1);
@@ -292,6 +276,19 @@ TEST_F(FileCommands, ClosingResetsTheShapeTableButExitDoesNot) {
     main.close();
     EXPECT_EQ(log.sends, QStringList{"Sections:UM_RESETSHAPETABLE"});
     EXPECT_EQ(terminations, 2);
+}
+
+TEST_F(FileCommands, ExitLeavesTheMessageLoopWithoutClosingTheWindow) {
+    TMainForm& main = make();
+    main.TerminateApplication = endApplication;
+    MessageLog log;
+    QEventLoop run;
+    QTimer::singleShot(0, main.Exit1, &QAction::trigger);
+    QTimer::singleShot(5000, &run, [&run] { run.exit(1); });
+    EXPECT_EQ(run.exec(), 0);
+    // No close handler ran, so the shape table was not reset.
+    EXPECT_TRUE(log.sends.isEmpty());
+    EXPECT_TRUE(main.isVisible());
 }
 
 TEST_F(FileCommands, FileOnTheCommandLineOpensAfterTheTabFormsAndTheSplash) {

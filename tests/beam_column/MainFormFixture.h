@@ -61,6 +61,15 @@ public:
     bool raise = false;
 };
 
+// Answers file dialogs as a user who picks `path`, or cancels when it is empty.
+inline frame::FileDialogRunner choosing(const QString& path) {
+    return [path](frame::TFileDialog& dialog) {
+        if (path.isEmpty()) return false;
+        dialog.FileName = path;
+        return true;
+    };
+}
+
 class MainFormFixture : public ::testing::Test {
 protected:
     // A folder name long enough that every path and message built from it

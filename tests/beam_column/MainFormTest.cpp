@@ -3,8 +3,10 @@
 #include "frame/Global.h"
 #include "frame/Splash.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QMenuBar>
+#include <QTimer>
 
 using namespace frame;
 using testsupport::MessageLog;
@@ -28,6 +30,17 @@ int countColour(const QImage& image, const QRect& area, Ink ink) {
             if (match) ++count;
         }
     return count;
+}
+
+// The beam-column program whose Sections form finds no shape database.
+frame::ProgramDescription withoutShapeDatabase() {
+    frame::ProgramDescription program = beam_column::tarvoxProgram();
+    const ChildFormFactory sections = program.tabForms[SectionsTab];
+    program.tabForms[SectionsTab] = [sections](TMainForm& main) {
+        main.State.DatabaseOK = false;
+        return sections(main);
+    };
+    return program;
 }
 
 }  // namespace
@@ -200,12 +213,7 @@ TEST_F(MainForm, SplashCoversTheStartUpAndAMissingPictureDoesNotStopIt) {
 }
 
 TEST_F(MainForm, MissingShapeDatabaseShutsTheProgramDownAfterTheStartUpSteps) {
-    frame::ProgramDescription program = beam_column::tarvoxProgram();
-    const ChildFormFactory sections = program.tabForms[SectionsTab];
-    program.tabForms[SectionsTab] = [sections](TMainForm& main) {
-        main.State.DatabaseOK = false;
-        return sections(main);
-    };
+    const frame::ProgramDescription program = withoutShapeDatabase();
     MessageLog log;
     make(true, {}, program);
     ASSERT_EQ(boxes.boxes.size(), 1);
@@ -214,6 +222,16 @@ TEST_F(MainForm, MissingShapeDatabaseShutsTheProgramDownAfterTheStartUpSteps) {
     EXPECT_EQ(boxes.boxes[0].icon, dialogs::Icon::Error);
     EXPECT_EQ(terminations, 1);
     EXPECT_EQ(log.sends.value(0), QStringLiteral("Sections:UM_APPLYFILTER"));
+}
+
+TEST_F(MainForm, AStartUpThatEndsTheProgramDoesNotEnterTheMessageLoop) {
+    const frame::ProgramDescription program = withoutShapeDatabase();
+    TMainForm& main = make(false, {}, program);
+    QObject guard;
+    QTimer::singleShot(3000, &guard, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(runMainWindow(main), 0);
+    EXPECT_TRUE(main.Terminating);
+    EXPECT_EQ(terminations, 1);
 }
 
 TEST_F(MainForm, TheSectionsStandInKeepsTheProgramRunning) {

@@ -1,6 +1,7 @@
 #include "MainFormFixture.h"
 
 #include "beam_column/Design.h"
+#include "beam_column/Option.h"
 #include "common/TestSupport.h"
 #include "frame/Global.h"
 #include "frame/Graph.h"
@@ -40,10 +41,7 @@ TEST_F(TabForms, GraphModeIsSavedWithoutAVisitToTheGraphTab) {
     TMainForm& main = make();
     static_cast<TGraphForm*>(main.ChildForms[GraphTab])->GraphMode = 3;
     const QString path = root + QStringLiteral("work/Mode.cfg");
-    ScopedFileDialogRunner runner([&](TFileDialog& dialog) {
-        dialog.FileName = path;
-        return true;
-    });
+    ScopedFileDialogRunner runner(testsupport::choosing(path));
     main.Save1->trigger();
     EXPECT_EQ(fromBytes(testsupport::readFile(path)).GraphMode, 3);
 }
@@ -55,4 +53,17 @@ TEST_F(TabForms, InputListShowsTheOpenedCase) {
     main.OpenConfigFile(writeConfig(QStringLiteral("Input.cfg"), record));
     const auto* input = static_cast<beam_column::TDesignForm*>(main.ChildForms[InputTab]);
     EXPECT_TRUE(input->InputsLabel->text().contains(QStringLiteral("Cf = 1234.5 kN")));
+}
+
+TEST_F(TabForms, FactorsListShowsTheSignedEndMomentsAndPlainFactors) {
+    TMainForm& main = make();
+    TConfigRecord record = beamColumnDefaults();
+    record.MfxMinSlot.Value = 100;
+    record.SingleCurvatureX = 1;
+    record.KxSlot.Value = 0.85;
+    main.OpenConfigFile(writeConfig(QStringLiteral("Factors.cfg"), record));
+    const QString text = static_cast<beam_column::TOptionForm*>(main.ChildForms[FactorsTab])->FactorsLabel->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Factors of the open case (entry is not available in this version):\n\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Mfx,min = -100 kN m\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Kx = 0.85 \n")));
 }

@@ -1,5 +1,6 @@
 #include "frame/ConfigFile.h"
 
+#include "ReportHeaderCheck.h"
 #include "common/TestSupport.h"
 #include "platform/dialogs/RecordingDialogs.h"
 #include "platform/text/Real48.h"
@@ -12,10 +13,13 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace frame;
+using testsupport::defaultReportHeader;
 using testsupport::readFile;
+using testsupport::reportHeaderOf;
 using testsupport::writeFile;
 
 namespace {
@@ -229,15 +233,7 @@ TEST_F(ConfigFileTest, OldFilesRenumberTheShapeTableAndResetTheReportHeader) {
         EXPECT_EQ(s.Config.Version, 300);
         EXPECT_EQ(s.Config.SectionName, QStringLiteral("W250x58"));
         EXPECT_EQ(s.DesignLx, 9000);
-        EXPECT_EQ(s.ReportCompany, QStringLiteral("Quorndale Development Corporation"));
-        EXPECT_EQ(s.ReportProjectName, QStringLiteral("PROJECT NAME"));
-        EXPECT_EQ(s.ReportProjectArea, QStringLiteral("PROJECT AREA"));
-        EXPECT_EQ(s.ReportAuthor, QStringLiteral("AUTHOR"));
-        EXPECT_EQ(s.ReportChecker, QStringLiteral("CHECKER"));
-        EXPECT_EQ(s.MarginLeft, 3.8);
-        EXPECT_EQ(s.MarginTop, 2.0);
-        EXPECT_EQ(s.MarginRight, 2.0);
-        EXPECT_EQ(s.MarginBottom, 2.0);
+        EXPECT_EQ(reportHeaderOf(s), defaultReportHeader(2.0));
 
         // Saved (the set-up form stores the report globals) and opened again:
         // a current record with the same position, header and margins.
@@ -469,6 +465,21 @@ TEST_F(ConfigFileTest, ReplacingAFileKeepsItsPermissionsAndLinks) {
     EXPECT_THROW(saveConfigFile(state, QString()), ConfigWriteError);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"link.cfg", "shared.cfg"}));
+}
+
+TEST_F(ConfigFileTest, AFileThatMayNotBeWrittenIsNotReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+    const QString file = path("locked.cfg");
+    writeFile(file, "old");
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    try {
+        saveConfigFile(state, file);
+        FAIL() << "expected an error";
+    } catch (const ConfigWriteError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Cannot create file ") + file));
+    }
+    EXPECT_EQ(readFile(file), QByteArray("old"));
+    EXPECT_TRUE(state.IsUntitled);
 }
 
 TEST(ConfigFileNames, CaptionAndFolderOfAFile) {

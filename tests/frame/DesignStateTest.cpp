@@ -1,10 +1,15 @@
 #include "frame/DesignState.h"
 
+#include "ReportHeaderCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace frame;
+using testsupport::defaultReportHeader;
+using testsupport::ReportHeader;
+using testsupport::reportHeaderOf;
 
 TEST(DesignState, StartsWithTheDefaultCase) {
     const DesignState s;
@@ -53,15 +58,7 @@ TEST(DesignState, StartsWithTheDefaultCase) {
     EXPECT_TRUE(s.LyWindowChanged);
     EXPECT_TRUE(s.SectionsFirstShow);
 
-    EXPECT_EQ(s.ReportCompany, QStringLiteral("Quorndale Development Corporation"));
-    EXPECT_EQ(s.ReportProjectName, QStringLiteral("PROJECT NAME"));
-    EXPECT_EQ(s.ReportProjectArea, QStringLiteral("PROJECT AREA"));
-    EXPECT_EQ(s.ReportAuthor, QStringLiteral("AUTHOR"));
-    EXPECT_EQ(s.ReportChecker, QStringLiteral("CHECKER"));
-    EXPECT_EQ(s.MarginLeft, 3.8);
-    EXPECT_EQ(s.MarginTop, 2.0);
-    EXPECT_EQ(s.MarginRight, 2.0);
-    EXPECT_EQ(s.MarginBottom, 2.6);
+    EXPECT_EQ(reportHeaderOf(s), defaultReportHeader());
 }
 
 TEST(DesignState, WorkingVariablesComeFromTheRecordsValues) {
@@ -144,15 +141,7 @@ TEST(DesignState, ReportHeaderAndMarginsComeFromTheRecord) {
     r.PrintMargins = {1, 2, 3, 4};
     DesignState s;
     copyReportHeader(s, r);
-    EXPECT_EQ(s.ReportCompany, QStringLiteral("Acme"));
-    EXPECT_EQ(s.ReportProjectName, QStringLiteral("Tower"));
-    EXPECT_EQ(s.ReportProjectArea, QStringLiteral("Level 3"));
-    EXPECT_EQ(s.ReportAuthor, QStringLiteral("Ann"));
-    EXPECT_EQ(s.ReportChecker, QStringLiteral("Bob"));
-    EXPECT_EQ(s.MarginLeft, 1);
-    EXPECT_EQ(s.MarginTop, 2);
-    EXPECT_EQ(s.MarginRight, 3);
-    EXPECT_EQ(s.MarginBottom, 4);
+    EXPECT_EQ(reportHeaderOf(s), (ReportHeader{"Acme", "Tower", "Level 3", "Ann", "Bob", {1, 2, 3, 4}}));
 }
 
 TEST(DesignState, MetricSwitchChoosesTheNameColumn) {

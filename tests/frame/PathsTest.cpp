@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 using namespace frame;
@@ -31,6 +32,17 @@ TEST(UpDirs, FoldersAboveAFolder) {
     for (const Case& c : cases)
         EXPECT_EQ(UpDirs(QString::fromLatin1(c.path), c.levels), QString::fromLatin1(c.expected))
             << c.path << " up " << c.levels;
+}
+
+TEST(CommandLineFile, RelativeNamesAreTakenFromTheStartFolder) {
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString start = QDir::currentPath();
+    EXPECT_EQ(commandLineFile(QStringLiteral("Frame1.cfg")), start + QStringLiteral("/Frame1.cfg"));
+    EXPECT_EQ(commandLineFile(QStringLiteral("/srv/cases/Frame1.cfg")), QStringLiteral("/srv/cases/Frame1.cfg"));
+    EXPECT_EQ(commandLineFile(QString()), QString());
+    QDir::setCurrent(previous);
 }
 
 TEST(CdWorkingFolder, RelativeAbsoluteAndMissing) {
