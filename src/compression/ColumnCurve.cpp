@@ -1,0 +1,28 @@
+#include "compression/ColumnCurve.h"
+
+#include "compression/RuleGuard.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace compression {
+
+double checkExponent(bool classHTable, std::string_view shapeCode) {
+    if (classHTable || shapeCode == "WWF" || shapeCode == "WRF" || shapeCode == "WWT") return kExponentClassH;
+    return kExponentDefault;
+}
+
+double curveExponent(bool classHTable) { return classHTable ? kExponentClassH : kExponentDefault; }
+
+double flexuralLambda(double Fy, double E, double KLr) {
+    return guardedRule([&] {
+        constexpr double pi = std::numbers::pi;
+        return std::sqrt(Fy / (pi * pi * E)) * KLr;
+    });
+}
+
+double compressiveResistance(double phi, double A, double Fy, double lambda, double n) {
+    return guardedRule([&] { return phi * A * Fy * std::pow(1 + std::pow(lambda, 2 * n), -1 / n) * 0.001; });
+}
+
+}  // namespace compression

@@ -1,0 +1,25 @@
+#pragma once
+// The column curve shared by the member check, the candidate curves and the
+// report: Cr = phi A Fy (1 + lambda^(2n))^(-1/n), in kN.
+#include <string_view>
+
+namespace compression {
+
+inline constexpr double kExponentDefault = 1.34;
+inline constexpr double kExponentClassH = 2.24;
+
+// n of the member check: 2.24 for class H tables and for the welded families
+// "WWF", "WRF" and "WWT", else 1.34.
+double checkExponent(bool classHTable, std::string_view shapeCode);
+
+// n of the candidate curves: 2.24 for class H tables only.
+double curveExponent(bool classHTable);
+
+// Non-dimensional flexural slenderness sqrt(Fy / (pi² E)) × KL/r.
+double flexuralLambda(double Fy, double E, double KLr);
+
+// Factored compressive resistance in kN for stresses in MPa and the area in
+// mm². Throws fpmath::ArithmeticError on a floating-point fault.
+double compressiveResistance(double phi, double A, double Fy, double lambda, double n);
+
+}  // namespace compression

@@ -1,0 +1,72 @@
+#include "compression/TorsionalBuckling.h"
+
+#include "compression/RuleGuard.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace compression {
+
+namespace {
+constexpr double pi = std::numbers::pi;
+}
+
+bool torsionApplies(std::string_view shapeType, double KLx, double KLy, double KLz) {
+    if (!(KLz > 0)) return false;
+    if (shapeType == "SY") return KLy > 0;
+    if (shapeType == "SX") return KLx > 0;
+    if (shapeType == "AS") return KLx > 0 && KLy > 0;
+    return false;
+}
+
+double eulerStress(double E, double KL, double r) {
+    return guardedRule([&] {
+        const double slenderness = KL / r;
+        return pi * pi * E / (slenderness * slenderness);
+    });
+}
+
+double torsionalStress(double E, double G, double Cw, double KLz, double J, double A, double ro2) {
+    return guardedRule([&] { return (pi * pi * E * Cw / (KLz * KLz) + G * J) / (A * ro2); });
+}
+
+double singlySymmetricFe(double Fa, double Fez, double omega) {
+    return guardedRule([&] {
+        const double sum = Fa + Fez;
+        return sum / (2 * omega) * (1 - std::sqrt(1 - 4 * Fa * Fez * omega / (sum * sum)));
+    });
+}
+
+TorsionalTerm torsionalTerm(const TorsionalInput& in) {
+    return guardedRule([&] {
+        const SectionProperties& s = in.section;
+        TorsionalTerm term;
+        const double shearCentre2 = s.xo * s.xo + s.yo * s.yo;
+        if (in.ShapeCode == "L") {
+            term.angle = true;
+            term.ro2 = shearCentre2 + s.rxPrime * s.rxPrime + s.ryPrime * s.ryPrime;
+            term.omega = 1 - shearCentre2 / term.ro2;
+            term.Fex = eulerStress(in.E, in.KLx, s.rxPrime);
+            term.Fey = eulerStress(in.E, in.KLy, s.ryPrime);
+            term.Fez = torsionalStress(in.E, in.G, s.Cw, in.KLz, s.J, s.A, term.ro2);
+            term.cubic = solveAngleCubic(term.omega, s.xo, s.yo, term.ro2, term.Fex, term.Fey, term.Fez);
+            term.Fe = term.cubic.Fe;
+        } else {
+            term.ro2 = shearCentre2 + s.rx * s.rx + s.ry * s.ry;
+            term.omega = 1 - shearCentre2 / term.ro2;
+            if (in.fixedFa) {
+                term.Fa = *in.fixedFa;
+            } else if (in.ShapeType == "SY") {
+                term.Fa = eulerStress(in.E, in.KLy, s.ry);
+            } else {
+                term.Fa = eulerStress(in.E, in.KLx, s.rx);
+            }
+            term.Fez = torsionalStress(in.E, in.G, s.Cw, in.KLz, s.J, s.A, term.ro2);
+            term.Fe = singlySymmetricFe(term.Fa, term.Fez, term.omega);
+        }
+        term.lambdaE = std::sqrt(in.Fy / term.Fe);
+        return term;
+    });
+}
+
+}  // namespace compression

@@ -1,0 +1,51 @@
+#include "compression/TorsionalBuckling.h"
+#include "RuleTesting.h"
+
+using compression::TorsionalInput;
+using compression::torsionalTerm;
+using compression::testing::closeTo;
+
+namespace {
+
+TorsionalInput teeAt(double KL) {  // WT155x48.5, symmetric about y
+    TorsionalInput in;
+    in.ShapeCode = "WT";
+    in.ShapeType = "SY";
+    in.section.A = 6150;
+    in.section.rx = 37.3;
+    in.section.ry = 76.7;
+    in.section.J = 454e3;
+    in.section.Cw = 0.798e9;
+    in.section.yo = 17.3;
+    in.KLx = KL;
+    in.KLy = KL;
+    in.KLz = 6000;
+    in.Fy = 350;
+    return in;
+}
+
+}  // namespace
+
+// The candidate curves fix the Euler stress of the symmetry axis at
+// 100000 MPa when its design length is 0: pure torsional buckling.
+TEST(TorsionalTerm, FixedEulerStressGivesPureTorsionalBuckling) {
+    TorsionalInput in = teeAt(0);
+    in.fixedFa = 100000;
+    const auto term = torsionalTerm(in);
+    EXPECT_EQ(term.Fa, 100000);
+    EXPECT_TRUE(closeTo(term.Fez, 751.48410391164602, 1e-14));
+    EXPECT_TRUE(closeTo(term.Fe, 751.25937854093769, 1e-13));
+    EXPECT_TRUE(closeTo(term.lambdaE, 0.68255722614853102, 1e-13));
+}
+
+TEST(TorsionalTerm, EulerStressAboutTheAxisOfSymmetry) {
+    const auto about = [](const char* type) {
+        TorsionalInput in = teeAt(1500);
+        in.ShapeType = type;
+        in.KLx = 3000;
+        return torsionalTerm(in).Fa;
+    };
+    EXPECT_EQ(about("SY"), compression::eulerStress(200000, 1500, 76.7));
+    EXPECT_EQ(about("SX"), compression::eulerStress(200000, 3000, 37.3));
+    EXPECT_EQ(about("AS"), compression::eulerStress(200000, 3000, 37.3));
+}
