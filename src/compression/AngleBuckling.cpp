@@ -1,6 +1,6 @@
 #include "compression/AngleBuckling.h"
 
-#include "compression/RuleGuard.h"
+#include "platform/math/FloatGuard.h"
 
 #include <cmath>
 #include <numbers>
@@ -22,7 +22,7 @@ double clampRoundedCosine(double c) {
 }  // namespace
 
 AngleCubic solveAngleCubic(double omega, double xo, double yo, double ro2, double Fex, double Fey, double Fez) {
-    return guardedRule([&] {
+    return fpmath::guarded([&] {
         constexpr double pi = std::numbers::pi;
         AngleCubic c;
         c.a2 = -(1 / omega) * ((1 - yo * yo / ro2) * Fex + (1 - xo * xo / ro2) * Fey + Fez);

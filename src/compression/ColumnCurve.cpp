@@ -1,6 +1,6 @@
 #include "compression/ColumnCurve.h"
 
-#include "compression/RuleGuard.h"
+#include "platform/math/FloatGuard.h"
 
 #include <cmath>
 #include <numbers>
@@ -15,14 +15,14 @@ double checkExponent(bool classHTable, std::string_view shapeCode) {
 double curveExponent(bool classHTable) { return classHTable ? kExponentClassH : kExponentDefault; }
 
 double flexuralLambda(double Fy, double E, double KLr) {
-    return guardedRule([&] {
+    return fpmath::guarded([&] {
         constexpr double pi = std::numbers::pi;
         return std::sqrt(Fy / (pi * pi * E)) * KLr;
     });
 }
 
 double compressiveResistance(double phi, double A, double Fy, double lambda, double n) {
-    return guardedRule([&] { return phi * A * Fy * std::pow(1 + std::pow(lambda, 2 * n), -1 / n) * 0.001; });
+    return fpmath::guarded([&] { return phi * A * Fy * std::pow(1 + std::pow(lambda, 2 * n), -1 / n) * 0.001; });
 }
 
 }  // namespace compression

@@ -1,12 +1,12 @@
 #include "compression/MemberCheck.h"
 
 #include "compression/ColumnCurve.h"
-#include "compression/RuleGuard.h"
+#include "platform/math/FloatGuard.h"
 
 namespace compression {
 
 CheckResult checkMember(const CheckInput& in) {
-    return guardedRule([&] {
+    return fpmath::guarded([&] {
         const DesignInputs& design = in.design;
         const SectionProperties& s = in.section;
         CheckResult result;

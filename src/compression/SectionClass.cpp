@@ -1,6 +1,6 @@
 #include "compression/SectionClass.h"
 
-#include "compression/RuleGuard.h"
+#include "platform/math/FloatGuard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +34,7 @@ ElementClass rate(double ratio, std::initializer_list<double> limits, int firstC
 }  // namespace
 
 SectionClassResult classifySection(const ClassInput& in) {
-    return guardedRule([&] {
+    return fpmath::guarded([&] {
         SectionClassResult result;
         const std::string_view code = in.ShapeCode;
         const double Fy = in.DesignFy;

@@ -1,6 +1,6 @@
 #include "compression/TorsionalBuckling.h"
 
-#include "compression/RuleGuard.h"
+#include "platform/math/FloatGuard.h"
 
 #include <cmath>
 #include <numbers>
@@ -20,25 +20,25 @@ bool torsionApplies(std::string_view shapeType, double KLx, double KLy, double K
 }
 
 double eulerStress(double E, double KL, double r) {
-    return guardedRule([&] {
+    return fpmath::guarded([&] {
         const double slenderness = KL / r;
         return pi * pi * E / (slenderness * slenderness);
     });
 }
 
 double torsionalStress(double E, double G, double Cw, double KLz, double J, double A, double ro2) {
-    return guardedRule([&] { return (pi * pi * E * Cw / (KLz * KLz) + G * J) / (A * ro2); });
+    return fpmath::guarded([&] { return (pi * pi * E * Cw / (KLz * KLz) + G * J) / (A * ro2); });
 }
 
 double singlySymmetricFe(double Fa, double Fez, double omega) {
-    return guardedRule([&] {
+    return fpmath::guarded([&] {
         const double sum = Fa + Fez;
         return sum / (2 * omega) * (1 - std::sqrt(1 - 4 * Fa * Fez * omega / (sum * sum)));
     });
 }
 
 TorsionalTerm torsionalTerm(const TorsionalInput& in) {
-    return guardedRule([&] {
+    return fpmath::guarded([&] {
         const SectionProperties& s = in.section;
         TorsionalTerm term;
         const double shearCentre2 = s.xo * s.xo + s.yo * s.yo;

@@ -1,0 +1,63 @@
+#pragma once
+// Section class for flexure alone (no axial force), 1 to 4. Classes 1 and 2
+// may use the plastic moduli, 3 and 4 the elastic ones; class 4 sections are
+// left out of the candidate curves. Every test is ratio <= limit, so a ratio
+// equal to a limit passes.
+#include <string>
+#include <string_view>
+
+namespace bending {
+
+// Family groups by shape code (exact, case-sensitive).
+enum class BendingFamily {
+    IShaped,            // "W", "S", "M", "WWF", "HP", "SLB"
+    RectangularHollow,  // "HRE", "HSQ"
+    CircularHollow,     // "HRO", "PIPE"
+    Channel,            // "C", "MC", "CTT", "CBB"
+    Other,
+};
+
+BendingFamily bendingFamily(std::string_view shapeCode);
+
+// Upper limits of the ratio for classes 1, 2 and 3.
+struct ClassLimits {
+    double class1 = 0;
+    double class2 = 0;
+    double class3 = 0;
+};
+
+// The limits for a yield strength Fy in MPa.
+ClassLimits flangeLimits(double Fy);            // b/t: 145, 170, 200 over sqrt(Fy)
+ClassLimits webLimits(double Fy);               // h/w: 1100, 1700, 1900 over sqrt(Fy)
+ClassLimits rectangularWallLimits(double Fy);   // h/w: 420, 525, 670 over sqrt(Fy)
+ClassLimits circularWallLimits(double Fy);      // D/t: 13000, 18000, 66000 over Fy
+
+// The values of the current shape-table row the classifier reads.
+struct ClassificationInput {
+    std::string ShapeCode;
+    double bt = 0;     // the "b/t" column
+    double hw = 0;     // the "h/w" column
+    double Depth = 0;  // the "Depth" column; read for "PIPE" only
+    double t = 0;      // the "t" column; read for "PIPE" only
+    double DesignFy = 0;
+};
+
+struct FlexuralClassification {
+    BendingFamily family = BendingFamily::Other;
+    int flangeClass = 0;   // I-shaped and channel families; 0 when not tested
+    int webClass = 0;      // I-shaped and channel families; 0 when not tested
+    int wallClass = 0;     // hollow families; 0 when not tested
+    double wallRatio = 0;  // h/w, or Depth / t for "PIPE"
+    int sectionClass = 4;  // FlexuralClass
+};
+
+// A family code outside the four groups has no rule that shows its elements
+// are stocky, so it is treated as slender: class 4.
+// Throws fpmath::ArithmeticError on a floating-point fault (a "PIPE" row
+// with t = 0, a yield strength of 0).
+FlexuralClassification classifyForBending(const ClassificationInput& input);
+
+// classifyForBending(input).sectionClass
+int SectionClass(const ClassificationInput& input);
+
+}  // namespace bending

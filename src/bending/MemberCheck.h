@@ -1,0 +1,60 @@
+#pragma once
+// The whole bending check of one section for the design inputs: omega2 from
+// kappa, the resistances at the unsupported length and the check. The
+// selected section's reading uses checkBendingMember with the class it has
+// just found; the quick checks of the input tabs use quickCheckBendingMember;
+// the report uses reportBendingMember, which also forms every ratio. All
+// throw fpmath::ArithmeticError on a floating-point fault.
+#include "bending/FlexuralClass.h"
+#include "bending/MomentCheck.h"
+#include "bending/MomentResistance.h"
+
+namespace bending {
+
+// The design state values the check reads.
+struct BendingDesign {
+    double DesignMfx = 0;    // kN m, never negative
+    double DesignMfy = 0;    // kN m
+    double DesignL = 0;      // mm; 0 = laterally supported
+    double DesignKappa = 0;  // end-moment ratio, -1 to 1
+    double DesignFy = 0;     // MPa
+    double ModulusE = 200000.0;
+    double ModulusG = 77000.0;
+    double Phi = 0.9;
+};
+
+// The input of the resistance for the design state, at scale 1.
+MomentResistanceInput resistanceInput(const BendingDesign& design, const BendingSection& section, int FlexuralClass,
+                                      double omega2);
+
+struct MemberCheck {
+    double omega2 = 0;
+    MomentResistance resistance;
+    MomentCheck check;  // check.passes is SectionOK
+};
+
+MemberCheck checkBendingMember(const BendingDesign& design, const BendingSection& section, int FlexuralClass);
+
+// The check after an input change. The section is classified again at the
+// current yield strength: the class found when the section was read belongs
+// to the yield strength of that moment, and a higher Fy can turn a compact
+// section into a non-compact one, whose plastic modulus no longer applies.
+// elements carries the section's b/t, h/w, Depth and t; its DesignFy is
+// replaced by the design's.
+struct QuickCheck {
+    int FlexuralClass = 0;  // the class at the current yield strength
+    MemberCheck member;
+};
+
+QuickCheck quickCheckBendingMember(const BendingDesign& design, const BendingSection& section,
+                                   const ClassificationInput& elements);
+
+struct MemberReport {
+    double omega2 = 0;
+    MomentResistance resistance;
+    MomentRatios ratios;
+};
+
+MemberReport reportBendingMember(const BendingDesign& design, const BendingSection& section, int FlexuralClass);
+
+}  // namespace bending
