@@ -1,9 +1,10 @@
 #include "beam_column/BeamColumnCheck.h"
 
 #include "beam_column/ShapeFamily.h"
+#include "frame/ColumnCurve.h"
+#include "frame/LateralTorsionalBuckling.h"
 #include "platform/math/FloatGuard.h"
 
-#include <cmath>
 #include <numbers>
 
 namespace beam_column {
@@ -22,14 +23,17 @@ struct StrongAxis {
     double resistance = 0;
 };
 
+// The cap at phi Mp stays here, tested as "phi Mp below the inelastic
+// value": a NaN inelastic value (a fault the guard reports anyway) is kept,
+// where the opposite test would keep phi Mp.
 StrongAxis strongAxis(double phi, double Mp, double Mu) {
     StrongAxis result;
-    if (0.67 * Mp >= Mu) {
+    if (frame::elasticBucklingGoverns(Mp, Mu)) {
         result.resistance = phi * Mu;
         return result;
     }
     result.elastic = false;
-    result.inelastic = 1.15 * phi * Mp * (1 - 0.28 * Mp / Mu);
+    result.inelastic = frame::inelasticBucklingMoment(phi, Mp, Mu);
     result.resistance = phi * Mp < result.inelastic ? phi * Mp : result.inelastic;
     return result;
 }
@@ -154,19 +158,17 @@ BeamColumnResult checkBeamColumn(const BeamColumnInput& input) {
     return fpmath::guarded([&] { return unguardedCheck(input); });
 }
 
-double columnCurveExponent(bool classHTable) { return classHTable ? 2.24 : 1.34; }
+double columnCurveExponent(bool classHTable) { return frame::columnCurveExponent(classHTable); }
 
-double slendernessFactor(double fy, double modulusE) { return std::sqrt(fy / (pi * pi * modulusE)); }
+double slendernessFactor(double fy, double modulusE) { return frame::slendernessFactor(fy, modulusE); }
 
 double compressiveResistance(double phi, double area, double fy, double n, double lambda) {
-    return phi * area * fy * std::pow(1 + std::pow(lambda, 2 * n), -1 / n) * 0.001;
+    return frame::compressiveResistance(phi, area, fy, lambda, n);
 }
 
 double elasticBucklingMoment(double omega2, double length, double modulusE, double modulusG,
                              double Iy, double Cw, double J) {
-    const double warping = pi * modulusE / length;
-    return omega2 * pi / length *
-           std::sqrt(warping * warping * Iy * Cw + modulusE * Iy * modulusG * J) * 1e-6;
+    return frame::elasticCriticalMoment(omega2, length, modulusE, modulusG, Iy, Cw, J);
 }
 
 double strongAxisResistance(double phi, double Mp, double Mu) {

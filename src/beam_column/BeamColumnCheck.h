@@ -9,6 +9,7 @@
 // The result holds every intermediate value, so the status check, the report
 // and anything else that shows the numbers read them from one computation.
 #include "beam_column/SectionValues.h"
+#include "frame/ColumnCurve.h"
 
 #include <string>
 
@@ -38,7 +39,7 @@ struct BeamColumnInput {
     double ModulusE = 200000;  // MPa
     double ModulusG = 77000;  // MPa
     double Phi = 0.9;  // resistance factor
-    double ExponentN = 1.34;  // column-curve exponent, see columnCurveExponent
+    double ExponentN = frame::kColumnCurveExponent;  // see columnCurveExponent
 };
 
 struct BeamColumnResult {

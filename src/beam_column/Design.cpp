@@ -1,39 +1,296 @@
 #include "beam_column/Design.h"
 
-#include "beam_column/ValueList.h"
+#include "beam_column/QuickCheck.h"
+#include "controls/LScroll.h"
 #include "frame/DesignState.h"
-#include "frame/ListLabel.h"
+#include "frame/DiagramLabels.h"
+#include "frame/FormFont.h"
+#include "frame/Main.h"
 #include "frame/Messages.h"
+#include "frame/View.h"
+#include "platform/dialogs/DialogService.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace beam_column {
 
-TDesignForm::TDesignForm(frame::TMainForm& mainForm)
-    : TChildForm(mainForm, QStringLiteral("Input"), QSize(613, 355)) {
-    InputsLabel = frame::createListLabel(this, "InputsLabel", 320);
+namespace {
 
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(QLatin1String(name));
+    group->setGeometry(geometry);
+    group->setMouseTracking(true);
+    return group;
+}
+
+// Every input may be 0 and has a hard upper limit.
+TLimitScroll* makeScroll(QWidget* parent, const char* name, const QString& title, const QString& dimension,
+                         QPoint at, double absMax, bool equalAbsMin) {
+    auto* scroll = new TLimitScroll(parent);
+    scroll->setObjectName(QLatin1String(name));
+    scroll->SetBounds(at.x(), at.y(), 216, 40);
+    scroll->SetTitle(title);
+    scroll->SetDimension(dimension);
+    scroll->SetAbsMin(0);
+    scroll->SetAbsMax(absMax);
+    scroll->SetEqualAbsMin(equalAbsMin);
+    scroll->SetEqualAbsMax(true);
+    return scroll;
+}
+
+void loadScroll(TLimitScroll* scroll, const frame::TScrollSlot& slot) {
+    scroll->SetParams(slot.LimitMin, slot.LimitMax, slot.Value, slot.Increment);
+}
+
+void saveScroll(const TLimitScroll* scroll, frame::TScrollSlot& slot) {
+    slot.LimitMin = scroll->LimitMin();
+    slot.LimitMax = scroll->LimitMax();
+    slot.Value = scroll->Value();
+    slot.Increment = scroll->Increment();
+}
+
+}  // namespace
+
+TDesignForm::TDesignForm(frame::TMainForm& mainForm)
+    : TChildForm(mainForm, QStringLiteral("Input"), QSize(620, 388)) {
+    createComponents();
     setHandler(frame::UM_SAVESTATE, [this] { SaveState(); });
     setHandler(frame::UM_LOADSTATE, [this] { LoadState(); });
     setHandler(frame::UM_SHOWDEFAULTDIAGRAM, [this] { ShowDefaultDiagram(); });
-    LoadState();
+    FormCreate();
 }
 
-QString TDesignForm::inputsText() const {
-    return valueListText("Design inputs", {{"Cf", State.DesignCf, "kN"},
-                                           {"Mfx", State.DesignMfx, "kN m"},
-                                           {"Mfy", State.DesignMfy, "kN m"},
-                                           {"Lx", State.DesignLx, "mm"},
-                                           {"Ly", State.DesignLy, "mm"},
-                                           {"Fy", State.DesignFy, "MPa"}});
+void TDesignForm::createComponents() {
+    setFont(frame::formFont());
+    setMouseTracking(true);
+
+    MomentGroup = makeGroup(this, "MomentGroup", QStringLiteral("Factored Applied Loads"), {4, 4, 257, 221});
+    Label3 = makeLabel(MomentGroup, "Label3", QStringLiteral("Compressive force:"), {8, 19, 90, 13});
+    CfScroll = makeScroll(MomentGroup, "CfScroll", QStringLiteral("Cf"), QStringLiteral("kN"), {18, 36}, 50000, true);
+    Label1 = makeLabel(MomentGroup, "Label1", QStringLiteral("Maximum moment about x-axis:"), {8, 85, 146, 13});
+    Mfx1Scroll = makeScroll(MomentGroup, "Mfx1Scroll", QStringLiteral("Mfx,max"), QStringLiteral("kN m"), {18, 102},
+                            50000, true);
+    Label2 = makeLabel(MomentGroup, "Label2", QStringLiteral("Maximum moment about y-axis:"), {8, 151, 146, 13});
+    Mfy1Scroll = makeScroll(MomentGroup, "Mfy1Scroll", QStringLiteral("Mfy,max"), QStringLiteral("kN m"), {18, 168},
+                            50000, true);
+
+    LengthGroup = makeGroup(this, "LengthGroup", QStringLiteral("Unsupported Lengths"), {4, 231, 257, 124});
+    LxScroll = makeScroll(LengthGroup, "LxScroll", QStringLiteral("Lx"), QStringLiteral("mm"), {18, 20}, 50000, true);
+    LyScroll = makeScroll(LengthGroup, "LyScroll", QStringLiteral("Ly"), QStringLiteral("mm"), {18, 70}, 50000, true);
+
+    MatGroup = makeGroup(this, "MatGroup", QStringLiteral("Specified Material Properties"), {268, 281, 340, 74});
+    FyScroll = makeScroll(MatGroup, "FyScroll", QStringLiteral("Fy"), QStringLiteral("MPa"), {18, 20}, 2000, false);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(268, 9, 340, 267);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    setTabOrder(CfScroll, Mfx1Scroll);
+    setTabOrder(Mfx1Scroll, Mfy1Scroll);
+
+    CfScroll->SetOnScrollChange([this](QObject* sender) { CfScrollChange(sender); });
+    Mfx1Scroll->SetOnScrollChange([this](QObject* sender) { MfxScrollChange(sender); });
+    Mfy1Scroll->SetOnScrollChange([this](QObject* sender) { MfyScrollChange(sender); });
+    LxScroll->SetOnScrollChange([this](QObject* sender) { LxScrollChange(sender); });
+    LyScroll->SetOnScrollChange([this](QObject* sender) { LyScrollChange(sender); });
+    FyScroll->SetOnScrollChange([this](QObject* sender) { FyScrollChange(sender); });
+
+    auto bind = [](TLimitScroll* scroll, auto handler) {
+        scroll->SetOnMouseMove([handler](QObject*, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
+            handler(x, y);
+        });
+    };
+    bind(CfScroll, [this](int x, int y) { CfMouseMove(x, y); });
+    bind(Mfx1Scroll, [this](int x, int y) { MfxMouseMove(x, y); });
+    bind(Mfy1Scroll, [this](int x, int y) { MfyMouseMove(x, y); });
+    bind(LxScroll, [this](int x, int y) { LxMouseMove(x, y); });
+    bind(LyScroll, [this](int x, int y) { LyMouseMove(x, y); });
+    bind(FyScroll, [this](int x, int y) { FyMouseMove(x, y); });
+
+    // Moves over a group box (or passed up to it from a control inside) go to
+    // the group's handler and stop there, so the form's own handler sees only
+    // its free surface.
+    for (QGroupBox* group : {MomentGroup, LengthGroup, MatGroup}) group->installEventFilter(this);
 }
 
-// The record keeps the inputs it was loaded with: nothing here changes them.
-void TDesignForm::SaveState() {}
+void TDesignForm::FormCreate() {
+    PictureFailed = false;
+    LoadInputs();
+    ImageView = new frame::TImageView(Panel1);
+    ImageView->setObjectName(QStringLiteral("ImageView"));
+    ImageView->SetBounds(5, 5, 330, 257);
+    // A missing start picture stops all later picture loads without a message.
+    PictureFailed = !ImageView->LoadDiagram(programPicture("bcwdef.bmp"), frame::kStandardDiagram, frame::NoGroup);
+    State.DiagramPrefix = QStringLiteral("bcw");
+    ImageView->show();
+}
 
-void TDesignForm::LoadState() { InputsLabel->setText(inputsText()); }
+void TDesignForm::LoadInputs() {
+    const frame::TConfigRecord& config = State.Config;
+    loadScroll(CfScroll, config.CfSlot);
+    loadScroll(Mfx1Scroll, config.MfxSlot);
+    loadScroll(Mfy1Scroll, config.MfySlot);
+    loadScroll(LxScroll, config.LxSlot);
+    loadScroll(LyScroll, config.LySlot);
+    loadScroll(FyScroll, config.FySlot);
+}
 
-void TDesignForm::ShowDefaultDiagram() {}
+void TDesignForm::SaveState() {
+    frame::TConfigRecord& config = State.Config;
+    saveScroll(CfScroll, config.CfSlot);
+    saveScroll(Mfx1Scroll, config.MfxSlot);
+    saveScroll(Mfy1Scroll, config.MfySlot);
+    saveScroll(LxScroll, config.LxSlot);
+    saveScroll(LyScroll, config.LySlot);
+    saveScroll(FyScroll, config.FySlot);
+}
+
+void TDesignForm::LoadState() { LoadInputs(); }
+
+void TDesignForm::ShowDefaultDiagram() { ShowDiagram(familyPicture(kDefaultPictureSuffix), frame::NoGroup); }
+
+void TDesignForm::CheckOK() { quickCheck(MainForm); }
+
+// ---- change handlers --------------------------------------------------------
+
+void TDesignForm::CfScrollChange(QObject*) {
+    State.DesignCf = CfScroll->Value();
+    State.SectionsDirty = true;
+    State.GraphDirty = true;
+    CheckOK();
+}
+
+void TDesignForm::MfxScrollChange(QObject*) {
+    State.DesignMfx = Mfx1Scroll->Value();
+    State.GraphDirty = true;
+    CheckOK();
+}
+
+void TDesignForm::MfyScrollChange(QObject*) {
+    State.DesignMfy = Mfy1Scroll->Value();
+    State.GraphDirty = true;
+    CheckOK();
+}
+
+void TDesignForm::LxScrollChange(QObject*) {
+    State.DesignLx = LxScroll->Value();
+    State.SectionsDirty = true;
+    CheckOK();
+}
+
+void TDesignForm::LyScrollChange(QObject*) {
+    State.DesignLy = LyScroll->Value();
+    State.SectionsDirty = true;
+    CheckOK();
+}
+
+void TDesignForm::FyScrollChange(QObject*) {
+    State.DesignFy = FyScroll->Value();
+    State.SectionsDirty = true;
+    CheckOK();
+}
+
+// ---- diagram ----------------------------------------------------------------
+
+QString TDesignForm::familyPicture(const char* suffix) const {
+    return State.ExePath + State.DiagramPrefix + QLatin1String(suffix);
+}
+
+QString TDesignForm::programPicture(const char* name) const { return State.ExePath + QLatin1String(name); }
+
+int TDesignForm::diagramMode() const {
+    const QString& prefix = State.DiagramPrefix;
+    return prefix == QLatin1String("bcro") || prefix == QLatin1String("bcsq") ? frame::kHollowDiagram
+                                                                               : frame::kStandardDiagram;
+}
+
+void TDesignForm::ShowDiagram(const QString& FileName, int Highlight) {
+    if (FileName == CurrentPicture || PictureFailed) return;
+    PictureFailed = !ImageView->LoadDiagram(FileName, diagramMode(), Highlight);
+    ImageView->repaint();
+    CurrentPicture = FileName;
+    // Shown once: no picture is loaded after this for the rest of the run.
+    if (PictureFailed) dialogs::showError(QStringLiteral("Error opening file ") + FileName);
+}
+
+void TDesignForm::ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight) {
+    if (OverlayName == CurrentPicture || PictureFailed) return;
+    PictureFailed = !ImageView->LoadDiagramOverlay(BaseName, OverlayName, diagramMode(), Highlight);
+    ImageView->repaint();
+    CurrentPicture = OverlayName;
+    if (PictureFailed) dialogs::showError(QStringLiteral("Error opening file ") + OverlayName);
+}
+
+// ---- mouse moves ------------------------------------------------------------
+
+void TDesignForm::ShtMouseMove(int, int) { ShowDiagram(familyPicture(kDefaultPictureSuffix), frame::NoGroup); }
+
+void TDesignForm::CfMouseMove(int, int) {
+    ShowDiagramOverlay(familyPicture(kDefaultPictureSuffix), programPicture(kCfOverlay), frame::AxialForceGroup);
+}
+
+void TDesignForm::MfxMouseMove(int, int) {
+    ShowDiagramOverlay(familyPicture(kDefaultPictureSuffix), programPicture(kMfxOverlay), frame::MomentXGroup);
+}
+
+void TDesignForm::MfyMouseMove(int, int) {
+    ShowDiagramOverlay(familyPicture(kDefaultPictureSuffix), programPicture(kMfyOverlay), frame::MomentYGroup);
+}
+
+// The group box is split at the gaps between its three inputs.
+void TDesignForm::ForceMouseMove(int X, int Y) {
+    if (Y <= 83)
+        CfMouseMove(X, Y);
+    else if (Y <= 151)
+        MfxMouseMove(X, Y);
+    else
+        MfyMouseMove(X, Y);
+}
+
+void TDesignForm::LxMouseMove(int, int) { ShowDiagram(familyPicture(kLengthXPictureSuffix), frame::LengthXGroup); }
+
+void TDesignForm::LyMouseMove(int, int) { ShowDiagram(familyPicture(kLengthYPictureSuffix), frame::LengthYGroup); }
+
+void TDesignForm::LMouseMove(int X, int Y) {
+    if (Y <= 66)
+        LxMouseMove(X, Y);
+    else
+        LyMouseMove(X, Y);
+}
+
+// The material picture marks no label.
+void TDesignForm::FyMouseMove(int, int) { ShowDiagram(familyPicture(kMaterialPictureSuffix), 6); }
+
+void TDesignForm::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    ShtMouseMove(pos.x(), pos.y());
+    TChildForm::mouseMoveEvent(event);
+}
+
+bool TDesignForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseMove) return TChildForm::eventFilter(watched, event);
+    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (watched == MomentGroup)
+        ForceMouseMove(pos.x(), pos.y());
+    else if (watched == LengthGroup)
+        LMouseMove(pos.x(), pos.y());
+    else if (watched == MatGroup)
+        FyMouseMove(pos.x(), pos.y());
+    else
+        return TChildForm::eventFilter(watched, event);
+    return true;
+}
 
 frame::TChildForm* createDesignForm(frame::TMainForm& mainForm) { return new TDesignForm(mainForm); }
 

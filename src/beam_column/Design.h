@@ -1,25 +1,98 @@
 #pragma once
-// The Input tab of the beam-column program. Until its value-entry controls
-// are in place it lists the design inputs of the open case, read-only.
+// The Input tab of the beam-column program: the factored loads, the
+// unsupported lengths and the yield strength, each in a TLimitScroll, beside
+// the member diagram, which shows the picture of the input under the mouse
+// pointer. Every change is written at once into the design state, marks the
+// Sections or Graph tab out of date and re-checks the selected section.
 #include "frame/Global.h"
 
+#include <QString>
+
+class QGroupBox;
 class QLabel;
+class QFrame;
+class TLimitScroll;
+
+namespace frame {
+class TImageView;
+}
 
 namespace beam_column {
+
+// Names of the diagram pictures beside the program. The per-family pictures
+// are DiagramPrefix + suffix ("bcw" + "def.bmp"); the load overlays are shared
+// by every family and drawn over the family's default picture.
+inline constexpr const char* kDefaultPictureSuffix = "def.bmp";
+inline constexpr const char* kLengthXPictureSuffix = "klx.bmp";
+inline constexpr const char* kLengthYPictureSuffix = "kly.bmp";
+inline constexpr const char* kMaterialPictureSuffix = "mat.bmp";
+inline constexpr const char* kCfOverlay = "bccf.bmp";
+inline constexpr const char* kMfxOverlay = "bcmfx.bmp";
+inline constexpr const char* kMfyOverlay = "bcmfy.bmp";
 
 class TDesignForm : public frame::TChildForm {
     Q_OBJECT
 public:
     explicit TDesignForm(frame::TMainForm& mainForm);
 
-    QLabel* InputsLabel = nullptr;
+    QGroupBox* MomentGroup = nullptr;
+    QLabel* Label3 = nullptr;
+    TLimitScroll* CfScroll = nullptr;
+    QLabel* Label1 = nullptr;
+    TLimitScroll* Mfx1Scroll = nullptr;
+    QLabel* Label2 = nullptr;
+    TLimitScroll* Mfy1Scroll = nullptr;
+    QGroupBox* LengthGroup = nullptr;
+    TLimitScroll* LxScroll = nullptr;
+    TLimitScroll* LyScroll = nullptr;
+    QGroupBox* MatGroup = nullptr;
+    TLimitScroll* FyScroll = nullptr;
+    QFrame* Panel1 = nullptr;
+    frame::TImageView* ImageView = nullptr;
 
+    void FormCreate();
+    void LoadInputs();
     void SaveState();
     void LoadState();
     void ShowDefaultDiagram();
+    void CheckOK();
 
-    // The listed inputs, one "name = value unit" line each.
-    QString inputsText() const;
+    void CfScrollChange(QObject* Sender);
+    void MfxScrollChange(QObject* Sender);
+    void MfyScrollChange(QObject* Sender);
+    void LxScrollChange(QObject* Sender);
+    void LyScrollChange(QObject* Sender);
+    void FyScrollChange(QObject* Sender);
+
+    // Mouse moves, in the coordinates of the control they are bound to.
+    void ShtMouseMove(int X, int Y);
+    void CfMouseMove(int X, int Y);
+    void MfxMouseMove(int X, int Y);
+    void MfyMouseMove(int X, int Y);
+    void ForceMouseMove(int X, int Y);
+    void LxMouseMove(int X, int Y);
+    void LyMouseMove(int X, int Y);
+    void LMouseMove(int X, int Y);
+    void FyMouseMove(int X, int Y);
+
+    void ShowDiagram(const QString& FileName, int Highlight);
+    void ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight);
+
+    bool pictureFailed() const { return PictureFailed; }
+    const QString& currentPicture() const { return CurrentPicture; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createComponents();
+    QString familyPicture(const char* suffix) const;
+    QString programPicture(const char* name) const;
+    int diagramMode() const;
+
+    bool PictureFailed = false;
+    QString CurrentPicture;
 };
 
 frame::TChildForm* createDesignForm(frame::TMainForm& mainForm);

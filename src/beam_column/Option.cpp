@@ -1,39 +1,501 @@
 #include "beam_column/Option.h"
 
-#include "beam_column/ValueList.h"
+#include "beam_column/MomentFactors.h"
+#include "beam_column/QuickCheck.h"
+#include "controls/LScroll.h"
+#include "frame/ConfigRecord.h"
 #include "frame/DesignState.h"
-#include "frame/ListLabel.h"
+#include "frame/FormFont.h"
 #include "frame/Messages.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QShowEvent>
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
 
 namespace beam_column {
 
-TOptionForm::TOptionForm(frame::TMainForm& mainForm)
-    : TChildForm(mainForm, QStringLiteral("Factors"), QSize(613, 355)) {
-    FactorsLabel = frame::createListLabel(this, "FactorsLabel", 320);
+namespace {
 
+QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(geometry);
+    return box;
+}
+
+QWidget* makePanel(QWidget* parent, const char* name, QRect geometry) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+// A radio button whose click handler runs when it becomes checked, whether
+// by the user or by the program; becoming unchecked runs nothing.
+QRadioButton* makeRadio(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                        std::function<void()> onClick) {
+    auto* radio = new QRadioButton(caption, parent);
+    radio->setObjectName(QString::fromLatin1(name));
+    radio->setGeometry(geometry);
+    QObject::connect(radio, &QRadioButton::toggled, radio, [onClick = std::move(onClick)](bool checked) {
+        if (checked) onClick();
+    });
+    return radio;
+}
+
+// A check box whose click handler runs on every change of its state.
+QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                     std::function<void()> onClick) {
+    auto* check = new QCheckBox(caption, parent);
+    check->setObjectName(QString::fromLatin1(name));
+    check->setGeometry(geometry);
+    QObject::connect(check, &QCheckBox::toggled, check, [onClick = std::move(onClick)](bool) { onClick(); });
+    return check;
+}
+
+// A value-entry control that may reach both of its hard limits.
+TLimitScroll* makeScroll(QWidget* parent, const char* name, int left, int top, const QString& title,
+                         const QString& dimension, double absMin, double absMax, std::function<void()> onChange) {
+    auto* scroll = new TLimitScroll(parent);
+    scroll->setObjectName(QString::fromLatin1(name));
+    scroll->SetBounds(left, top, 216, 40);
+    scroll->SetTitle(title);
+    if (!dimension.isEmpty()) scroll->SetDimension(dimension);
+    scroll->SetAbsMin(absMin);
+    scroll->SetAbsMax(absMax);
+    scroll->SetEqualAbsMin(true);
+    scroll->SetEqualAbsMax(true);
+    scroll->SetOnScrollChange([onChange = std::move(onChange)](QObject*) { onChange(); });
+    return scroll;
+}
+
+frame::TScrollSlot slotOf(const TLimitScroll& scroll) {
+    return {scroll.LimitMin(), scroll.LimitMax(), scroll.Value(), scroll.Increment()};
+}
+
+void loadSlot(TLimitScroll& scroll, const frame::TScrollSlot& slot) {
+    scroll.SetParams(slot.LimitMin, slot.LimitMax, slot.Value, slot.Increment);
+}
+
+// Radio buttons that exclude each other only: automatic exclusion would
+// also take in the buttons of panels inside the same group box.
+void makeExclusive(QWidget* owner, std::initializer_list<QRadioButton*> buttons) {
+    auto* group = new QButtonGroup(owner);
+    for (QRadioButton* button : buttons) group->addButton(button);
+}
+
+// Checking the button runs its click handler when it was not checked yet;
+// the other button of the pair is unchecked silently.
+void checkCurvature(QRadioButton& single, QRadioButton& doubleCurvature, bool singleCurvature) {
+    (singleCurvature ? single : doubleCurvature).setChecked(true);
+}
+
+// 1 no transverse loads, 2 distributed, any other code concentrated.
+void checkLoadCase(QRadioButton& trans, QRadioButton& dist, QRadioButton& conc, std::int32_t code) {
+    (code == 1 ? trans : code == 2 ? dist : conc).setChecked(true);
+}
+
+// The load case the buttons show; with none checked, a concentrated load.
+LoadCase loadCaseOf(const QRadioButton& trans, const QRadioButton& dist) {
+    if (trans.isChecked()) return LoadCase::NoTransverseLoads;
+    if (dist.isChecked()) return LoadCase::DistributedLoads;
+    return LoadCase::ConcentratedLoad;
+}
+
+std::int32_t loadCaseCode(const QRadioButton& trans, const QRadioButton& dist) {
+    return static_cast<std::int32_t>(loadCaseOf(trans, dist));
+}
+
+std::uint8_t switchByte(bool on) { return on ? 1 : 0; }
+
+// The minimum end moment may not exceed the maximum moment: its strip ends
+// there, and a strip of fewer than five steps gets a step of a hundredth of
+// its span. A step once lowered stays until a record is loaded.
+void limitMinMoment(TLimitScroll& scroll, double maxMoment) {
+    scroll.SetLimitMax(maxMoment);
+    if (scroll.Value() > maxMoment) scroll.SetValue(maxMoment);
+    const double span = scroll.LimitMax() - scroll.LimitMin();
+    // Computed in floating point: a zero step from a damaged record gives an
+    // infinite or undefined quotient here, which leaves the step alone.
+    if (std::trunc(span / scroll.Increment()) < 5) scroll.SetIncrement(span * 0.01);
+}
+
+}  // namespace
+
+TOptionForm::TOptionForm(frame::TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Factors"), QSize(620, 388)) {
+    setFont(frame::formFont());
+    CreateControls();
     setHandler(frame::UM_SAVESTATE, [this] { SaveState(); });
     setHandler(frame::UM_LOADSTATE, [this] { LoadState(); });
-    LoadState();
+    FormCreate();
 }
 
-QString TOptionForm::factorsText() const {
-    return valueListText("Factors", {{"Mfx,min", State.DesignMfxMin, "kN m"},
-                                     {"Mfy,min", State.DesignMfyMin, "kN m"},
-                                     {"Kx", State.DesignKx, ""},
-                                     {"Ky", State.DesignKy, ""},
-                                     {"kappa x", State.DesignKappaX, ""},
-                                     {"kappa y", State.DesignKappaY, ""},
-                                     {"omega1 x", State.DesignOmega1X, ""},
-                                     {"omega2 x", State.DesignOmega2X, ""},
-                                     {"omega1 y", State.DesignOmega1Y, ""}});
+void TOptionForm::CreateControls() {
+    // Created in tab order: Kx, moments about x, Ky, moments about y.
+    GroupBox3 = makeGroupBox(this, "GroupBox3", QStringLiteral("Effective Length Factor for Lx"), {4, 4, 297, 63});
+    KxScroll = makeScroll(GroupBox3, "KxScroll", 24, 16, QStringLiteral("Kx"), {}, 0.5, 2.0, [this] { KxScrollChange(); });
+
+    GroupBox2 = makeGroupBox(this, "GroupBox2", QStringLiteral("Moments about X-Axis"), {4, 71, 297, 285});
+    Panel1 = makePanel(GroupBox2, "Panel1", {11, 13, 269, 62});
+    TransRadioX = makeRadio(Panel1, "TransRadioX", QStringLiteral("No transverse loads between supports"),
+                            {5, 1, 252, 20}, [this] { TransClickX(); });
+    DistRadioX = makeRadio(Panel1, "DistRadioX", QStringLiteral("Distributed load or point loads between supports"),
+                           {5, 21, 252, 20}, [this] { DistClickX(); });
+    ConcRadioX = makeRadio(Panel1, "ConcRadioX", QStringLiteral("Concentrated load or moment between supports"),
+                           {5, 41, 252, 20}, [this] { ConcClickX(); });
+    MidCheckX = makeCheck(GroupBox2, "MidCheckX", QStringLiteral("Maximum moment occurs between lateral supports"),
+                          {16, 75, 265, 20}, [this] { MidClickX(); });
+    Label1 = makeLabel(GroupBox2, "Label1", QStringLiteral("Minimum end moment:"), {16, 97, 105, 13});
+    SCurveRadioX = makeRadio(GroupBox2, "SCurveRadioX", QStringLiteral("Single curvature"), {24, 111, 105, 20},
+                             [this] { SCurveClickX(); });
+    DCurveRadioX = makeRadio(GroupBox2, "DCurveRadioX", QStringLiteral("Double curvature"), {136, 111, 105, 20},
+                             [this] { DCurveClickX(); });
+    Mfx2Scroll = makeScroll(GroupBox2, "Mfx2Scroll", 24, 130, QStringLiteral("Mfx,min"), QStringLiteral("kN m"), 0,
+                            50000, [this] { Mfx2ScrollChange(); });
+    Label2 = makeLabel(GroupBox2, "Label2", QStringLiteral("Factors for nonuniform moment distribution:"),
+                       {16, 176, 201, 13});
+    Omega1ScrollX = makeScroll(GroupBox2, "Omega1ScrollX", 24, 192, QStringLiteral("Omega1"), {}, 0.4, 1.0,
+                               [this] { Omega1ChangeX(); });
+    Omega1CheckX = makeCheck(GroupBox2, "Omega1CheckX", QStringLiteral("Auto"), {244, 216, 49, 20},
+                             [this] { Omega1ClickX(); });
+    Omega2ScrollX = makeScroll(GroupBox2, "Omega2ScrollX", 24, 238, QStringLiteral("Omega2"), {}, 1.0, 2.5,
+                               [this] { Omega2ChangeX(); });
+    Omega2CheckX = makeCheck(GroupBox2, "Omega2CheckX", QStringLiteral("Auto"), {244, 262, 49, 20},
+                             [this] { Omega2ClickX(); });
+
+    GroupBox4 = makeGroupBox(this, "GroupBox4", QStringLiteral("Effective Length Factor for Ly"), {311, 4, 297, 63});
+    KyScroll = makeScroll(GroupBox4, "KyScroll", 24, 16, QStringLiteral("Ky"), {}, 0.5, 2.0, [this] { KyScrollChange(); });
+
+    GroupBox1 = makeGroupBox(this, "GroupBox1", QStringLiteral("Moments about Y-Axis"), {311, 71, 297, 219});
+    Panel2 = makePanel(GroupBox1, "Panel2", {11, 13, 277, 62});
+    TransRadioY = makeRadio(Panel2, "TransRadioY", TransRadioX->text(), {5, 1, 252, 20}, [this] { TransClickY(); });
+    DistRadioY = makeRadio(Panel2, "DistRadioY", DistRadioX->text(), {5, 21, 252, 20}, [this] { DistClickY(); });
+    ConcRadioY = makeRadio(Panel2, "ConcRadioY", ConcRadioX->text(), {5, 41, 252, 20}, [this] { ConcClickY(); });
+    Label5 = makeLabel(GroupBox1, "Label5", QStringLiteral("Minimum end moment:"), {16, 77, 105, 13});
+    SCurveRadioY = makeRadio(GroupBox1, "SCurveRadioY", QStringLiteral("Single curvature"), {24, 91, 105, 20},
+                             [this] { SCurveClickY(); });
+    DCurveRadioY = makeRadio(GroupBox1, "DCurveRadioY", QStringLiteral("Double curvature"), {136, 91, 105, 20},
+                             [this] { DCurveClickY(); });
+    Mfy2Scroll = makeScroll(GroupBox1, "Mfy2Scroll", 24, 110, QStringLiteral("Mfy,min"), QStringLiteral("kN m"), 0,
+                            50000, [this] { Mfy2ScrollChange(); });
+    Label6 = makeLabel(GroupBox1, "Label6", QStringLiteral("Factor for nonuniform moment distribution:"),
+                       {16, 156, 196, 13});
+    Omega1ScrollY = makeScroll(GroupBox1, "Omega1ScrollY", 24, 172, QStringLiteral("Omega1"), {}, 0.4, 1.0,
+                               [this] { Omega1ChangeY(); });
+    Omega1CheckY = makeCheck(GroupBox1, "Omega1CheckY", QStringLiteral("Auto"), {244, 196, 49, 20},
+                             [this] { Omega1ClickY(); });
+
+    makeExclusive(this, {TransRadioX, DistRadioX, ConcRadioX});
+    makeExclusive(this, {SCurveRadioX, DCurveRadioX});
+    makeExclusive(this, {TransRadioY, DistRadioY, ConcRadioY});
+    makeExclusive(this, {SCurveRadioY, DCurveRadioY});
 }
 
-// The record keeps the factors it was loaded with: nothing here changes them.
-void TOptionForm::SaveState() {}
+void TOptionForm::FormCreate() { LoadFactors(); }
 
-void TOptionForm::LoadState() { FactorsLabel->setText(factorsText()); }
+void TOptionForm::showEvent(QShowEvent* event) {
+    TChildForm::showEvent(event);
+    // Only when the tab is shown, not when the window comes back on screen.
+    if (!event->spontaneous()) FormShow();
+}
+
+void TOptionForm::enableMinMomentX() {
+    if (State.DesignMfx == 0) {
+        Mfx2Scroll->SetEnabled(false);
+        return;
+    }
+    const bool enabled = !MidCheckX->isChecked();
+    Mfx2Scroll->SetEnabled(enabled);
+    SCurveRadioX->setEnabled(enabled);
+    DCurveRadioX->setEnabled(enabled);
+    Label1->setEnabled(enabled);
+}
+
+void TOptionForm::FormShow() {
+    if (State.DesignMfx != 0) limitMinMoment(*Mfx2Scroll, State.DesignMfx);
+    enableMinMomentX();
+
+    if (State.DesignMfy == 0) {
+        Mfy2Scroll->SetEnabled(false);
+    } else {
+        limitMinMoment(*Mfy2Scroll, State.DesignMfy);
+        Mfy2Scroll->SetEnabled(true);
+        SCurveRadioY->setEnabled(true);
+        DCurveRadioY->setEnabled(true);
+        Label5->setEnabled(true);
+    }
+
+    CalcKappaX();
+    CalcKappaY();
+    CalcOmega1X();
+    CalcOmega1Y();
+    CalcOmega2X();
+    checkIfDirty();
+}
+
+// ---- the record ------------------------------------------------------------
+
+void TOptionForm::SaveState() {
+    frame::TConfigRecord& c = State.Config;
+    c.MfxMinSlot = slotOf(*Mfx2Scroll);
+    c.Omega1XSlot = slotOf(*Omega1ScrollX);
+    c.Omega2XSlot = slotOf(*Omega2ScrollX);
+    c.MomentBetweenSupports = switchByte(MidCheckX->isChecked());
+    c.SingleCurvatureX = switchByte(SCurveRadioX->isChecked());
+    c.Omega1XAuto = switchByte(Omega1CheckX->isChecked());
+    c.Omega2XAuto = switchByte(Omega2CheckX->isChecked());
+    c.LoadCaseX = loadCaseCode(*TransRadioX, *DistRadioX);
+    c.KxSlot = slotOf(*KxScroll);
+    c.MfyMinSlot = slotOf(*Mfy2Scroll);
+    c.Omega1YSlot = slotOf(*Omega1ScrollY);
+    c.SingleCurvatureY = switchByte(SCurveRadioY->isChecked());
+    c.Omega1YAuto = switchByte(Omega1CheckY->isChecked());
+    c.LoadCaseY = loadCaseCode(*TransRadioY, *DistRadioY);
+    c.KySlot = slotOf(*KyScroll);
+    c.KappaX = State.DesignKappaX;
+    c.KappaY = State.DesignKappaY;
+}
+
+void TOptionForm::LoadState() { LoadFactors(); }
+
+// The order matters: each check box or radio button that changes runs its
+// click handler at once, with the controls set so far.
+void TOptionForm::LoadFactors() {
+    const frame::TConfigRecord& c = State.Config;
+    State.DesignKappaX = c.KappaX;
+    State.DesignKappaY = c.KappaY;
+
+    loadSlot(*Mfx2Scroll, c.MfxMinSlot);
+    loadSlot(*Omega1ScrollX, c.Omega1XSlot);
+    loadSlot(*Omega2ScrollX, c.Omega2XSlot);
+    MidCheckX->setChecked(c.MomentBetweenSupports != 0);
+    checkCurvature(*SCurveRadioX, *DCurveRadioX, c.SingleCurvatureX != 0);
+    Omega1CheckX->setChecked(c.Omega1XAuto != 0);
+    Omega2CheckX->setChecked(c.Omega2XAuto != 0);
+    Omega1ScrollX->SetEnabled(!Omega1CheckX->isChecked());
+    Omega2ScrollX->SetEnabled(!Omega2CheckX->isChecked());
+    checkLoadCase(*TransRadioX, *DistRadioX, *ConcRadioX, c.LoadCaseX);
+
+    loadSlot(*KxScroll, c.KxSlot);
+    loadSlot(*Mfy2Scroll, c.MfyMinSlot);
+    loadSlot(*Omega1ScrollY, c.Omega1YSlot);
+    checkCurvature(*SCurveRadioY, *DCurveRadioY, c.SingleCurvatureY != 0);
+    Omega1CheckY->setChecked(c.Omega1YAuto != 0);
+    Omega1ScrollY->SetEnabled(!Omega1CheckY->isChecked());
+    checkLoadCase(*TransRadioY, *DistRadioY, *ConcRadioY, c.LoadCaseY);
+    loadSlot(*KyScroll, c.KySlot);
+
+    MidCheckX->setEnabled(!TransRadioX->isChecked());
+
+    // A factor entered in the record stays as entered: a handler above may
+    // have computed it while its Auto box still showed the state before the
+    // load, and when the box was clear already no handler marked it entered.
+    const auto keepEntered = [](const QCheckBox& autoBox, TLimitScroll& scroll, const frame::TScrollSlot& slot,
+                                double& factor, std::int32_t& code, std::int32_t entered) {
+        if (autoBox.isChecked()) return;
+        loadSlot(scroll, slot);
+        factor = slot.Value;
+        code = entered;
+    };
+    keepEntered(*Omega1CheckX, *Omega1ScrollX, c.Omega1XSlot, State.DesignOmega1X, State.Omega1CaseX,
+                omega1_case::Entered);
+    keepEntered(*Omega2CheckX, *Omega2ScrollX, c.Omega2XSlot, State.DesignOmega2X, State.Omega2CaseX,
+                omega2_case::Entered);
+    keepEntered(*Omega1CheckY, *Omega1ScrollY, c.Omega1YSlot, State.DesignOmega1Y, State.Omega1CaseY,
+                omega1_case::Entered);
+}
+
+// ---- the rules -------------------------------------------------------------
+
+void TOptionForm::CalcKappaX() {
+    const KappaX k = kappaX(State.DesignMfx, State.DesignMfxMin, Mfx2Scroll->Value(), SCurveRadioX->isChecked(),
+                            MidCheckX->isChecked(), Omega2CheckX->isChecked());
+    State.DesignKappaX = k.Kappa;
+    State.DesignMfxMin = k.MinMoment;
+    State.Omega2CaseX = k.Omega2Case;
+}
+
+void TOptionForm::CalcKappaY() {
+    const KappaY k = kappaY(State.DesignMfy, State.DesignMfyMin, Mfy2Scroll->Value(), SCurveRadioY->isChecked());
+    State.DesignKappaY = k.Kappa;
+    State.DesignMfyMin = k.MinMoment;
+}
+
+// The control shows the factor cut to hundredths; the state keeps it whole.
+void TOptionForm::CalcOmega1X() {
+    if (!Omega1CheckX->isChecked()) return;
+    const Omega1 o = omega1(loadCaseOf(*TransRadioX, *DistRadioX), State.DesignKappaX, State.DesignMfx);
+    State.DesignOmega1X = o.Omega;
+    State.Omega1CaseX = o.Case;
+    Omega1ScrollX->SetValue(truncateToHundredths(o.Omega));
+    State.GraphDirty = true;
+}
+
+void TOptionForm::CalcOmega1Y() {
+    if (!Omega1CheckY->isChecked()) return;
+    const Omega1 o = omega1(loadCaseOf(*TransRadioY, *DistRadioY), State.DesignKappaY, State.DesignMfy);
+    State.DesignOmega1Y = o.Omega;
+    State.Omega1CaseY = o.Case;
+    Omega1ScrollY->SetValue(truncateToHundredths(o.Omega));
+    State.GraphDirty = true;
+}
+
+void TOptionForm::CalcOmega2X() {
+    if (!Omega2CheckX->isChecked()) return;
+    State.DesignOmega2X = omega2(State.DesignKappaX);
+    Omega2ScrollX->SetValue(truncateToHundredths(State.DesignOmega2X));
+    State.GraphDirty = true;
+}
+
+void TOptionForm::CheckOK() { quickCheck(MainForm); }
+
+void TOptionForm::checkIfDirty() {
+    if (State.GraphDirty) CheckOK();
+}
+
+// ---- handlers --------------------------------------------------------------
+
+void TOptionForm::KxScrollChange() {
+    State.DesignKx = KxScroll->Value();
+    State.GraphDirty = true;
+    CheckOK();
+}
+
+void TOptionForm::KyScrollChange() {
+    State.DesignKy = KyScroll->Value();
+    State.GraphDirty = true;
+    CheckOK();
+}
+
+void TOptionForm::Omega1ChangeX() {
+    State.DesignOmega1X = Omega1ScrollX->Value();
+    State.GraphDirty = true;
+    CheckOK();
+}
+
+void TOptionForm::Omega1ChangeY() {
+    State.DesignOmega1Y = Omega1ScrollY->Value();
+    State.GraphDirty = true;
+    CheckOK();
+}
+
+void TOptionForm::Omega2ChangeX() {
+    State.DesignOmega2X = Omega2ScrollX->Value();
+    State.GraphDirty = true;
+    CheckOK();
+}
+
+void TOptionForm::updateX() {
+    CalcKappaX();
+    CalcOmega1X();
+    CalcOmega2X();
+    checkIfDirty();
+}
+
+void TOptionForm::updateY() {
+    CalcKappaY();
+    CalcOmega1Y();
+    checkIfDirty();
+}
+
+void TOptionForm::Mfx2ScrollChange() { updateX(); }
+void TOptionForm::SCurveClickX() { updateX(); }
+void TOptionForm::DCurveClickX() { updateX(); }
+
+void TOptionForm::Mfy2ScrollChange() { updateY(); }
+void TOptionForm::SCurveClickY() { updateY(); }
+void TOptionForm::DCurveClickY() { updateY(); }
+void TOptionForm::TransClickY() { updateY(); }
+void TOptionForm::DistClickY() { updateY(); }
+void TOptionForm::ConcClickY() { updateY(); }
+
+// Transverse loads change omega1 only; kappa and omega2 stay.
+void TOptionForm::DistClickX() {
+    MidCheckX->setEnabled(!TransRadioX->isChecked());
+    CalcKappaX();
+    CalcOmega1X();
+    checkIfDirty();
+}
+
+void TOptionForm::ConcClickX() { DistClickX(); }
+
+// Without transverse loads the maximum moment lies at an end: the box for a
+// maximum between the supports is cleared and locked, and omega2 is
+// computed again.
+void TOptionForm::TransClickX() {
+    MidCheckX->setEnabled(false);
+    if (MidCheckX->isChecked()) {
+        MidCheckX->setChecked(false);
+        Omega2CheckX->setEnabled(true);
+        Omega2CheckX->setChecked(true);
+    }
+    updateX();
+}
+
+// With the maximum moment between the lateral supports omega2 is always
+// computed (from kappa -1): its Auto box is checked and locked.
+void TOptionForm::MidClickX() {
+    const bool between = MidCheckX->isChecked();
+    if (between) Omega2CheckX->setChecked(true);
+    CalcKappaX();
+    CalcOmega2X();
+    Omega2ScrollX->SetEnabled(!between && !Omega2CheckX->isChecked());
+    Omega2CheckX->setEnabled(!between);
+    enableMinMomentX();
+    checkIfDirty();
+}
+
+void TOptionForm::Omega1ClickX() {
+    const bool automatic = Omega1CheckX->isChecked();
+    Omega1ScrollX->SetEnabled(!automatic);
+    if (automatic) {
+        CalcOmega1X();
+        checkIfDirty();
+    } else {
+        // The state keeps the last computed factor until the user enters one.
+        State.Omega1CaseX = omega1_case::Entered;
+    }
+}
+
+void TOptionForm::Omega1ClickY() {
+    const bool automatic = Omega1CheckY->isChecked();
+    Omega1ScrollY->SetEnabled(!automatic);
+    if (automatic) {
+        CalcOmega1Y();
+        checkIfDirty();
+    } else {
+        State.Omega1CaseY = omega1_case::Entered;
+    }
+}
+
+void TOptionForm::Omega2ClickX() {
+    const bool automatic = Omega2CheckX->isChecked();
+    Omega2ScrollX->SetEnabled(!automatic);
+    if (automatic) {
+        // Kappa sets the code back from "entered" to how omega2 is computed.
+        CalcKappaX();
+        CalcOmega2X();
+        checkIfDirty();
+    } else {
+        State.Omega2CaseX = omega2_case::Entered;
+    }
+}
 
 frame::TChildForm* createOptionForm(frame::TMainForm& mainForm) { return new TOptionForm(mainForm); }
 

@@ -1,9 +1,14 @@
 #include "beam_column/TarvoxProgram.h"
 
+#include "beam_column/BeamColumnCheck.h"
+#include "beam_column/Classification.h"
 #include "beam_column/Design.h"
 #include "beam_column/Option.h"
+#include "beam_column/QuickCheck.h"
+#include "beam_column/SectionValues.h"
 #include "frame/About.h"
 #include "frame/Check.h"
+#include "frame/DesignState.h"
 #include "frame/Graph.h"
 #include "frame/Main.h"
 #include "frame/Paths.h"
@@ -27,6 +32,25 @@ frame::ProgramDescription tarvoxProgram() {
     program.defaults = frame::beamColumnDefaults;
     program.tabForms = {createDesignForm, createOptionForm, frame::createSelectForm, frame::createGraphForm,
                         frame::createCheckForm};
+    program.sectionClass = [](const frame::DesignState& state, const std::array<double, 17>& section, int kind) {
+        ClassificationInput input;
+        input.ShapeCode = state.ShapeCode.toStdString();
+        input.Section = sectionFromProperties(section);
+        input.DesignCf = state.DesignCf;
+        input.DesignFy = state.DesignFy;
+        return beam_column::sectionClass(input, kind == 1 ? ClassKind::Axial : ClassKind::Flexure);
+    };
+    program.keptFlexuralClass = [](const frame::DesignState& state, int flexuralClass) {
+        return adjustedFlexuralClass(state.ShapeCode.toStdString(), flexuralClass, state.DesignCf);
+    };
+    // The full check of a section just read: an arithmetic fault on bad
+    // section data reaches the default error message.
+    program.checkSection = [](const frame::DesignState& state) {
+        return checkBeamColumn(beamColumnInput(state)).SectionOK;
+    };
+    // The report so far carries its header; the design values' placeholders
+    // and blocks stay as the template writes them.
+    program.reportFormatter = [](frame::TCheckForm& form) { form.FillReportHeader(); };
     return program;
 }
 

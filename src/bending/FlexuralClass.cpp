@@ -1,36 +1,26 @@
 #include "bending/FlexuralClass.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "frame/ElementClass.h"
 #include "platform/math/FloatGuard.h"
 
 namespace bending {
 
 namespace {
 
-ClassLimits overRootFy(double limit1, double limit2, double limit3, double Fy) {
-    const double rootFy = std::sqrt(Fy);
-    return {limit1 / rootFy, limit2 / rootFy, limit3 / rootFy};
-}
-
 // Unguarded forms for use inside a guarded rule: a nested guard would clear
-// the flags of the faults raised before it.
-ClassLimits flangeLimitsOf(double Fy) { return overRootFy(145.0, 170.0, 200.0, Fy); }
-ClassLimits webLimitsOf(double Fy) { return overRootFy(1100.0, 1700.0, 1900.0, Fy); }
-ClassLimits rectangularWallLimitsOf(double Fy) { return overRootFy(420.0, 525.0, 670.0, Fy); }
-ClassLimits circularWallLimitsOf(double Fy) { return {13000.0 / Fy, 18000.0 / Fy, 66000.0 / Fy}; }
+// the flags of the faults raised before it. There is no axial force, so the
+// web limits are those at p = 0.
+ClassLimits flangeLimitsOf(double Fy) { return frame::iShapeFlangeLimits(Fy); }
+ClassLimits webLimitsOf(double Fy) { return frame::iShapeWebLimits(Fy, 0); }
+ClassLimits rectangularWallLimitsOf(double Fy) { return frame::rectangularWallLimits(Fy); }
+ClassLimits circularWallLimitsOf(double Fy) { return frame::circularWallLimits(Fy); }
 
-// Tests from class 1 upward; the first limit not exceeded gives the class.
-int classOf(double ratio, const ClassLimits& limits) {
-    if (ratio <= limits.class1) return 1;
-    if (ratio <= limits.class2) return 2;
-    if (ratio <= limits.class3) return 3;
-    return 4;
-}
+int classOf(double ratio, const ClassLimits& limits) { return frame::elementClass(ratio, limits); }
 
 // Elements of channels reach class 3 at best.
-int channelClassOf(double ratio, const ClassLimits& limits) { return ratio <= limits.class3 ? 3 : 4; }
+int channelClassOf(double ratio, const ClassLimits& limits) { return frame::classThreeOrFour(ratio, limits.class3); }
 
 FlexuralClassification classify(const ClassificationInput& in) {
     FlexuralClassification result;

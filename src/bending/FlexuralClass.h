@@ -3,6 +3,8 @@
 // may use the plastic moduli, 3 and 4 the elastic ones; class 4 sections are
 // left out of the candidate curves. Every test is ratio <= limit, so a ratio
 // equal to a limit passes.
+#include "frame/ElementClass.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,11 +22,7 @@ enum class BendingFamily {
 BendingFamily bendingFamily(std::string_view shapeCode);
 
 // Upper limits of the ratio for classes 1, 2 and 3.
-struct ClassLimits {
-    double class1 = 0;
-    double class2 = 0;
-    double class3 = 0;
-};
+using ClassLimits = frame::ClassLimits;
 
 // The limits for a yield strength Fy in MPa.
 ClassLimits flangeLimits(double Fy);            // b/t: 145, 170, 200 over sqrt(Fy)

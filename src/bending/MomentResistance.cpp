@@ -1,8 +1,6 @@
 #include "bending/MomentResistance.h"
 
-#include <cmath>
-#include <numbers>
-
+#include "frame/LateralTorsionalBuckling.h"
 #include "platform/math/FloatGuard.h"
 
 namespace bending {
@@ -18,19 +16,18 @@ double omega2Of(double kappa) {
     return omega2;
 }
 
+// The cap at Phi Mp stays here, tested as "Phi Mp at least M1": a NaN M1 (a
+// fault the guard reports anyway) gives Phi Mp, where the opposite test would
+// keep the NaN.
 LateralTorsional lateralTorsional(const MomentResistanceInput& in, double Mp) {
-    constexpr double pi = std::numbers::pi;
-    const double E = in.ModulusE;
-    const double G = in.ModulusG;
     LateralTorsional lt;
     const BendingSection& s = in.section;
-    const double warping = pi * E / in.L;
-    lt.Mu = (in.omega2 * pi / in.L) * std::sqrt(warping * warping * s.Iy * s.Cw + E * s.Iy * G * s.J) * 1e-6 * in.scale;
-    if (0.67 * Mp >= lt.Mu) {
+    lt.Mu = frame::elasticCriticalMoment(in.omega2, in.L, in.ModulusE, in.ModulusG, s.Iy, s.Cw, s.J) * in.scale;
+    if (frame::elasticBucklingGoverns(Mp, lt.Mu)) {
         lt.elastic = true;
         lt.Mrx = in.Phi * lt.Mu;
     } else {
-        lt.M1 = 1.15 * in.Phi * Mp * (1.0 - 0.28 * Mp / lt.Mu);
+        lt.M1 = frame::inelasticBucklingMoment(in.Phi, Mp, lt.Mu);
         lt.Mrx = in.Phi * Mp >= lt.M1 ? lt.M1 : in.Phi * Mp;
     }
     return lt;

@@ -2,9 +2,6 @@
 
 #include "platform/math/FloatGuard.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace compression {
 
 double checkExponent(bool classHTable, std::string_view shapeCode) {
@@ -12,17 +9,14 @@ double checkExponent(bool classHTable, std::string_view shapeCode) {
     return kExponentDefault;
 }
 
-double curveExponent(bool classHTable) { return classHTable ? kExponentClassH : kExponentDefault; }
+double curveExponent(bool classHTable) { return frame::columnCurveExponent(classHTable); }
 
 double flexuralLambda(double Fy, double E, double KLr) {
-    return fpmath::guarded([&] {
-        constexpr double pi = std::numbers::pi;
-        return std::sqrt(Fy / (pi * pi * E)) * KLr;
-    });
+    return fpmath::guarded([&] { return frame::slendernessFactor(Fy, E) * KLr; });
 }
 
 double compressiveResistance(double phi, double A, double Fy, double lambda, double n) {
-    return fpmath::guarded([&] { return phi * A * Fy * std::pow(1 + std::pow(lambda, 2 * n), -1 / n) * 0.001; });
+    return fpmath::guarded([&] { return frame::compressiveResistance(phi, A, Fy, lambda, n); });
 }
 
 }  // namespace compression

@@ -1,5 +1,6 @@
 #include "compression/SectionClass.h"
 
+#include "frame/ElementClass.h"
 #include "platform/math/FloatGuard.h"
 
 #include <algorithm>
@@ -15,19 +16,14 @@ bool isOneOf(std::string_view code, std::initializer_list<std::string_view> code
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-// The first limit the ratio does not exceed gives the class; above the last
-// limit the element is class 4.
+// Rates one element and keeps the limits it was tested against.
 ElementClass rate(double ratio, std::initializer_list<double> limits, int firstClass) {
     ElementClass element;
     element.rated = true;
     element.ratio = ratio;
     element.firstClass = firstClass;
-    element.elementClass = 4;
-    for (double limit : limits) {
-        element.limits[element.limitCount] = limit;
-        if (element.elementClass == 4 && ratio <= limit) element.elementClass = firstClass + element.limitCount;
-        ++element.limitCount;
-    }
+    for (double limit : limits) element.limits[element.limitCount++] = limit;
+    element.elementClass = frame::firstClassNotExceeded(ratio, limits, firstClass);
     return element;
 }
 
@@ -44,24 +40,25 @@ SectionClassResult classifySection(const ClassInput& in) {
         result.knownFamily = true;
 
         if (isOneOf(code, {"W", "S", "M", "WWF", "HP", "SLB", "WRF"})) {
-            result.flange = rate(in.BT, {145 / rootFy, 170 / rootFy, 200 / rootFy}, 1);
-            result.web = rate(in.HW,
-                              {1100 * (1 - 0.39 * p) / rootFy, 1700 * (1 - 0.61 * p) / rootFy,
-                               1900 * (1 - 0.65 * p) / rootFy},
-                              1);
+            const frame::ClassLimits flange = frame::iShapeFlangeLimits(Fy);
+            result.flange = rate(in.BT, {flange.class1, flange.class2, flange.class3}, 1);
+            const frame::ClassLimits web = frame::iShapeWebLimits(Fy, p);
+            result.web = rate(in.HW, {web.class1, web.class2, web.class3}, 1);
             result.sectionClass = std::max(result.flange.elementClass, result.web.elementClass);
             if (code == "WRF" && result.sectionClass == 1) result.sectionClass = 2;
         } else if (isOneOf(code, {"HRE", "HSQ"})) {
-            result.web = rate(in.HW, {420 / rootFy, 525 / rootFy, 670 / rootFy}, 1);
+            const frame::ClassLimits wall = frame::rectangularWallLimits(Fy);
+            result.web = rate(in.HW, {wall.class1, wall.class2, wall.class3}, 1);
             result.sectionClass = result.web.elementClass;
         } else if (isOneOf(code, {"HRO", "PIPE"})) {
-            // The limit is on Fy itself, not its root.
             const double ratio = code == "PIPE" ? in.Depth / in.t : in.HW;
-            result.web = rate(ratio, {23000 / Fy}, 3);
+            result.web = rate(ratio, {frame::circularWallAxialLimit(Fy)}, 3);
             result.sectionClass = result.web.elementClass;
         } else if (isOneOf(code, {"C", "MC", "CTT", "CBB"})) {
-            result.flange = rate(in.BT, {200 / rootFy}, 3);
-            result.web = rate(in.HW, {1900 * (1 - 0.65 * p) / rootFy}, 3);
+            // Channel elements reach class 3 at best, by the class 3 limits
+            // of the I-shape elements.
+            result.flange = rate(in.BT, {frame::iShapeFlangeLimits(Fy).class3}, 3);
+            result.web = rate(in.HW, {frame::iShapeWebLimits(Fy, p).class3}, 3);
             result.sectionClass = std::max(result.flange.elementClass, result.web.elementClass);
         } else if (isOneOf(code, {"WT", "WWT"})) {
             result.flange = rate(in.BT, {170 / rootFy, 200 / rootFy}, 2);

@@ -1,37 +1,275 @@
 #include "frame/Check.h"
 
+#include "frame/ConfigRecord.h"
 #include "frame/DesignState.h"
-#include "frame/ListLabel.h"
+#include "frame/LzExpand.h"
+#include "frame/Main.h"
 #include "frame/Messages.h"
+#include "frame/ReportExport.h"
+#include "frame/ReportText.h"
+#include "frame/StatusBar.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/html/FooterCanvas.h"
+#include "platform/html/HtmlViewer.h"
 
-#include <QLabel>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QSaveFile>
+
+#include <stdexcept>
 
 namespace frame {
 
-TCheckForm::TCheckForm(TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Check"), QSize(613, 355)) {
-    SummaryLabel = createListLabel(this, "SummaryLabel", 320);
+namespace {
+
+PrintDialogRunner& printDialogRunner() {
+    static PrintDialogRunner runner;
+    return runner;
+}
+
+bool runPrintDialog(QWidget* parent, QPrinter& printer, PrintRange& range) {
+    if (printDialogRunner()) return printDialogRunner()(printer, range);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(range.minPage, range.maxPage);
+    dialog.setFromTo(range.fromPage, range.toPage);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        range.fromPage = printer.fromPage();
+        range.toPage = printer.toPage();
+    }
+    return true;
+}
+
+QString statusText(const TMainForm& main) {
+    return main.AStatusBar && !main.AStatusBar->Panels.isEmpty() ? main.AStatusBar->Panels[0].Text : QString();
+}
+
+void setStatusText(TMainForm& main, const QString& text) {
+    if (!main.AStatusBar || main.AStatusBar->Panels.isEmpty()) return;
+    main.AStatusBar->Panels[0].Text = text;
+    main.AStatusBar->repaint();
+}
+
+// The busy signs of a report build: hourglass, progress bar and status
+// text. They go again however the build ends, a formatter's error included.
+class ReportBusy {
+public:
+    explicit ReportBusy(TMainForm& main) : main_(main), rememberedStatus_(statusText(main)) {
+        setStatusText(main_, QStringLiteral("Loading report template:"));
+        if (QProgressBar* bar = main_.SBProgBar) {
+            bar->setRange(0, 4);
+            bar->setValue(1);
+            bar->show();
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~ReportBusy() {
+        QApplication::restoreOverrideCursor();
+        if (main_.SBProgBar) main_.SBProgBar->hide();
+        setStatusText(main_, rememberedStatus_);
+    }
+    ReportBusy(const ReportBusy&) = delete;
+    ReportBusy& operator=(const ReportBusy&) = delete;
+
+private:
+    TMainForm& main_;
+    QString rememberedStatus_;
+};
+
+}  // namespace
+
+ScopedPrintDialogRunner::ScopedPrintDialogRunner(PrintDialogRunner runner) : previous(printDialogRunner()) {
+    printDialogRunner() = std::move(runner);
+}
+
+ScopedPrintDialogRunner::~ScopedPrintDialogRunner() { printDialogRunner() = std::move(previous); }
+
+QList<FooterLine> reportFooterLines(const QString& title, int pageNo, const QString& projectName,
+                                    const QString& projectArea, int width) {
+    QList<FooterLine> lines;
+    if (!title.isEmpty()) lines.append({80, 0, title, false});
+    lines.append({80, 12, QStringLiteral("Page %1").arg(pageNo), false});
+    if (!projectName.isEmpty()) lines.append({width - 80, 0, projectName, true});
+    if (!projectArea.isEmpty()) lines.append({width - 80, 12, projectArea, true});
+    return lines;
+}
+
+std::array<double, 12> reportCacheValues(const DesignState& s) {
+    return {s.DesignCf, s.DesignMfx,     s.DesignMfy,     s.DesignLx,      s.DesignLy,  s.DesignKx,
+            s.DesignKy, s.DesignOmega1X, s.DesignOmega2X, s.DesignOmega1Y, s.ExponentN, s.DesignFy};
+}
+
+bool reportIsCurrent(const DesignState& s) {
+    // Exact comparisons: any change of an input, however small, rebuilds.
+    return s.ShapeName == s.ReportCache.SectionName && s.ShapeTableName == s.ReportCache.TableName &&
+           reportCacheValues(s) == s.ReportCache.Values && !s.ReportHeaderChanged;
+}
+
+TCheckForm::TCheckForm(TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Check"), QSize(620, 388)) {
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(5, 6, 604, 348);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(2);
+
+    HTMLViewer1 = new html::HtmlViewer(Panel1);
+    HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));
+    HTMLViewer1->setGeometry(2, 2, 600, 344);
+    HTMLViewer1->setFrameShape(QFrame::NoFrame);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    HTMLViewer1->document()->setDefaultFont(font);
+    HTMLViewer1->document()->setDefaultStyleSheet(
+        QStringLiteral("pre, tt, code { font-family: \"Courier New\"; }"));
+    HTMLViewer1->setPictureFolder(State.ExePath);
+    connect(HTMLViewer1, &html::HtmlViewer::printFooter, this, &TCheckForm::PrintFooter, Qt::DirectConnection);
+    connect(HTMLViewer1, &QTextEdit::selectionChanged, this, &TCheckForm::SelectChange);
 
     setHandler(UM_UPDATEREPORT, [this] { UpdateReport(); });
     setHandler(UM_PRINTREPORT, [this] { PrintReport(); });
     setHandler(UM_EXPORTREPORT, [this] { UMExportReport(); });
     setHandler(UM_COPYREPORT, [this] { CopyReport(); });
-    UpdateReport();
 }
 
 void TCheckForm::UpdateReport() {
-    const QString section = State.ShapeName.isEmpty() ? QStringLiteral("none selected") : State.ShapeName;
-    SummaryLabel->setText(QStringLiteral("%1\n%2\n%3\nAuthor: %4    Checked by: %5\n\nSection: %6\n\n"
-                                         "The design report is not available in this version.")
-                              .arg(State.ReportCompany, State.ReportProjectName, State.ReportProjectArea,
-                                   State.ReportAuthor, State.ReportChecker, section));
-    State.ReportHeaderChanged = false;
+    if (State.ShapeName.isEmpty()) {
+        HTMLViewer1->clearReport();
+        // So that choosing the same section again shows its report.
+        State.ReportCache.SectionName = QStringLiteral("{Shape}");
+        return;
+    }
+    if (reportIsCurrent(State)) return;
+
+    HTMLViewer1->clearReport();
+    HTMLViewer1->repaint();
+    bool opened = false;
+    {
+        ReportBusy busy(MainForm);
+        ReportTemplateName =
+            State.ExePath + beamColumnTemplateName(State.ShapeCode, State.FlexuralClass, State.DesignLy);
+        const std::optional<QString> text = readTemplateFile(ReportTemplateName);
+        StepProgress();
+        if (text) {
+            opened = true;
+            ReportText = *text;
+            setStatusText(MainForm, QStringLiteral("Generating design report:"));
+            StepProgress();
+            setStatusText(MainForm, QStringLiteral("Formatting design report:"));
+            try {
+                FillReport();
+            } catch (...) {
+                // No report is shown, so none may count as current.
+                State.ReportCache.SectionName = QStringLiteral("{Shape}");
+                throw;
+            }
+            HTMLViewer1->setPictureFolder(State.ExePath);
+            HTMLViewer1->showHtml(ReportText);
+        }
+    }
+    if (!opened) dialogs::showError(QStringLiteral("Error opening file ") + ReportTemplateName);
 }
 
-// Printing, export and copying need the report itself; there is nothing to
-// put out yet.
-void TCheckForm::PrintReport() {}
-void TCheckForm::UMExportReport() {}
-void TCheckForm::CopyReport() {}
+void TCheckForm::FillReport() {
+    if (const auto& formatter = MainForm.Program.reportFormatter)
+        formatter(*this);
+    else
+        FillReportHeader();
+}
+
+void TCheckForm::FillReportHeader() {
+    State.ReportCache.SectionName = State.ShapeName;
+    State.ReportCache.TableName = State.ShapeTableName;
+    State.ReportCache.Values = reportCacheValues(State);
+    State.ReportHeaderChanged = false;
+    const ReportHeaderTexts header{State.ReportCompany, State.ReportProjectName, State.ReportProjectArea,
+                                   State.ReportAuthor, State.ReportChecker};
+    for (const auto& [tag, value] : reportHeaderReplacements(header, Now(), QLocale()))
+        ReplaceText(tag, value);
+}
+
+void TCheckForm::ReplaceText(const QString& tag, const QString& value) {
+    ReportText = ReplaceAll(tag, value, ReportText);
+}
+
+void TCheckForm::ReplaceFloat(const QString& tag, double value, text::FloatFormat format, int precision,
+                              int digits) {
+    ReplaceText(tag, text::formatFloat(value, format, precision, digits));
+}
+
+void TCheckForm::SelectAlternative(const QString& param, int k) {
+    ReportText = SelectAlternativeAll(param, k, ReportText);
+}
+
+QString TCheckForm::ReplaceAll(const QString& tag, const QString& value, const QString& text) {
+    return replaceAll(tag, value, text);
+}
+
+QString TCheckForm::SelectAlternativeAll(const QString& param, int k, const QString& text) {
+    return selectAlternativeAll(param, k, text);
+}
+
+void TCheckForm::StepProgress() {
+    if (QProgressBar* bar = MainForm.SBProgBar) bar->setValue(std::min(bar->value() + 1, bar->maximum()));
+}
+
+void TCheckForm::PrintReport() {
+    HTMLViewer1->setPrintMargins({State.MarginLeft, State.MarginTop, State.MarginRight, State.MarginBottom});
+    QPrinter printer(QPrinter::HighResolution);
+    const int pages = HTMLViewer1->printPageCount(printer);
+    PrintRange range{1, pages, 1, pages};
+    if (!runPrintDialog(this, printer, range)) return;
+    PrintPageNo = range.fromPage - 1;
+    HTMLViewer1->printPages(printer, range.fromPage, range.toPage);
+}
+
+void TCheckForm::PrintFooter(html::FooterCanvas& canvas) {
+    ++PrintPageNo;
+    canvas.setFont(QStringLiteral("Arial"), 8);
+    for (const FooterLine& line : reportFooterLines(HTMLViewer1->documentTitle(), PrintPageNo,
+                                                    State.ReportProjectName, State.ReportProjectArea,
+                                                    canvas.width()))
+        canvas.drawText(line.x, line.y, line.text,
+                        line.rightAligned ? html::FooterCanvas::Align::Right : html::FooterCanvas::Align::Left);
+}
+
+void TCheckForm::UMExportReport() { ExportReport(MainForm.SaveDialog1.FileName); }
+
+void TCheckForm::ExportReport(const QString& fileName) {
+    // The new text goes to a temporary file that replaces the chosen one only
+    // when it is complete, so a failed export leaves an earlier file intact.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error(file.errorString().toStdString());
+    const QByteArray bytes = toWindows1252(CopyReportImages(fileName));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(file.errorString().toStdString());
+}
+
+QString TCheckForm::CopyReportImages(const QString& exportFile) {
+    const QList<PictureReference> references = findPictureReferences(ReportText);
+    for (const PictureReference& reference : references) {
+        const QString value = ReportText.mid(reference.start, reference.length);
+        const QString source = pictureSourcePath(State.ExePath, value);
+        const QString target = pictureTargetPath(exportFile, value);
+        if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isFile() || QFileInfo::exists(target))
+            continue;
+        if (QDir().mkpath(QFileInfo(target).absolutePath())) CopyFileLZ(source, target);
+    }
+    return exportedReportText(ReportText, references);
+}
+
+bool TCheckForm::CopyFileLZ(const QString& source, const QString& dest) { return copyFileLZ(source, dest); }
+
+void TCheckForm::CopyReport() { HTMLViewer1->copy(); }
+
+void TCheckForm::SelectChange() {
+    if (MainForm.Copy1) MainForm.Copy1->setEnabled(HTMLViewer1->selectionLength() >= 1);
+}
 
 TChildForm* createCheckForm(TMainForm& mainForm) { return new TCheckForm(mainForm); }
 

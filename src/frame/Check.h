@@ -1,23 +1,124 @@
 #pragma once
-// The Check tab. Until the report engine exists it shows a plain summary of
-// the report header and the selected section instead of the design report.
+// The Check tab: the design report of the selected section, built from the
+// program's HTML template by the report engine and shown in the report
+// viewer; printing, export as HTML with its pictures, and copying.
 #include "frame/Global.h"
+#include "platform/text/NumberFormat.h"
 
-class QLabel;
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QFrame;
+class QPrinter;
+
+namespace html {
+class FooterCanvas;
+class HtmlViewer;
+}  // namespace html
 
 namespace frame {
+
+// The page range of a print: the dialog shows it and the user may narrow it.
+struct PrintRange {
+    int fromPage = 1;
+    int toPage = 1;
+    int minPage = 1;
+    int maxPage = 1;
+};
+
+// Shows the print dialog for `printer`; on confirmation `range` holds the
+// pages chosen and the result is true.
+using PrintDialogRunner = std::function<bool(QPrinter& printer, PrintRange& range)>;
+
+// Replaces the real print dialog for as long as the guard lives.
+class ScopedPrintDialogRunner {
+public:
+    explicit ScopedPrintDialogRunner(PrintDialogRunner runner);
+    ~ScopedPrintDialogRunner();
+    ScopedPrintDialogRunner(const ScopedPrintDialogRunner&) = delete;
+    ScopedPrintDialogRunner& operator=(const ScopedPrintDialogRunner&) = delete;
+
+private:
+    PrintDialogRunner previous;
+};
+
+// One text of a printed page's footer, in footer units; `x` is the right
+// end of the text when `rightAligned`.
+struct FooterLine {
+    int x = 0;
+    int y = 0;
+    QString text;
+    bool rightAligned = false;
+    bool operator==(const FooterLine&) const = default;
+};
+
+// The footer of a report page on a canvas `width` wide: the document title
+// and "Page n" on the left, project name and area ending 80 units before the
+// right edge. Empty texts are left out.
+QList<FooterLine> reportFooterLines(const QString& title, int pageNo, const QString& projectName,
+                                    const QString& projectArea, int width);
+
+// The design values the report cache keeps, in its order.
+std::array<double, 12> reportCacheValues(const DesignState& state);
+// True when the report last filled was made for the state's section, table
+// and design values and no header text has changed since.
+bool reportIsCurrent(const DesignState& state);
 
 class TCheckForm : public TChildForm {
     Q_OBJECT
 public:
     explicit TCheckForm(TMainForm& mainForm);
 
-    QLabel* SummaryLabel = nullptr;
+    QFrame* Panel1 = nullptr;
+    html::HtmlViewer* HTMLViewer1 = nullptr;
 
+    // The report's HTML: the template as read, then changed by every
+    // substitution; what the viewer shows and the export writes.
+    QString ReportText;
+    // Full path of the template last chosen.
+    QString ReportTemplateName;
+    // The page number the print footer draws.
+    int PrintPageNo = 0;
+    // The clock of the "<TIME>" and "<DATE>" header tags.
+    std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+
+    // UM_UPDATEREPORT: reads the section's template, fills it and shows it,
+    // unless the report shown is already current.
     void UpdateReport();
+    // Runs the program's formatter on ReportText.
+    void FillReport();
+    // Records the report cache, clears ReportHeaderChanged and fills the
+    // seven header tags: the first step of every formatter.
+    void FillReportHeader();
+
+    void ReplaceText(const QString& tag, const QString& value);
+    void ReplaceFloat(const QString& tag, double value, text::FloatFormat format, int precision, int digits);
+    void SelectAlternative(const QString& param, int k);
+    static QString ReplaceAll(const QString& tag, const QString& value, const QString& text);
+    static QString SelectAlternativeAll(const QString& param, int k, const QString& text);
+    // One step of the main window's progress bar.
+    void StepProgress();
+
+    // UM_PRINTREPORT: print dialog, then the pages chosen with a footer each.
     void PrintReport();
+    void PrintFooter(html::FooterCanvas& canvas);
+    // UM_EXPORTREPORT: exports to the main window's save-dialog file name.
     void UMExportReport();
+    // Writes the report to `fileName` (replacing it only once the new text is
+    // complete) with its pictures copied into "Images" beside it.
+    void ExportReport(const QString& fileName);
+    // Copies the report's pictures for an export to `exportFile` and returns
+    // the text to write, whose picture references point into "Images".
+    QString CopyReportImages(const QString& exportFile);
+    static bool CopyFileLZ(const QString& source, const QString& dest);
+    // UM_COPYREPORT: the selected part of the report to the clipboard.
     void CopyReport();
+    // Copy is offered while something in the report is selected.
+    void SelectChange();
 };
 
 TChildForm* createCheckForm(TMainForm& mainForm);

@@ -107,6 +107,18 @@ struct DesignState {
     bool MfyWindowChanged = true;
     bool LyWindowChanged = true;
     bool SectionsFirstShow = true;
+
+    // What the last filled report was made for: the Check tab rebuilds its
+    // report only when one of these differs from the state. "{Shape}" names
+    // no section, so the first report is always built.
+    struct ReportCacheValues {
+        QString SectionName = QStringLiteral("{Shape}");
+        QString TableName;
+        // DesignCf, DesignMfx, DesignMfy, DesignLx, DesignLy, DesignKx,
+        // DesignKy, DesignOmega1X, DesignOmega2X, DesignOmega1Y, ExponentN, DesignFy.
+        std::array<double, 12> Values{};
+    };
+    ReportCacheValues ReportCache;
 };
 
 // Design inputs and case codes from a record's values: the inputs from the

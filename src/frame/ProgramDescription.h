@@ -12,6 +12,9 @@ namespace frame {
 
 class TChildForm;
 class TMainForm;
+class TSelectForm;
+class TCheckForm;
+struct DesignState;
 
 // Creates one tab form for the given main window (which owns the design state).
 using ChildFormFactory = std::function<TChildForm*(TMainForm& mainForm)>;
@@ -27,6 +30,26 @@ struct ProgramDescription {
     std::function<TConfigRecord()> defaults;
     // Input, Factors, Sections, Graph, Check, created in this order.
     std::array<ChildFormFactory, 5> tabForms;
+
+    // The program's design rules for the sections the Sections form reads.
+    // A section is given as the 17 values of DesignState::SectionProperties.
+    // Class 1 to 4 of a section of the current table for one kind (1 axial
+    // compression, 2 flexure) under the state's inputs.
+    std::function<int(const DesignState& state, const std::array<double, 17>& section, int kind)> sectionClass;
+    // The flexural class kept for the selected section, from the classifier's.
+    std::function<int(const DesignState& state, int flexuralClass)> keptFlexuralClass;
+    // The design check of the selected section (SectionProperties, classes and
+    // inputs of the state): whether it passes. Arithmetic faults propagate.
+    std::function<bool(const DesignState& state)> checkSection;
+    // The candidate curves over the Sections form's filtered rows: screening,
+    // curve store and the redraw of the graph. Unset, the form only asks the
+    // graph to redraw.
+    std::function<void(TSelectForm& form)> candidateCurves;
+    // The report formatter: fills the template the Check form has read (its
+    // ReportText) through the form's ReplaceText, ReplaceFloat and
+    // SelectAlternative, after FillReportHeader. Unset, the Check form fills
+    // only the header.
+    std::function<void(TCheckForm& form)> reportFormatter;
 };
 
 }  // namespace frame

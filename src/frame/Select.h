@@ -1,11 +1,30 @@
 #pragma once
-// The Sections tab. Until the section database is in place it holds no shape
-// tables: it answers its messages the way the real form's protocol does
-// (a filter run always ends with a redraw of the graph) and says that the
-// section tables are not available yet.
+// The Sections tab: the shape tables of the section database, three
+// selection criteria and a search by name that filter the current table, and
+// the grid the user picks the selected section from. The form reads the
+// selected section's properties, has the program classify and check it, and
+// keeps the table's "Filter" column, which the screening of candidate curves
+// writes, reset whenever it leaves a table.
+#include "frame/ColumnMap.h"
 #include "frame/Global.h"
 
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QTableView;
+class TRangeScroll;
+
+namespace db {
+class Table;
+class TableModel;
+}  // namespace db
 
 namespace frame {
 
@@ -14,7 +33,72 @@ class TSelectForm : public TChildForm {
 public:
     explicit TSelectForm(TMainForm& mainForm);
 
-    QLabel* NoticeLabel = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* GroupBox6 = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* PrimaryCombo = nullptr;
+    QComboBox* SecondaryCombo = nullptr;
+    QComboBox* TertiaryCombo = nullptr;
+    TRangeScroll* PrScroll = nullptr;
+    TRangeScroll* SeScroll = nullptr;
+    TRangeScroll* TeScroll = nullptr;
+    QLineEdit* SearchEdit = nullptr;
+    QComboBox* SectCombo = nullptr;
+    QTableView* ShapeGrid = nullptr;
+    db::Table* IndexTable = nullptr;
+    db::Table* FormatTable = nullptr;
+    db::Table* ShapeTable = nullptr;
+    db::TableModel* ShapeSource = nullptr;
+
+    // Names of the kept candidate sections, by curve index.
+    std::array<QString, 301> CurveNames;
+
+    void FormCreate();
+    void FormShow();
+    void ShapeTableInit(const QString& TableName);
+    void NewShapeTable();
+    void SectComboChange();
+    void ShapeCellClick();
+    void ResetShapeTable();
+    // Around a screening: every row kept, then the rejected ones among the
+    // first 300 filtered rows marked 0. KeepRow holds one entry per filtered
+    // row in table order, 1 kept, 0 rejected.
+    void ClearFilterField();
+    void SetFilterField(const std::vector<std::uint8_t>& KeepRow);
+    void GetGeometry(double& A, double& d, double& b, double& t, double& w, double& BT, double& HW);
+    void GetProperties(double& Ix, double& Sx, double& Zx, double& Iy, double& Sy, double& Zy, double& rx, double& ry,
+                       double& Cw, double& J);
+    void SetCurveName(const QString& Name, int Index);
+
+    // Selected section: read, classify, check.
+    void UpdateProperties();
+    void CheckSection();
+    int SectionClass(int Kind);
+
+    // Criteria and filters.
+    void ScrollBarInit();
+    void RestoreCriteria();
+    void PrimaryComboChange();
+    void SecondaryComboChange();
+    void TertiaryComboChange();
+    void OnScrollChange(QObject* Sender);
+    QString GetUnitStr(const QString& Name);
+    void GetScrollRange(const QString& Name, double& RangeMin, double& RangeMax, double& Inc, double& AbsMin,
+                        double& AbsMax);
+    void SearchEditChange();
+    void SearchByName();
+    void ApplyFilter();
+    void ApplyRange(bool WithGroup);
+    void MakeQuery(const QString& Name, QString& Term, double Low, double High);
+    // The candidate curves over the filtered rows; they end by asking the
+    // graph to redraw.
+    void CalcCurves();
 
     void UMApplyFilter();
     void UMUpdateProperties();
@@ -23,8 +107,44 @@ public:
     void LoadState();
     void UMCheckSection();
     void UMChangeShapeTable();
+
+    // The current row's section name (NameField), empty when no row passes.
+    QString currentSectionName() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Criterion {
+        QComboBox* combo;
+        TRangeScroll* scroll;
+    };
+    std::array<Criterion, 3> criteria() const;
+    void createComponents();
+    void criterionComboChange(const Criterion& criterion);
+    bool readIndexRow(const QString& title, QString& formatName, QString& shapeName);
+    void applyFormatTable(const QString& formatName);
+    void markAllRowsKept();
+    bool findFormatRow(const QString& column);
+    void endFormatLookup();
+    bool locateSection(const QString& name);
+    void showSectionCount();
+
+    QString PrevShapeTable;
+    QString PrevFormatTable;
+    int PrevTableIndex = -1;
+    // Title of the table that opened last, whose index row is read again
+    // when a switch to another table fails.
+    QString PrevTableTitle;
 };
 
 TChildForm* createSelectForm(TMainForm& mainForm);
+
+// The index rows this program lists: doubly symmetric families other than
+// channels back to back and toe to toe.
+bool listsShapeTable(const QString& type, const QString& code);
+
+// The first letters of the Input tab's picture files for a family.
+QString diagramPrefix(const QString& shapeCode);
 
 }  // namespace frame

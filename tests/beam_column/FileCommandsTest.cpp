@@ -1,6 +1,7 @@
 #include "MainFormFixture.h"
 
 #include "common/TestSupport.h"
+#include "frame/Check.h"
 #include "frame/ConfigFile.h"
 #include "frame/Global.h"
 #include "frame/Splash.h"
@@ -43,8 +44,11 @@ struct DialogScript {
 }  // namespace
 
 TEST_F(FileCommands, OpenAppliesTheRecordWithItsMessagesOnEachTab) {
-    const QStringList loads{"Input:UM_LOADSTATE", "Factors:UM_LOADSTATE", "Sections:UM_LOADSTATE", "Setup:UM_LOADSTATE",
-                            "Sections:UM_APPLYFILTER", "Graph:UM_REDRAWGRAPH"};
+    // The Sections form filters the stored table inside its UM_LOADSTATE; its
+    // curve step ends with a redraw of the graph.
+    const QStringList loads{"Input:UM_LOADSTATE", "Factors:UM_LOADSTATE", "Sections:UM_LOADSTATE",
+                            "Graph:UM_REDRAWGRAPH", "Setup:UM_LOADSTATE", "Sections:UM_APPLYFILTER",
+                            "Graph:UM_REDRAWGRAPH"};
     struct Case {
         int tab;
         QStringList after;
@@ -56,6 +60,11 @@ TEST_F(FileCommands, OpenAppliesTheRecordWithItsMessagesOnEachTab) {
         {GraphTab, {"Graph:UM_LOADSTATE", "Graph:UM_REDRAWGRAPH", "Graph:UM_SELECTCURVE"}},
         {CheckTab, {"Check:UM_UPDATEREPORT"}},
     };
+    // With a section selected the Check tab builds its report from the
+    // templates beside the program.
+    const QDir staged(qEnvironmentVariable("SUITE_STAGE") + QStringLiteral("/suite/tarvox"));
+    for (const QFileInfo& page : staged.entryInfoList({QStringLiteral("*.HTM")}, QDir::Files))
+        QFile::copy(page.filePath(), exeDir + page.fileName());
     TMainForm& main = make();
     const QString path = writeConfig(QStringLiteral("Frame1.cfg"), sampleCase());
     for (const Case& c : cases) {
@@ -130,7 +139,15 @@ TEST_F(FileCommands, FirstSaveAsksForANameThenWritesTheDefaults) {
 
     const QByteArray bytes = testsupport::readFile(path);
     ASSERT_EQ(bytes.size(), 1296);
-    EXPECT_EQ(bytes, toBytes(beamColumnDefaults()));
+    // The defaults, except that the Factors tab has worked out the y factors
+    // for the default's zero moment about y: kappa -1, omega1 1.0.
+    TConfigRecord saved = beamColumnDefaults();
+    saved.KappaY = -1;
+    saved.Omega1YSlot.Value = 1.0;
+    // The Sections form stores the section it selected at start-up, the first
+    // of the first table.
+    saved.SectionName = QStringLiteral("W1100x607");
+    EXPECT_EQ(bytes, toBytes(saved));
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Beam-Column Design - Case A"));
     EXPECT_FALSE(main.State.IsUntitled);
 
@@ -227,15 +244,18 @@ TEST_F(FileCommands, PrintCopyAndMetricSendTheirMessages) {
         main.Print1Click();  // not on the Check tab: nothing
         main.Copy1Click();
         main.UseMetricDesignations1->trigger();
-        EXPECT_EQ(log.sends, (QStringList{"Check:UM_COPYREPORT", "Sections:UM_CHANGESHAPETABLE"}));
+        EXPECT_EQ(log.sends, (QStringList{"Check:UM_COPYREPORT", "Sections:UM_CHANGESHAPETABLE", "Graph:UM_REDRAWGRAPH"}));
         EXPECT_FALSE(main.State.UseMetric);
         EXPECT_EQ(main.State.NameField, QStringLiteral("Name Imperial"));
     }
     switchTo(CheckTab);
+    // The print dialog is answered with Cancel.
+    frame::ScopedPrintDialogRunner noPrint([](QPrinter&, frame::PrintRange&) { return false; });
     MessageLog log;
     main.Print1->trigger();
     main.UseMetricDesignations1->trigger();
-    EXPECT_EQ(log.sends, (QStringList{"Check:UM_PRINTREPORT", "Sections:UM_CHANGESHAPETABLE", "Check:UM_UPDATEREPORT"}));
+    EXPECT_EQ(log.sends, (QStringList{"Check:UM_PRINTREPORT", "Sections:UM_CHANGESHAPETABLE", "Graph:UM_REDRAWGRAPH",
+                                      "Check:UM_UPDATEREPORT"}));
     EXPECT_TRUE(main.State.UseMetric);
     EXPECT_EQ(main.State.NameField, QStringLiteral("Designation"));
 }

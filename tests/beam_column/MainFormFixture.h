@@ -2,6 +2,7 @@
 // A beam-column main window started in a private install tree, with the
 // messages between its forms, its message boxes, its file dialogs and the
 // shell recorded.
+#include "../frame/ShapeDatabaseFixture.h"
 #include "beam_column/TarvoxProgram.h"
 #include "frame/About.h"
 #include "frame/ConfigRecord.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace testsupport {
@@ -86,6 +88,9 @@ protected:
         exeDir = root + QStringLiteral("suite/tarvox/");
         ASSERT_TRUE(QDir().mkpath(exeDir));
         ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("work")));
+        // The section database of the install tree, and no engine configuration.
+        sectionstest::writeSectionDatabase(root + QStringLiteral("database"));
+        shapeAlias.emplace(root + QStringLiteral("database"));
         QFile ini(root + QStringLiteral("cd_vesk.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[general]\nworking=work\n");
@@ -127,6 +132,7 @@ protected:
     }
 
     QTemporaryDir tree;
+    std::optional<sectionstest::ShapeAlias> shapeAlias;
     QString root;
     QString exeDir;
     QString previousFolder;

@@ -65,8 +65,9 @@ TEST_F(MainForm, StartsCentredWithDefaultsAndTheInputTab) {
     EXPECT_DOUBLE_EQ(main.State.DesignCf, 6000);
     EXPECT_DOUBLE_EQ(main.State.DesignMfxMin, -0.0);
     EXPECT_EQ(main.State.NameField, QStringLiteral("Designation"));
-    EXPECT_EQ(main.State.ShapeName, QString());
-    EXPECT_FALSE(main.State.ShapeSelected);
+    // The start-up filtering selects and checks the first section of the first table.
+    EXPECT_EQ(main.State.ShapeName, QStringLiteral("W1100x607"));
+    EXPECT_TRUE(main.State.ShapeSelected);
     EXPECT_TRUE(main.State.SectionOK);
     EXPECT_EQ(main.State.ReportCompany, QStringLiteral("Quorndale Development Corporation"));
     EXPECT_FALSE(main.State.ReportHeaderChanged);
@@ -91,7 +92,7 @@ TEST_F(MainForm, PageControlTabFormsStatusBarAndProgressBar) {
 
     EXPECT_EQ(main.AStatusBar->geometry(), QRect(1, 386, 629, 19));
     ASSERT_EQ(main.AStatusBar->Panels.size(), 2);
-    EXPECT_EQ(main.AStatusBar->Panels[0].Text, QStringLiteral("Table"));
+    EXPECT_EQ(main.AStatusBar->Panels[0].Text, QStringLiteral("Number of sections in table: 5"));
     EXPECT_EQ(main.AStatusBar->Panels[0].Width, 375);
     EXPECT_TRUE(main.AStatusBar->Panels[1].OwnerDrawn);
     EXPECT_EQ(main.SBProgBar->geometry(), QRect(169, 390, 205, 13));
@@ -242,9 +243,12 @@ TEST_F(MainForm, TheSectionsStandInKeepsTheProgramRunning) {
 
 TEST_F(MainForm, CheckSectionMessageRepaintsTheStatusBar) {
     TMainForm& main = make();
-    main.State.ShapeName = QStringLiteral("W250x67");
-    main.State.SectionOK = false;
+    // The section read at start-up checked again under a load it cannot carry.
+    ASSERT_TRUE(main.State.SectionOK);
+    main.State.DesignCf = 1e6;
     sendMessage(main.ChildForms[SectionsTab], UM_CHECKSECTION);
+    EXPECT_FALSE(main.State.SectionOK);
+    EXPECT_EQ(main.State.ShapeName, QStringLiteral("W1100x607"));
     const QImage image = main.AStatusBar->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect panel = main.AStatusBar->panelRect(1);
     EXPECT_GT(countColour(image, QRect(panel.right() - 66, panel.top(), 66, panel.height()), Ink::Red), 5);

@@ -3,10 +3,14 @@
 #include "beam_column/Design.h"
 #include "beam_column/Option.h"
 #include "common/TestSupport.h"
+#include "controls/LScroll.h"
 #include "frame/Global.h"
 #include "frame/Graph.h"
 
+#include "controls/LScroll.h"
+
 #include <QLabel>
+#include <QRadioButton>
 
 using namespace frame;
 
@@ -46,24 +50,26 @@ TEST_F(TabForms, GraphModeIsSavedWithoutAVisitToTheGraphTab) {
     EXPECT_EQ(fromBytes(testsupport::readFile(path)).GraphMode, 3);
 }
 
-TEST_F(TabForms, InputListShowsTheOpenedCase) {
+TEST_F(TabForms, InputTabShowsTheOpenedCase) {
     TMainForm& main = make();
     TConfigRecord record = beamColumnDefaults();
     record.CfSlot.Value = 1234.5;
     main.OpenConfigFile(writeConfig(QStringLiteral("Input.cfg"), record));
     const auto* input = static_cast<beam_column::TDesignForm*>(main.ChildForms[InputTab]);
-    EXPECT_TRUE(input->InputsLabel->text().contains(QStringLiteral("Cf = 1234.5 kN")));
+    EXPECT_EQ(input->CfScroll->Value(), 1234.5);
 }
 
-TEST_F(TabForms, FactorsListShowsTheSignedEndMomentsAndPlainFactors) {
+TEST_F(TabForms, FactorsTabShowsTheOpenedCaseAndTheSignedEndMoment) {
     TMainForm& main = make();
     TConfigRecord record = beamColumnDefaults();
     record.MfxMinSlot.Value = 100;
     record.SingleCurvatureX = 1;
     record.KxSlot.Value = 0.85;
     main.OpenConfigFile(writeConfig(QStringLiteral("Factors.cfg"), record));
-    const QString text = static_cast<beam_column::TOptionForm*>(main.ChildForms[FactorsTab])->FactorsLabel->text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Factors of the open case (entry is not available in this version):\n\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Mfx,min = -100 kN m\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Kx = 0.85 \n")));
+    const auto* factors = static_cast<beam_column::TOptionForm*>(main.ChildForms[FactorsTab]);
+    EXPECT_EQ(factors->Mfx2Scroll->Value(), 100);
+    EXPECT_TRUE(factors->SCurveRadioX->isChecked());
+    EXPECT_EQ(factors->KxScroll->Value(), 0.85);
+    EXPECT_EQ(main.State.DesignMfxMin, -100);
+    EXPECT_EQ(main.State.DesignKx, 0.85);
 }

@@ -1,0 +1,56 @@
+#include "beam_column/MomentFactors.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace beam_column {
+
+double signedMinMoment(double size, bool singleCurvature) { return singleCurvature ? 0.0 - size : size; }
+
+KappaX kappaX(double maxMoment, double previousMinMoment, double minMomentSize, bool singleCurvature,
+              bool momentBetweenSupports, bool omega2Auto) {
+    KappaX result;
+    if (maxMoment == 0 || momentBetweenSupports) {
+        result.Kappa = -1;
+        result.MinMoment = previousMinMoment;
+        result.Omega2Case = maxMoment == 0 ? omega2_case::NoMoment : omega2_case::MomentBetweenSupports;
+    } else {
+        result.MinMoment = signedMinMoment(minMomentSize, singleCurvature);
+        result.Kappa = result.MinMoment / maxMoment;
+        result.Omega2Case = omega2_case::FromKappa;
+    }
+    if (!omega2Auto) result.Omega2Case = omega2_case::Entered;
+    return result;
+}
+
+KappaY kappaY(double maxMoment, double previousMinMoment, double minMomentSize, bool singleCurvature) {
+    if (maxMoment == 0) return {-1, previousMinMoment};
+    const double minMoment = signedMinMoment(minMomentSize, singleCurvature);
+    return {minMoment / maxMoment, minMoment};
+}
+
+Omega1 omega1(LoadCase loadCase, double kappa, double maxMoment) {
+    switch (loadCase) {
+    case LoadCase::NoTransverseLoads:
+        return {std::max(0.6 - 0.4 * kappa, 0.4), maxMoment == 0 ? omega1_case::NoMoment : omega1_case::FromKappa};
+    case LoadCase::DistributedLoads:
+        return {1.0, omega1_case::DistributedLoads};
+    case LoadCase::ConcentratedLoad:
+        break;
+    }
+    return {0.85, omega1_case::ConcentratedLoad};
+}
+
+double omega2(double kappa) { return std::min(1.75 + 1.05 * kappa + 0.3 * kappa * kappa, 2.5); }
+
+double truncateToHundredths(double value) {
+    const double hundredths = value * 100;
+    const double nearest = std::round(hundredths);
+    // 0.57 * 100 is 56.999999999999993: a value meant as whole hundredths
+    // must not lose one to the binary representation.
+    const double tolerance = 1e-9 * std::max(1.0, std::abs(hundredths));
+    const double whole = std::abs(hundredths - nearest) <= tolerance ? nearest : std::floor(hundredths);
+    return whole / 100;
+}
+
+}  // namespace beam_column

@@ -1,0 +1,78 @@
+#pragma once
+// The selection criteria of the Sections tab as filter expressions of the
+// shape table. A criterion is a design quantity ("Cf", "Mfx", "Mfy", "Lx",
+// "Ly"), turned into a minimum section property, or a column of the table,
+// filtered between its two bounds. Every filter also holds "(Filter = 1)",
+// which keeps out the rows the last screening rejected.
+//
+// Numbers are written with "." as the decimal separator whatever the
+// locale, so the filter language reads them the same everywhere. Typed texts
+// and table titles enter an expression only as quoted literals.
+#include "frame/ColumnMap.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace frame {
+
+struct DesignState;
+
+inline const QString kNoCriterion = QStringLiteral("[none]");
+inline const QString kFilterMark = QStringLiteral("(Filter = 1)");
+inline const QString kGroupTerm = QStringLiteral("(Group = 1)");
+
+// More filtered rows than this make the filter narrow itself to "Group" 1.
+inline constexpr int kMaxFilteredRows = 300;
+
+// The first items of every criterion list: "[none]" and the five design quantities.
+const QStringList& fixedCriteria();
+bool isFixedCriterion(const QString& name);
+
+struct ScrollRange {
+    double RangeMin = 0;
+    double RangeMax = 0;
+    double Inc = 0;
+    double AbsMin = 0;
+    double AbsMax = 0;
+};
+
+// Initial strip, step and hard limits of "[none]" and the design quantities.
+ScrollRange fixedScrollRange(const QString& name);
+// Their unit: empty for "[none]", "kN", "kN m", "mm".
+QString fixedUnitStr(const QString& name);
+
+// General format with 6 significant digits (design-quantity bounds).
+QString designBoundText(double value);
+// 15 significant digits (column bounds).
+QString columnBoundText(double value);
+
+// One criterion's term, empty or in parentheses. A design quantity also moves
+// its criteria window in `state` to (low, high), raising the window's change
+// flag when the pair differs; its term uses only the lower bound.
+QString MakeQuery(DesignState& state, const QString& name, double low, double high);
+
+// The non-empty terms joined with " AND ", the group term appended when asked,
+// all behind "(Filter = 1)".
+QString criteriaFilter(const QStringList& terms, bool withGroup);
+
+// The windows of the design quantities that none of the criteria shows go
+// back to their full range; those of Mfx, Mfy and Ly also raise their flag.
+void resetUnusedWindows(DesignState& state, const QStringList& criterionNames);
+
+// The name search: the typed text in upper case, the first "X" made "x"
+// except for pipes and channels, whose names keep it capital.
+QString nameSearchText(const QString& typed, const QString& shapeCode);
+// "(Filter = 1) AND ('<name field>' = '<text>*')": rows whose name begins with the text.
+QString nameSearchFilter(const QString& nameField, const QString& searchText);
+
+// The row of the index table with the given title.
+QString indexRowFilter(const QString& title);
+// The row of a format table describing the given column.
+QString formatRowFilter(const QString& column);
+
+// A filter with its leading "(Filter = 1)" taken out (empty for the mark
+// alone), and put back in.
+QString withoutFilterMark(const QString& expression);
+QString withFilterMark(const QString& expression);
+
+}  // namespace frame

@@ -1,0 +1,139 @@
+#include "frame/ReportText.h"
+
+#include "frame/ConfigRecord.h"
+
+#include <QFile>
+
+namespace frame {
+
+QString replaceAll(const QString& tag, const QString& value, const QString& text) {
+    if (tag.isEmpty()) return text;
+    qsizetype found = text.indexOf(tag);
+    if (found < 0) return text;
+    QString result;
+    result.reserve(text.size());
+    qsizetype from = 0;
+    // A loop rather than one call per occurrence: thousands of occurrences
+    // must not cost stack.
+    while (found >= 0) {
+        result += QStringView(text).mid(from, found - from);
+        result += value;
+        from = found + tag.size();
+        found = text.indexOf(tag, from);
+    }
+    result += QStringView(text).mid(from);
+    return result;
+}
+
+namespace {
+
+struct BlockScan {
+    QList<qsizetype> braces;  // positions of every brace met, in order
+    qsizetype end = -1;       // position after the closing brace; -1 when unclosed
+};
+
+// Scans from `from` (the first character after the key's brace) to the brace
+// that closes the block.
+BlockScan scanBlock(const QString& text, qsizetype from) {
+    BlockScan scan;
+    int depth = 0;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('{')) {
+            ++depth;
+        } else if (c == QLatin1Char('}')) {
+            --depth;
+        } else {
+            continue;
+        }
+        scan.braces.append(i);
+        if (depth < 0) {
+            scan.end = i + 1;
+            break;
+        }
+    }
+    return scan;
+}
+
+}  // namespace
+
+QString selectAlternativeAll(const QString& param, int k, const QString& text) {
+    const QString key = QLatin1Char('{') + param;
+    qsizetype found = text.indexOf(key);
+    if (found < 0) return text;
+    QString result;
+    result.reserve(text.size());
+    qsizetype from = 0;
+    while (found >= 0) {
+        const BlockScan scan = scanBlock(text, found + 1);
+        if (scan.end < 0) break;  // unclosed: the rest stays as written
+        result += QStringView(text).mid(from, found - from);
+        // The k-th group lies between brace 2k-1 and brace 2k (from 1); the
+        // closing brace itself cannot open or close a group.
+        const qsizetype closing = k >= 1 ? 2 * qsizetype(k) : 0;
+        if (k >= 1 && closing < scan.braces.size()) {
+            const qsizetype open = scan.braces[closing - 2];
+            const qsizetype close = scan.braces[closing - 1];
+            result += QStringView(text).mid(open + 1, close - open - 1);
+        } else {
+            result += QStringView(text).mid(found, scan.end - found);
+        }
+        from = scan.end;
+        found = text.indexOf(key, from);
+    }
+    result += QStringView(text).mid(from);
+    return result;
+}
+
+QString beamColumnTemplateName(const QString& shapeCode, int flexuralClass, double designLy) {
+    static const QStringList iShaped{"W", "M", "HP", "WWF", "SLB"};
+    QString family;
+    if (iShaped.contains(shapeCode))
+        family = QStringLiteral("I_");
+    else if (shapeCode == QLatin1String("S"))
+        family = QStringLiteral("S_");
+    else if (shapeCode == QLatin1String("HRE"))
+        family = QStringLiteral("RE_");
+    else if (shapeCode == QLatin1String("HSQ"))
+        family = QStringLiteral("SQ_");
+    else if (shapeCode == QLatin1String("HRO") || shapeCode == QLatin1String("PIPE"))
+        family = QStringLiteral("RO_");
+
+    const bool classTwoShown = iShaped.contains(shapeCode) || shapeCode == QLatin1String("S");
+    QString sectionClass = QStringLiteral("C1");
+    if (classTwoShown && flexuralClass == 2)
+        sectionClass = QStringLiteral("C2");
+    else if (flexuralClass >= 3)
+        sectionClass = QStringLiteral("C3");
+
+    const QString support = designLy == 0 ? QStringLiteral("S.HTM") : QStringLiteral("U.HTM");
+    return QStringLiteral("B") + family + sectionClass + support;
+}
+
+QList<QPair<QString, QString>> reportHeaderReplacements(const ReportHeaderTexts& header, const QDateTime& now,
+                                                        const QLocale& locale) {
+    return {
+        {QStringLiteral("&lt;COMPANY&gt;"), header.company},
+        {QStringLiteral("&lt;PROJECT NAME&gt;"), header.projectName},
+        {QStringLiteral("&lt;PROJECT AREA&gt;"), header.projectArea},
+        {QStringLiteral("&lt;AUTHOR&gt;"), header.author},
+        {QStringLiteral("&lt;CHECKED&gt;"), header.checker},
+        {QStringLiteral("&lt;TIME&gt;"), locale.toString(now.time(), QLocale::LongFormat)},
+        {QStringLiteral("&lt;DATE&gt;"), locale.toString(now.date(), QLocale::ShortFormat)},
+    };
+}
+
+QString templateText(const QByteArray& bytes) {
+    const qsizetype nul = bytes.indexOf('\0');
+    return fromWindows1252(nul < 0 ? bytes : bytes.left(nul));
+}
+
+std::optional<QString> readTemplateFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return templateText(bytes);
+}
+
+}  // namespace frame

@@ -1,0 +1,51 @@
+#pragma once
+// The text work of the report engine: filling placeholders, reducing the
+// alternative blocks of a template, the template file name of a beam-column
+// section and the reading of a template file. Plain functions, so the Check
+// form, the formatters and the tests share them.
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QLocale>
+#include <QPair>
+#include <QString>
+
+#include <optional>
+
+namespace frame {
+
+// `text` with every occurrence of `tag` replaced by `value`, searched from
+// the start. The inserted value is not searched again, so a value holding its
+// own tag goes in once per occurrence. An empty tag changes nothing.
+QString replaceAll(const QString& tag, const QString& value, const QString& text);
+
+// `text` with every alternative block of `param` reduced to its k-th group
+// (from 1). A block is "{" + param, then groups "{...}", then "}"; every
+// brace inside the block counts, text outside the groups goes. A block whose
+// k-th group does not exist (k below 1, too few groups, a block that is
+// closed before its first group) is kept as written; a block without its
+// closing brace is kept with everything after it.
+QString selectAlternativeAll(const QString& param, int k, const QString& text);
+
+// The beam-column template for a section: "B" + family + class + support,
+// e.g. "BI_C2U.HTM".
+QString beamColumnTemplateName(const QString& shapeCode, int flexuralClass, double designLy);
+
+// The header tags of the design reports and their texts, in the order they
+// are replaced.
+struct ReportHeaderTexts {
+    QString company;
+    QString projectName;
+    QString projectArea;
+    QString author;
+    QString checker;
+};
+QList<QPair<QString, QString>> reportHeaderReplacements(const ReportHeaderTexts& header, const QDateTime& now,
+                                                        const QLocale& locale);
+
+// A template's bytes as text: 8-bit characters up to the first NUL, if any.
+QString templateText(const QByteArray& bytes);
+// Reads a template file whole; nothing when it cannot be opened or read.
+std::optional<QString> readTemplateFile(const QString& path);
+
+}  // namespace frame

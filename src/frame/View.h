@@ -1,0 +1,54 @@
+#pragma once
+// TImageView: the annotated member diagram of an input tab. It composes, in a
+// bitmap of its own size, the load and length symbols with their dimension
+// lines (see DiagramLabels.h) and over them a member picture loaded from a
+// file, then paints that bitmap. The picture's transparent colour is the
+// colour of its bottom-left pixel, so the labels show through its ground.
+//
+// Neither load repaints the control; the owner asks for the repaint.
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace frame {
+
+class TImageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImageView(QWidget* AOwner);
+
+    // Moves and sizes the control; both bitmaps take the new size. The next
+    // load composes the content again.
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+
+    // Composes the diagram from white: the labels of `Mode` (1 standard, 2
+    // hollow round and square sections) with the group `Highlight` (0 none,
+    // 1 Cf, 2 Mfx, 3 Mfy, 4 Lx, 5 Ly) standing out, then the picture
+    // `FileName` at (5, 28). False when the picture could not be loaded; the
+    // labels are there either way.
+    bool LoadDiagram(const QString& FileName, int Mode, int Highlight);
+    // LoadDiagram, then, only when that loaded its picture, `OverlayName` drawn
+    // at (5, 28) over it. True only when both pictures were loaded.
+    bool LoadDiagramOverlay(const QString& FileName, const QString& OverlayName, int Mode, int Highlight);
+
+    // Where the pictures are drawn.
+    static constexpr QPoint kPictureOrigin{5, 28};
+
+    // The picture last loaded and the composed diagram.
+    const QImage& picture() const { return Picture; }
+    const QImage& canvasBitmap() const { return CanvasBitmap; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void sizeBitmaps(QSize newSize);
+    void drawLabels(int Mode, int Highlight);
+    bool drawPicture(const QString& FileName);
+
+    QImage Picture;
+    QImage CanvasBitmap;
+};
+
+}  // namespace frame

@@ -1,0 +1,1 @@
+suite_fuzz_target(fuzz_report_text suite_frame)
