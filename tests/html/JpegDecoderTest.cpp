@@ -7,7 +7,7 @@
 
 using htmltest::encodeJpeg;
 using htmltest::JpegKind;
-using htmltest::JpegSpec;
+using htmltest::JpegShape;
 
 namespace {
 
@@ -20,7 +20,7 @@ void expectNear(QRgb actual, QColor expected, const char* where) {
 
 struct DecodeCase {
     const char* name;
-    JpegSpec spec;
+    JpegShape shape;
     QColor expectedLeft;
     QColor expectedRight;
 };
@@ -29,13 +29,13 @@ class JpegDecodeCases : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(JpegDecodeCases, GivesThePictureWithItsSizeAndColours) {
     const DecodeCase& c = GetParam();
-    const QImage image = html::decodeJpeg(encodeJpeg(c.spec));
+    const QImage image = html::decodeJpeg(encodeJpeg(c.shape));
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.width(), c.spec.width);
-    EXPECT_EQ(image.height(), c.spec.height);
-    const int y = c.spec.height / 2;
-    expectNear(image.pixel(c.spec.width / 4, y), c.expectedLeft, "left");
-    expectNear(image.pixel(c.spec.width * 3 / 4, y), c.expectedRight, "right");
+    EXPECT_EQ(image.width(), c.shape.width);
+    EXPECT_EQ(image.height(), c.shape.height);
+    const int y = c.shape.height / 2;
+    expectNear(image.pixel(c.shape.width / 4, y), c.expectedLeft, "left");
+    expectNear(image.pixel(c.shape.width * 3 / 4, y), c.expectedRight, "right");
 }
 
 const QColor grey100(100, 100, 100);
@@ -85,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(JpegDecoder, AFileCutShortInItsDataGivesTheWholeFrame) {
-    JpegSpec spec;
-    spec.width = 64;
-    spec.height = 64;
-    const QByteArray whole = encodeJpeg(spec);
+    JpegShape shape;
+    shape.width = 64;
+    shape.height = 64;
+    const QByteArray whole = encodeJpeg(shape);
     const qsizetype scanStart = whole.indexOf("\xFF\xDA");
     ASSERT_GT(scanStart, 0);
     const QImage image = html::decodeJpeg(whole.left(scanStart + (whole.size() - scanStart) / 2));
@@ -105,15 +105,15 @@ TEST(JpegDecoder, AHugeFrameIsRefusedBeforeAnyPixelMemoryIsTaken) {
 }
 
 TEST(JpegDecoder, StopsAfterTooManyScans) {
-    JpegSpec spec;
-    spec.kind = JpegKind::Grey;
-    spec.refinedBands = 35;
-    const QByteArray fewer = encodeJpeg(spec);
+    JpegShape shape;
+    shape.kind = JpegKind::Grey;
+    shape.refinedBands = 35;
+    const QByteArray fewer = encodeJpeg(shape);
     ASSERT_EQ(htmltest::scanCount(fewer), 36 * 11);
     EXPECT_FALSE(html::decodeJpeg(fewer).isNull());
 
-    spec.refinedBands = 63;
-    const QByteArray more = encodeJpeg(spec);
+    shape.refinedBands = 63;
+    const QByteArray more = encodeJpeg(shape);
     ASSERT_EQ(htmltest::scanCount(more), 64 * 11);
     EXPECT_TRUE(html::decodeJpeg(more).isNull());
 }

@@ -32,7 +32,7 @@ void samplesOf(const QColor& colour, JpegKind kind, JSAMPLE* out) {
 
 }  // namespace
 
-QByteArray encodeJpeg(const JpegSpec& spec) {
+QByteArray encodeJpeg(const JpegShape& shape) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -41,18 +41,18 @@ QByteArray encodeJpeg(const JpegSpec& spec) {
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
 
-    const int components = spec.kind == JpegKind::Rgb ? 3 : spec.kind == JpegKind::Grey ? 1 : 4;
-    info.image_width = static_cast<JDIMENSION>(spec.width);
-    info.image_height = static_cast<JDIMENSION>(spec.height);
+    const int components = shape.kind == JpegKind::Rgb ? 3 : shape.kind == JpegKind::Grey ? 1 : 4;
+    info.image_width = static_cast<JDIMENSION>(shape.width);
+    info.image_height = static_cast<JDIMENSION>(shape.height);
     info.input_components = components;
-    info.in_color_space = spec.kind == JpegKind::Rgb ? JCS_RGB : spec.kind == JpegKind::Grey ? JCS_GRAYSCALE : JCS_CMYK;
+    info.in_color_space = shape.kind == JpegKind::Rgb ? JCS_RGB : shape.kind == JpegKind::Grey ? JCS_GRAYSCALE : JCS_CMYK;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
-    if (spec.progressive) jpeg_simple_progression(&info);
+    if (shape.progressive) jpeg_simple_progression(&info);
     std::vector<jpeg_scan_info> scans;
-    if (spec.refinedBands > 0) {
+    if (shape.refinedBands > 0) {
         // Point transforms from 10 (the largest for 8-bit samples) down to 0.
-        for (int band = 0; band <= spec.refinedBands; ++band) {
+        for (int band = 0; band <= shape.refinedBands; ++band) {
             scans.push_back({1, {0}, band, band, 0, 10});
             for (int bit = 9; bit >= 0; --bit) scans.push_back({1, {0}, band, band, bit + 1, bit});
         }
@@ -61,9 +61,9 @@ QByteArray encodeJpeg(const JpegSpec& spec) {
     }
     jpeg_start_compress(&info, TRUE);
 
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(spec.width * components));
-    for (int x = 0; x < spec.width; ++x)
-        samplesOf(x < spec.width / 2 ? spec.left : spec.right, spec.kind, &row[static_cast<std::size_t>(x * components)]);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(shape.width * components));
+    for (int x = 0; x < shape.width; ++x)
+        samplesOf(x < shape.width / 2 ? shape.left : shape.right, shape.kind, &row[static_cast<std::size_t>(x * components)]);
     while (info.next_scanline < info.image_height) {
         JSAMPROW rowPointer = row.data();
         jpeg_write_scanlines(&info, &rowPointer, 1);

@@ -7,7 +7,7 @@ namespace htmltest {
 
 enum class JpegKind { Rgb, Grey, Cmyk };
 
-struct JpegSpec {
+struct JpegShape {
     int width = 16;
     int height = 8;
     JpegKind kind = JpegKind::Rgb;
@@ -21,7 +21,7 @@ struct JpegSpec {
     int refinedBands = 0;
 };
 
-QByteArray encodeJpeg(const JpegSpec& spec);
+QByteArray encodeJpeg(const JpegShape& shape);
 
 // The number of scans (start-of-scan markers) in a JPEG file.
 int scanCount(const QByteArray& jpeg);

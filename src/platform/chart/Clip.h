@@ -8,7 +8,7 @@
 
 namespace chart {
 
-// The part of the segment inside the rectangle (edges included), or nothing.
+// The piece of the segment inside the rectangle (edges included), or nothing.
 std::optional<QLineF> clipSegment(const QLineF& segment, const QRectF& rect);
 
 }  // namespace chart

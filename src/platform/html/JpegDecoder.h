@@ -13,7 +13,7 @@ inline constexpr int maxJpegScans = 500;
 
 // Decodes a JPEG file image held in memory. Returns a null image for
 // anything libjpeg refuses (not a JPEG, corrupt header, too large); a file
-// cut short gives the part that was present, as libjpeg fills the rest.
+// cut short gives what was present, as libjpeg fills the rest.
 // Grey and colour pictures come back as RGB888, CMYK ones as RGB32.
 QImage decodeJpeg(const QByteArray& bytes);
 
