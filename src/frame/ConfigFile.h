@@ -5,6 +5,7 @@
 // beside the target, so a failed save never leaves a truncated file.
 #include "frame/ConfigRecord.h"
 #include "frame/DesignState.h"
+#include "platform/files/AtomicWrite.h"
 
 #include <QByteArray>
 #include <QString>
@@ -61,10 +62,7 @@ QString folderOf(const QString& fileName);
 
 // A configuration file could not be created, written or put in place. The
 // message names the file and the cause.
-class ConfigWriteError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using ConfigWriteError = files::WriteError;
 
 // Writes the 1296 bytes of `record` to a temporary file beside `fileName` and
 // renames it over `fileName` once complete. Throws ConfigWriteError (or

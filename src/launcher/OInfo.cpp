@@ -2,9 +2,9 @@
 
 #include "launcher/kvStr.h"
 #include "platform/dialogs/DialogService.h"
+#include "platform/files/AtomicWrite.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace kv {
@@ -92,9 +92,11 @@ bool TInfo::SaveToFile(const QString& fileName) const {
     QByteArray bytes;
     for (int i = 0; i < count_; ++i)
         bytes += (keyAt(i) + QLatin1Char('=') + valueAt(i)).toUtf8() + "\r\n";
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw InfoFileError(QStringLiteral("Cannot write file %1: %2").arg(fileName, file.errorString()));
+    try {
+        files::writeAtomically(fileName, bytes);
+    } catch (const files::WriteError& error) {
+        throw InfoFileError(QString::fromStdString(error.what()));
+    }
     return true;
 }
 

@@ -2,11 +2,11 @@
 
 #include "platform/db/AliasFolder.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/files/AtomicWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace db {
@@ -203,9 +203,11 @@ void EngineConfig::save() const {
     const QFileInfo info(file_);
     if (!QDir().mkpath(info.absolutePath()))
         throw DatabaseError(QStringLiteral("Cannot create folder %1").arg(info.absolutePath()));
-    QSaveFile out(file_);
-    if (!out.open(QIODevice::WriteOnly) || out.write(toText().toUtf8()) < 0 || !out.commit())
-        throw DatabaseError(QStringLiteral("Cannot write engine configuration %1: %2").arg(file_, out.errorString()));
+    try {
+        files::writeAtomically(file_, toText().toUtf8());
+    } catch (const files::WriteError& error) {
+        throw DatabaseError(QStringLiteral("Cannot write engine configuration: %1").arg(QString::fromStdString(error.what())));
+    }
 }
 
 }  // namespace db
