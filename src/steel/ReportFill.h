@@ -1,0 +1,50 @@
+#pragma once
+// What a report formatter does to a template, as data: an ordered list of
+// substitutions that the report engine applies to the template text after
+// the header. The order is kept because a later step searches the text that
+// the earlier ones left.
+#include "platform/text/NumberFormat.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace steel {
+
+struct ReportStep {
+    enum class Kind { Text, Float, Alternative };
+    Kind kind = Kind::Text;
+    QString tag;    // placeholder ("{Cf}") or block parameter ("w2Param")
+    QString text;   // Kind::Text: the replacement
+    double value = 0;  // Kind::Float: the number
+    text::FloatFormat format = text::FloatFormat::General;
+    int precision = 0;
+    int digits = 0;
+    int choice = 0;  // Kind::Alternative: the group kept, from 1
+};
+
+class ReportFill {
+public:
+    void text(const QString& tag, const QString& value) { steps.push_back({ReportStep::Kind::Text, tag, value}); }
+    void number(const QString& tag, double value, text::FloatFormat format, int precision, int digits) {
+        ReportStep step;
+        step.kind = ReportStep::Kind::Float;
+        step.tag = tag;
+        step.value = value;
+        step.format = format;
+        step.precision = precision;
+        step.digits = digits;
+        steps.push_back(step);
+    }
+    void alternative(const QString& param, int choice) {
+        ReportStep step;
+        step.kind = ReportStep::Kind::Alternative;
+        step.tag = param;
+        step.choice = choice;
+        steps.push_back(step);
+    }
+
+    std::vector<ReportStep> steps;
+};
+
+}  // namespace steel
