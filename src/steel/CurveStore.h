@@ -3,6 +3,8 @@
 // computation that fills them and the graph that draws them. A program has
 // one view per quantity it draws (the beam-column program: Cr, Mrx, Mry);
 // every view holds the same curves, in the same order, over its own abscissa.
+#include "steel/Section.h"
+
 #include <QString>
 
 #include <array>
@@ -54,11 +56,7 @@ struct CurveStore {
 struct CandidateRow {
     QString Name;  // in the name column in use
     int Group = 0;
-    // Class 1 to 4 for axial compression and for flexure, from the
-    // program's classifier at the current inputs (0 where a program does not
-    // use the kind).
-    int AxialClass = 0;
-    int FlexuralClass = 0;
+    Section Properties;
 };
 
 enum class CurveOutcome {
