@@ -1,12 +1,14 @@
 #include "beam_column/Design.h"
 
-#include "beam_column/QuickCheck.h"
+#include "beam_column/BeamColumnDiagram.h"
 #include "controls/LScroll.h"
+#include "frame/DesignInputs.h"
 #include "frame/DesignState.h"
 #include "frame/DiagramLabels.h"
 #include "frame/FormFont.h"
 #include "frame/Main.h"
 #include "frame/Messages.h"
+#include "frame/QuickCheck.h"
 #include "frame/View.h"
 #include "platform/dialogs/DialogService.h"
 
@@ -46,17 +48,6 @@ TLimitScroll* makeScroll(QWidget* parent, const char* name, const QString& title
     scroll->SetEqualAbsMin(equalAbsMin);
     scroll->SetEqualAbsMax(true);
     return scroll;
-}
-
-void loadScroll(TLimitScroll* scroll, const frame::TScrollSlot& slot) {
-    scroll->SetParams(slot.LimitMin, slot.LimitMax, slot.Value, slot.Increment);
-}
-
-void saveScroll(const TLimitScroll* scroll, frame::TScrollSlot& slot) {
-    slot.LimitMin = scroll->LimitMin();
-    slot.LimitMax = scroll->LimitMax();
-    slot.Value = scroll->Value();
-    slot.Increment = scroll->Increment();
 }
 
 }  // namespace
@@ -127,7 +118,7 @@ void TDesignForm::createComponents() {
 void TDesignForm::FormCreate() {
     PictureFailed = false;
     LoadInputs();
-    ImageView = new frame::TImageView(Panel1);
+    ImageView = new frame::TImageView(Panel1, beamColumnDiagramLabels);
     ImageView->setObjectName(QStringLiteral("ImageView"));
     ImageView->SetBounds(5, 5, 330, 257);
     // A missing start picture stops all later picture loads without a message.
@@ -136,68 +127,27 @@ void TDesignForm::FormCreate() {
     ImageView->show();
 }
 
-void TDesignForm::LoadInputs() {
-    const frame::TConfigRecord& config = State.Config;
-    loadScroll(CfScroll, config.CfSlot);
-    loadScroll(Mfx1Scroll, config.MfxSlot);
-    loadScroll(Mfy1Scroll, config.MfySlot);
-    loadScroll(LxScroll, config.LxSlot);
-    loadScroll(LyScroll, config.LySlot);
-    loadScroll(FyScroll, config.FySlot);
-}
+void TDesignForm::LoadInputs() { frame::loadInputControls(*this, MainForm.Program, State.Config); }
 
-void TDesignForm::SaveState() {
-    frame::TConfigRecord& config = State.Config;
-    saveScroll(CfScroll, config.CfSlot);
-    saveScroll(Mfx1Scroll, config.MfxSlot);
-    saveScroll(Mfy1Scroll, config.MfySlot);
-    saveScroll(LxScroll, config.LxSlot);
-    saveScroll(LyScroll, config.LySlot);
-    saveScroll(FyScroll, config.FySlot);
-}
+void TDesignForm::SaveState() { frame::saveInputControls(*this, MainForm.Program, State.Config); }
 
 void TDesignForm::LoadState() { LoadInputs(); }
 
 void TDesignForm::ShowDefaultDiagram() { ShowDiagram(familyPicture(kDefaultPictureSuffix), frame::NoGroup); }
 
-void TDesignForm::CheckOK() { quickCheck(MainForm); }
+void TDesignForm::CheckOK() { frame::quickCheck(MainForm); }
 
 // ---- change handlers --------------------------------------------------------
 
-void TDesignForm::CfScrollChange(QObject*) {
-    State.DesignCf = CfScroll->Value();
-    State.SectionsDirty = true;
-    State.GraphDirty = true;
-    CheckOK();
-}
+void TDesignForm::CfScrollChange(QObject*) { inputChanged(*CfScroll); }
+void TDesignForm::MfxScrollChange(QObject*) { inputChanged(*Mfx1Scroll); }
+void TDesignForm::MfyScrollChange(QObject*) { inputChanged(*Mfy1Scroll); }
+void TDesignForm::LxScrollChange(QObject*) { inputChanged(*LxScroll); }
+void TDesignForm::LyScrollChange(QObject*) { inputChanged(*LyScroll); }
+void TDesignForm::FyScrollChange(QObject*) { inputChanged(*FyScroll); }
 
-void TDesignForm::MfxScrollChange(QObject*) {
-    State.DesignMfx = Mfx1Scroll->Value();
-    State.GraphDirty = true;
-    CheckOK();
-}
-
-void TDesignForm::MfyScrollChange(QObject*) {
-    State.DesignMfy = Mfy1Scroll->Value();
-    State.GraphDirty = true;
-    CheckOK();
-}
-
-void TDesignForm::LxScrollChange(QObject*) {
-    State.DesignLx = LxScroll->Value();
-    State.SectionsDirty = true;
-    CheckOK();
-}
-
-void TDesignForm::LyScrollChange(QObject*) {
-    State.DesignLy = LyScroll->Value();
-    State.SectionsDirty = true;
-    CheckOK();
-}
-
-void TDesignForm::FyScrollChange(QObject*) {
-    State.DesignFy = FyScroll->Value();
-    State.SectionsDirty = true;
+void TDesignForm::inputChanged(const TLimitScroll& scroll) {
+    frame::takeInputChange(State, MainForm.Program, scroll);
     CheckOK();
 }
 

@@ -1,8 +1,10 @@
 #include "beam_column/Option.h"
 
 #include "beam_column/MomentFactors.h"
-#include "beam_column/QuickCheck.h"
 #include "controls/LScroll.h"
+#include "frame/DesignInputs.h"
+#include "frame/Main.h"
+#include "frame/QuickCheck.h"
 #include "frame/ConfigRecord.h"
 #include "frame/DesignState.h"
 #include "frame/FormFont.h"
@@ -83,14 +85,6 @@ TLimitScroll* makeScroll(QWidget* parent, const char* name, int left, int top, c
     scroll->SetEqualAbsMax(true);
     scroll->SetOnScrollChange([onChange = std::move(onChange)](QObject*) { onChange(); });
     return scroll;
-}
-
-frame::TScrollSlot slotOf(const TLimitScroll& scroll) {
-    return {scroll.LimitMin(), scroll.LimitMax(), scroll.Value(), scroll.Increment()};
-}
-
-void loadSlot(TLimitScroll& scroll, const frame::TScrollSlot& slot) {
-    scroll.SetParams(slot.LimitMin, slot.LimitMax, slot.Value, slot.Increment);
 }
 
 // Radio buttons that exclude each other only: automatic exclusion would
@@ -253,21 +247,15 @@ void TOptionForm::FormShow() {
 
 void TOptionForm::SaveState() {
     frame::TConfigRecord& c = State.Config;
-    c.MfxMinSlot = slotOf(*Mfx2Scroll);
-    c.Omega1XSlot = slotOf(*Omega1ScrollX);
-    c.Omega2XSlot = slotOf(*Omega2ScrollX);
+    frame::saveInputControls(*this, MainForm.Program, c);
     c.MomentBetweenSupports = switchByte(MidCheckX->isChecked());
     c.SingleCurvatureX = switchByte(SCurveRadioX->isChecked());
     c.Omega1XAuto = switchByte(Omega1CheckX->isChecked());
     c.Omega2XAuto = switchByte(Omega2CheckX->isChecked());
     c.LoadCaseX = loadCaseCode(*TransRadioX, *DistRadioX);
-    c.KxSlot = slotOf(*KxScroll);
-    c.MfyMinSlot = slotOf(*Mfy2Scroll);
-    c.Omega1YSlot = slotOf(*Omega1ScrollY);
     c.SingleCurvatureY = switchByte(SCurveRadioY->isChecked());
     c.Omega1YAuto = switchByte(Omega1CheckY->isChecked());
     c.LoadCaseY = loadCaseCode(*TransRadioY, *DistRadioY);
-    c.KySlot = slotOf(*KyScroll);
     c.KappaX = State.DesignKappaX;
     c.KappaY = State.DesignKappaY;
 }
@@ -275,15 +263,14 @@ void TOptionForm::SaveState() {
 void TOptionForm::LoadState() { LoadFactors(); }
 
 // The order matters: each check box or radio button that changes runs its
-// click handler at once, with the controls set so far.
+// click handler at once, with the controls set so far. The strips are loaded
+// first: setting them runs no handler.
 void TOptionForm::LoadFactors() {
     const frame::TConfigRecord& c = State.Config;
     State.DesignKappaX = c.KappaX;
     State.DesignKappaY = c.KappaY;
 
-    loadSlot(*Mfx2Scroll, c.MfxMinSlot);
-    loadSlot(*Omega1ScrollX, c.Omega1XSlot);
-    loadSlot(*Omega2ScrollX, c.Omega2XSlot);
+    frame::loadInputControls(*this, MainForm.Program, c);
     MidCheckX->setChecked(c.MomentBetweenSupports != 0);
     checkCurvature(*SCurveRadioX, *DCurveRadioX, c.SingleCurvatureX != 0);
     Omega1CheckX->setChecked(c.Omega1XAuto != 0);
@@ -292,14 +279,10 @@ void TOptionForm::LoadFactors() {
     Omega2ScrollX->SetEnabled(!Omega2CheckX->isChecked());
     checkLoadCase(*TransRadioX, *DistRadioX, *ConcRadioX, c.LoadCaseX);
 
-    loadSlot(*KxScroll, c.KxSlot);
-    loadSlot(*Mfy2Scroll, c.MfyMinSlot);
-    loadSlot(*Omega1ScrollY, c.Omega1YSlot);
     checkCurvature(*SCurveRadioY, *DCurveRadioY, c.SingleCurvatureY != 0);
     Omega1CheckY->setChecked(c.Omega1YAuto != 0);
     Omega1ScrollY->SetEnabled(!Omega1CheckY->isChecked());
     checkLoadCase(*TransRadioY, *DistRadioY, *ConcRadioY, c.LoadCaseY);
-    loadSlot(*KyScroll, c.KySlot);
 
     MidCheckX->setEnabled(!TransRadioX->isChecked());
 
@@ -309,7 +292,7 @@ void TOptionForm::LoadFactors() {
     const auto keepEntered = [](const QCheckBox& autoBox, TLimitScroll& scroll, const frame::TScrollSlot& slot,
                                 double& factor, std::int32_t& code, std::int32_t entered) {
         if (autoBox.isChecked()) return;
-        loadSlot(scroll, slot);
+        frame::loadScroll(scroll, slot);
         factor = slot.Value;
         code = entered;
     };
@@ -363,7 +346,7 @@ void TOptionForm::CalcOmega2X() {
     State.GraphDirty = true;
 }
 
-void TOptionForm::CheckOK() { quickCheck(MainForm); }
+void TOptionForm::CheckOK() { frame::quickCheck(MainForm); }
 
 void TOptionForm::checkIfDirty() {
     if (State.GraphDirty) CheckOK();
@@ -372,32 +355,27 @@ void TOptionForm::checkIfDirty() {
 // ---- handlers --------------------------------------------------------------
 
 void TOptionForm::KxScrollChange() {
-    State.DesignKx = KxScroll->Value();
-    State.GraphDirty = true;
+    frame::takeInputChange(State, MainForm.Program, *KxScroll);
     CheckOK();
 }
 
 void TOptionForm::KyScrollChange() {
-    State.DesignKy = KyScroll->Value();
-    State.GraphDirty = true;
+    frame::takeInputChange(State, MainForm.Program, *KyScroll);
     CheckOK();
 }
 
 void TOptionForm::Omega1ChangeX() {
-    State.DesignOmega1X = Omega1ScrollX->Value();
-    State.GraphDirty = true;
+    frame::takeInputChange(State, MainForm.Program, *Omega1ScrollX);
     CheckOK();
 }
 
 void TOptionForm::Omega1ChangeY() {
-    State.DesignOmega1Y = Omega1ScrollY->Value();
-    State.GraphDirty = true;
+    frame::takeInputChange(State, MainForm.Program, *Omega1ScrollY);
     CheckOK();
 }
 
 void TOptionForm::Omega2ChangeX() {
-    State.DesignOmega2X = Omega2ScrollX->Value();
-    State.GraphDirty = true;
+    frame::takeInputChange(State, MainForm.Program, *Omega2ScrollX);
     CheckOK();
 }
 

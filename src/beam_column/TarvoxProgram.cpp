@@ -4,14 +4,16 @@
 #include "beam_column/Classification.h"
 #include "beam_column/Design.h"
 #include "beam_column/Option.h"
-#include "beam_column/QuickCheck.h"
 #include "beam_column/SectionValues.h"
+#include "beam_column/TarvoxRecord.h"
 #include "frame/About.h"
 #include "frame/Check.h"
+#include "frame/ColumnMap.h"
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
 #include "frame/Main.h"
 #include "frame/Paths.h"
+#include "frame/ReportText.h"
 #include "frame/Select.h"
 #include "frame/Setup.h"
 #include "platform/dialogs/DialogService.h"
@@ -20,37 +22,197 @@
 
 namespace beam_column {
 
+using frame::DesignState;
+using frame::TConfigRecord;
+
+namespace {
+
+std::vector<frame::TabDescription> tarvoxTabs() {
+    return {
+        {frame::TabRole::Input, QStringLiteral("Input"), QStringLiteral("DesignSheet"), createDesignForm},
+        {frame::TabRole::Factors, QStringLiteral("Factors"), QStringLiteral("OptionSheet"), createOptionForm},
+        {frame::TabRole::Sections, QStringLiteral("Sections"), QStringLiteral("SelectSheet"), frame::createSelectForm},
+        {frame::TabRole::Graph, QStringLiteral("Graph"), QStringLiteral("GraphSheet"), frame::createGraphForm},
+        {frame::TabRole::Check, QStringLiteral("Check"), QStringLiteral("CheckSheet"), frame::createCheckForm},
+    };
+}
+
+std::vector<frame::DesignInput> tarvoxInputs() {
+    using frame::MarksGraphDirty;
+    using frame::MarksSectionsDirty;
+    return {
+        // Input tab
+        {QStringLiteral("CfScroll"), &TConfigRecord::CfSlot, &DesignState::DesignCf, MarksSectionsDirty | MarksGraphDirty},
+        {QStringLiteral("Mfx1Scroll"), &TConfigRecord::MfxSlot, &DesignState::DesignMfx, MarksGraphDirty},
+        {QStringLiteral("Mfy1Scroll"), &TConfigRecord::MfySlot, &DesignState::DesignMfy, MarksGraphDirty},
+        {QStringLiteral("LxScroll"), &TConfigRecord::LxSlot, &DesignState::DesignLx, MarksSectionsDirty},
+        {QStringLiteral("LyScroll"), &TConfigRecord::LySlot, &DesignState::DesignLy, MarksSectionsDirty},
+        {QStringLiteral("FyScroll"), &TConfigRecord::FySlot, &DesignState::DesignFy, MarksSectionsDirty},
+        // Factors tab; the minimum end moments' working values carry the
+        // curvature's sign and come from the tab's own rules.
+        {QStringLiteral("KxScroll"), &TConfigRecord::KxSlot, &DesignState::DesignKx, MarksGraphDirty},
+        {QStringLiteral("KyScroll"), &TConfigRecord::KySlot, &DesignState::DesignKy, MarksGraphDirty},
+        {QStringLiteral("Mfx2Scroll"), &TConfigRecord::MfxMinSlot, nullptr, 0},
+        {QStringLiteral("Mfy2Scroll"), &TConfigRecord::MfyMinSlot, nullptr, 0},
+        {QStringLiteral("Omega1ScrollX"), &TConfigRecord::Omega1XSlot, &DesignState::DesignOmega1X, MarksGraphDirty},
+        {QStringLiteral("Omega2ScrollX"), &TConfigRecord::Omega2XSlot, &DesignState::DesignOmega2X, MarksGraphDirty},
+        {QStringLiteral("Omega1ScrollY"), &TConfigRecord::Omega1YSlot, &DesignState::DesignOmega1Y, MarksGraphDirty},
+    };
+}
+
+// The minimum section property that reaches the window's lower bound.
+std::vector<frame::CriterionKind> tarvoxCriteria() {
+    const auto strength = [](const DesignState& s) { return s.Phi * s.DesignFy; };
+    frame::CriterionKind cf{QStringLiteral("Cf"), QStringLiteral("kN"), 0, 12000, 200, 0, 50000,
+                            &DesignState::CfWindow, nullptr, 75000,
+                            [strength](const DesignState& s, double low, QString& column, double& value) {
+                                column = QStringLiteral("Area");
+                                value = low * 1000 / strength(s);
+                            }};
+    frame::CriterionKind mfx{QStringLiteral("Mfx"), QStringLiteral("kN m"), 0, 12000, 200, 0, 20000,
+                             &DesignState::MfxWindow, &DesignState::MfxWindowChanged, 75000,
+                             [strength](const DesignState& s, double low, QString& column, double& value) {
+                                 column = frame::strongAxisModulusColumn(s.ColumnMap);
+                                 value = low * 1000000 / strength(s);
+                             }};
+    frame::CriterionKind mfy{QStringLiteral("Mfy"), QStringLiteral("kN m"), 0, 12000, 200, 0, 20000,
+                             &DesignState::MfyWindow, &DesignState::MfyWindowChanged, 75000,
+                             [strength](const DesignState& s, double low, QString& column, double& value) {
+                                 column = frame::weakAxisModulusColumn(s.ColumnMap);
+                                 value = low * 1000000 / strength(s);
+                             }};
+    // A radius of gyration that keeps KL/r within 200.
+    frame::CriterionKind lx{QStringLiteral("Lx"), QStringLiteral("mm"), 0, 25000, 500, 0, 50000,
+                            &DesignState::LxWindow, nullptr, 25000,
+                            [](const DesignState& s, double low, QString& column, double& value) {
+                                column = s.ColumnMap.value(QStringLiteral("rx"));
+                                value = s.DesignKx * low * 0.005;
+                            }};
+    frame::CriterionKind ly{QStringLiteral("Ly"), QStringLiteral("mm"), 0, 25000, 500, 0, 50000,
+                            &DesignState::LyWindow, &DesignState::LyWindowChanged, 25000,
+                            [](const DesignState& s, double low, QString& column, double& value) {
+                                column = s.ColumnMap.value(QStringLiteral("ry"));
+                                value = s.DesignKy * low * 0.005;
+                            }};
+    return {cf, mfx, mfy, lx, ly};
+}
+
+std::vector<frame::SectionColumn> tarvoxColumns() {
+    using S = steel::Section;
+    return {{QStringLiteral("Area"), &S::A}, {QStringLiteral("rx"), &S::rx},    {QStringLiteral("ry"), &S::ry},
+            {QStringLiteral("Depth"), &S::d}, {QStringLiteral("Width"), &S::b}, {QStringLiteral("t"), &S::t},
+            {QStringLiteral("w"), &S::w},     {QStringLiteral("b/t"), &S::bt},  {QStringLiteral("h/w"), &S::hw},
+            {QStringLiteral("Ix"), &S::Ix},   {QStringLiteral("Sx"), &S::Sx},   {QStringLiteral("Zx"), &S::Zx},
+            {QStringLiteral("Iy"), &S::Iy},   {QStringLiteral("Sy"), &S::Sy},   {QStringLiteral("Zy"), &S::Zy},
+            {QStringLiteral("J"), &S::J},     {QStringLiteral("Cw"), &S::Cw}};
+}
+
+SectionValues sectionValuesOf(const steel::Section& s) {
+    return sectionFromProperties({s.A, s.rx, s.ry, s.d, s.b, s.t, s.w, s.bt, s.hw, s.Ix, s.Sx, s.Zx, s.Iy, s.Sy,
+                                  s.Zy, s.J, s.Cw});
+}
+
+}  // namespace
+
+BeamColumnInput beamColumnInput(const DesignState& state, const frame::SectionClasses& classes) {
+    BeamColumnInput in;
+    in.ShapeCode = state.ShapeCode.toStdString();
+    in.FlexuralClass = classes.flexural;
+    in.Section = sectionValuesOf(state.SectionProperties);
+    in.DesignCf = state.DesignCf;
+    in.DesignMfx = state.DesignMfx;
+    in.DesignMfy = state.DesignMfy;
+    in.DesignLx = state.DesignLx;
+    in.DesignLy = state.DesignLy;
+    in.DesignKx = state.DesignKx;
+    in.DesignKy = state.DesignKy;
+    in.DesignFy = state.DesignFy;
+    in.DesignOmega1X = state.DesignOmega1X;
+    in.DesignOmega1Y = state.DesignOmega1Y;
+    in.DesignOmega2X = state.DesignOmega2X;
+    in.ModulusE = state.ModulusE;
+    in.ModulusG = state.ModulusG;
+    in.Phi = state.Phi;
+    in.ExponentN = state.ExponentN;
+    return in;
+}
+
+BeamColumnInput beamColumnInput(const DesignState& state) {
+    return beamColumnInput(state, {state.AxialClass, state.FlexuralClass});
+}
+
 frame::ProgramDescription tarvoxProgram() {
     frame::ProgramDescription program;
     program.applicationTitle = QStringLiteral("Tarvoxen");
+    program.designedCaption = QStringLiteral("Beam-Columns");
+    program.captionTitle = QStringLiteral("Beam-Column Design");
     program.splashCaption = QStringLiteral("Beam-Column Design");
     program.splashTitle = QStringLiteral("Beam-Column Design");
     program.aboutTitle = QStringLiteral("Beam-Column Design Template");
     program.versionText = QStringLiteral("Version 3.00");
     program.helpFileName = QStringLiteral("bcdhelpv0.html");
+    program.splash.afterTabCreated = {0, 25, 0, 50, 0};
+    program.splash.afterDatabaseTest = 75;
+    program.splash.afterPlacing = 80;
+    program.splash.afterShowing = 90;
+    program.splash.afterApplyFilter = 100;
+    program.tabs = tarvoxTabs();
+
     program.programKind = frame::pkCombined;
-    program.defaults = frame::beamColumnDefaults;
-    program.tabForms = {createDesignForm, createOptionForm, frame::createSelectForm, frame::createGraphForm,
-                        frame::createCheckForm};
-    program.sectionClass = [](const frame::DesignState& state, const std::array<double, 17>& section, int kind) {
+    program.defaults = beamColumnDefaults;
+    program.repairRecord = repairMissingFactors;
+    program.repairOldRecord = [](TConfigRecord& config, TConfigRecord& old) {
+        repairMissingFactors(config);
+        completeOldValues(old);
+    };
+    program.inputs = tarvoxInputs();
+    program.completeWorkingVariables = [](DesignState& state, const TConfigRecord& record, bool) {
+        completeWorkingVariables(state, record);
+    };
+
+    // Doubly symmetric families other than channels back to back and toe to toe.
+    program.listsShapeTable = [](const QString& type, const QString& code) {
+        return type == QStringLiteral("DS") && code != QStringLiteral("CBB") && code != QStringLiteral("CTT");
+    };
+    program.sectionColumns = tarvoxColumns();
+    program.pipeRatiosFromGeometry = true;
+    program.diagramPrefix = [](const QString& shapeCode) {
+        if (shapeCode == QStringLiteral("HRE")) return QStringLiteral("bcre");
+        if (shapeCode == QStringLiteral("HRO") || shapeCode == QStringLiteral("PIPE")) return QStringLiteral("bcro");
+        if (shapeCode == QStringLiteral("HSQ")) return QStringLiteral("bcsq");
+        return QStringLiteral("bcw");
+    };
+
+    program.criteria = tarvoxCriteria();
+    program.columnLimitsAreRange = true;
+
+    program.classify = [](const DesignState& state, const steel::Section& section) {
         ClassificationInput input;
         input.ShapeCode = state.ShapeCode.toStdString();
-        input.Section = sectionFromProperties(section);
+        input.Section = sectionValuesOf(section);
         input.DesignCf = state.DesignCf;
         input.DesignFy = state.DesignFy;
-        return beam_column::sectionClass(input, kind == 1 ? ClassKind::Axial : ClassKind::Flexure);
+        const SectionClasses classes = classifySelectedSection(input);
+        return frame::SectionClasses{classes.AxialClass, classes.FlexuralClass};
     };
-    program.keptFlexuralClass = [](const frame::DesignState& state, int flexuralClass) {
-        return adjustedFlexuralClass(state.ShapeCode.toStdString(), flexuralClass, state.DesignCf);
+    program.sectionRead = [](DesignState& state) { state.ExponentN = state.ClassHTable ? 2.24 : 1.34; };
+    // An arithmetic fault on bad section data reaches the default error message.
+    program.checkSection = [](const DesignState& state, const frame::SectionClasses& classes) {
+        return checkBeamColumn(beamColumnInput(state, classes)).SectionOK;
     };
-    // The full check of a section just read: an arithmetic fault on bad
-    // section data reaches the default error message.
-    program.checkSection = [](const frame::DesignState& state) {
-        return checkBeamColumn(beamColumnInput(state)).SectionOK;
+
+    program.curveViews = 3;
+    program.curveTexts = {QStringLiteral("Computing bending curves:"), QStringLiteral("No sections have been selected."),
+                          QStringLiteral("No curves fall inside the specified filter ranges."),
+                          QStringLiteral("Shape table is corrupted.")};
+
+    program.templateName = [](const DesignState& state) {
+        return frame::beamColumnTemplateName(state.ShapeCode, state.FlexuralClass, state.DesignLy);
     };
-    // The report so far carries its header; the design values' placeholders
-    // and blocks stay as the template writes them.
-    program.reportFormatter = [](frame::TCheckForm& form) { form.FillReportHeader(); };
+    program.reportValues = [](const DesignState& s) {
+        return std::vector<double>{s.DesignCf, s.DesignMfx,     s.DesignMfy,     s.DesignLx,      s.DesignLy,  s.DesignKx,
+                                   s.DesignKy, s.DesignOmega1X, s.DesignOmega2X, s.DesignOmega1Y, s.ExponentN, s.DesignFy};
+    };
     return program;
 }
 

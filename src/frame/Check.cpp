@@ -100,15 +100,14 @@ QList<FooterLine> reportFooterLines(const QString& title, int pageNo, const QStr
     return lines;
 }
 
-std::array<double, 12> reportCacheValues(const DesignState& s) {
-    return {s.DesignCf, s.DesignMfx,     s.DesignMfy,     s.DesignLx,      s.DesignLy,  s.DesignKx,
-            s.DesignKy, s.DesignOmega1X, s.DesignOmega2X, s.DesignOmega1Y, s.ExponentN, s.DesignFy};
+std::vector<double> reportCacheValues(const DesignState& s, const ProgramDescription& program) {
+    return program.reportValues ? program.reportValues(s) : std::vector<double>{};
 }
 
-bool reportIsCurrent(const DesignState& s) {
+bool reportIsCurrent(const DesignState& s, const ProgramDescription& program) {
     // Exact comparisons: any change of an input, however small, rebuilds.
     return s.ShapeName == s.ReportCache.SectionName && s.ShapeTableName == s.ReportCache.TableName &&
-           reportCacheValues(s) == s.ReportCache.Values && !s.ReportHeaderChanged;
+           reportCacheValues(s, program) == s.ReportCache.Values && !s.ReportHeaderChanged;
 }
 
 TCheckForm::TCheckForm(TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Check"), QSize(620, 388)) {
@@ -144,15 +143,15 @@ void TCheckForm::UpdateReport() {
         State.ReportCache.SectionName = QStringLiteral("{Shape}");
         return;
     }
-    if (reportIsCurrent(State)) return;
+    if (reportIsCurrent(State, MainForm.Program)) return;
 
     HTMLViewer1->clearReport();
     HTMLViewer1->repaint();
     bool opened = false;
     {
         ReportBusy busy(MainForm);
-        ReportTemplateName =
-            State.ExePath + beamColumnTemplateName(State.ShapeCode, State.FlexuralClass, State.DesignLy);
+        const auto& templateName = MainForm.Program.templateName;
+        ReportTemplateName = State.ExePath + (templateName ? templateName(State) : QString());
         const std::optional<QString> text = readTemplateFile(ReportTemplateName);
         StepProgress();
         if (text) {
@@ -176,16 +175,27 @@ void TCheckForm::UpdateReport() {
 }
 
 void TCheckForm::FillReport() {
-    if (const auto& formatter = MainForm.Program.reportFormatter)
-        formatter(*this);
-    else
-        FillReportHeader();
+    FillReportHeader();
+    if (const auto& fill = MainForm.Program.reportFill) ApplyReportFill(fill(State));
+}
+
+void TCheckForm::ApplyReportFill(const steel::ReportFill& fill) {
+    for (const steel::ReportStep& step : fill.steps) {
+        switch (step.kind) {
+        case steel::ReportStep::Kind::Text: ReplaceText(step.tag, step.text); break;
+        case steel::ReportStep::Kind::Float:
+            ReplaceFloat(step.tag, step.value, step.format, step.precision, step.digits);
+            break;
+        case steel::ReportStep::Kind::Alternative: SelectAlternative(step.tag, step.choice); break;
+        case steel::ReportStep::Kind::Progress: StepProgress(); break;
+        }
+    }
 }
 
 void TCheckForm::FillReportHeader() {
     State.ReportCache.SectionName = State.ShapeName;
     State.ReportCache.TableName = State.ShapeTableName;
-    State.ReportCache.Values = reportCacheValues(State);
+    State.ReportCache.Values = reportCacheValues(State, MainForm.Program);
     State.ReportHeaderChanged = false;
     const ReportHeaderTexts header{State.ReportCompany, State.ReportProjectName, State.ReportProjectArea,
                                    State.ReportAuthor, State.ReportChecker};

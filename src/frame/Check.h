@@ -3,14 +3,16 @@
 // program's HTML template by the report engine and shown in the report
 // viewer; printing, export as HTML with its pictures, and copying.
 #include "frame/Global.h"
+#include "frame/ProgramDescription.h"
+#include "steel/ReportFill.h"
 #include "platform/text/NumberFormat.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
-#include <array>
 #include <functional>
+#include <vector>
 
 class QFrame;
 class QPrinter;
@@ -62,11 +64,11 @@ struct FooterLine {
 QList<FooterLine> reportFooterLines(const QString& title, int pageNo, const QString& projectName,
                                     const QString& projectArea, int width);
 
-// The design values the report cache keeps, in its order.
-std::array<double, 12> reportCacheValues(const DesignState& state);
+// The design values the report cache keeps: the program's, in its order.
+std::vector<double> reportCacheValues(const DesignState& state, const ProgramDescription& program);
 // True when the report last filled was made for the state's section, table
 // and design values and no header text has changed since.
-bool reportIsCurrent(const DesignState& state);
+bool reportIsCurrent(const DesignState& state, const ProgramDescription& program);
 
 class TCheckForm : public TChildForm {
     Q_OBJECT
@@ -89,8 +91,10 @@ public:
     // UM_UPDATEREPORT: reads the section's template, fills it and shows it,
     // unless the report shown is already current.
     void UpdateReport();
-    // Runs the program's formatter on ReportText.
+    // The header, then the program's substitutions, on ReportText.
     void FillReport();
+    // Applies a formatter's substitutions to ReportText, in order.
+    void ApplyReportFill(const steel::ReportFill& fill);
     // Records the report cache, clears ReportHeaderChanged and fills the
     // seven header tags: the first step of every formatter.
     void FillReportHeader();

@@ -4,45 +4,44 @@
 
 namespace frame {
 
-const std::array<QString, ColumnMapSize>& columnMapFields() {
-    static const std::array<QString, ColumnMapSize> fields = {
-        QStringLiteral("Area"), QStringLiteral("rx"), QStringLiteral("ry"), QStringLiteral("Depth"),
-        QStringLiteral("Width"), QStringLiteral("t"), QStringLiteral("w"), QStringLiteral("b/t"),
-        QStringLiteral("h/w"), QStringLiteral("Ix"), QStringLiteral("Sx"), QStringLiteral("Zx"),
-        QStringLiteral("Iy"), QStringLiteral("Sy"), QStringLiteral("Zy"), QStringLiteral("J"),
-        QStringLiteral("Cw")};
-    return fields;
-}
-
 namespace {
 
 bool withoutPlasticModuli(const ColumnMap& map) {
-    return map[cmZx] == kNoPlasticModulus || map[cmZy] == kNoPlasticModulus;
+    return map.value(QStringLiteral("Zx")) == kNoPlasticModulus || map.value(QStringLiteral("Zy")) == kNoPlasticModulus;
 }
 
 }  // namespace
 
-QString strongAxisModulusColumn(const ColumnMap& map) { return withoutPlasticModuli(map) ? map[cmSx] : map[cmZx]; }
+QString strongAxisModulusColumn(const ColumnMap& map) {
+    return map.value(withoutPlasticModuli(map) ? QStringLiteral("Sx") : QStringLiteral("Zx"));
+}
 
-QString weakAxisModulusColumn(const ColumnMap& map) { return withoutPlasticModuli(map) ? map[cmSy] : map[cmZy]; }
+QString weakAxisModulusColumn(const ColumnMap& map) {
+    return map.value(withoutPlasticModuli(map) ? QStringLiteral("Sy") : QStringLiteral("Zy"));
+}
 
-SectionRow readSectionProperties(const db::Table& table, const ColumnMap& map, const QString& shapeCode) {
-    const auto read = [&](int entry) { return table.fieldByName(map[entry]).asFloat(); };
-    SectionRow p{};
-    for (int entry : {cmArea, cmRx, cmRy, cmDepth, cmWidth, cmT, cmW, cmIx, cmSx, cmIy, cmSy}) p[entry] = read(entry);
-    if (shapeCode == QStringLiteral("PIPE")) {
-        p[cmBT] = p[cmT] == 0 ? 0 : p[cmDepth] / p[cmT];
-        p[cmHW] = p[cmBT];
-    } else {
-        p[cmBT] = read(cmBT);
-        p[cmHW] = read(cmHW);
+steel::Section readSection(const db::Table& table, const ColumnMap& map, const std::vector<SectionColumn>& columns,
+                           const QString& shapeCode, bool pipeRatiosFromGeometry) {
+    steel::Section s;
+    const bool pipeRatios = pipeRatiosFromGeometry && shapeCode == QStringLiteral("PIPE");
+    // Plain properties first: a plastic modulus may fall back on an elastic one.
+    for (const SectionColumn& c : columns) {
+        const QString entry = map.value(c.mapField);
+        if (c.mapField == QStringLiteral("Zx") || c.mapField == QStringLiteral("Zy")) continue;
+        if (pipeRatios && (c.mapField == QStringLiteral("b/t") || c.mapField == QStringLiteral("h/w"))) continue;
+        s.*c.member = entry == kZeroProperty ? 0 : table.fieldByName(entry).asFloat();
     }
-    // Each plastic modulus falls back on its own elastic one.
-    p[cmZx] = map[cmZx] == kNoPlasticModulus ? p[cmSx] : read(cmZx);
-    p[cmZy] = map[cmZy] == kNoPlasticModulus ? p[cmSy] : read(cmZy);
-    p[cmJ] = map[cmJ] == kZeroProperty ? 0 : read(cmJ);
-    p[cmCw] = map[cmCw] == kZeroProperty ? 0 : read(cmCw);
-    return p;
+    for (const SectionColumn& c : columns) {
+        if (c.mapField == QStringLiteral("Zx"))
+            s.Zx = map.value(c.mapField) == kNoPlasticModulus ? s.Sx : table.fieldByName(map.value(c.mapField)).asFloat();
+        else if (c.mapField == QStringLiteral("Zy"))
+            s.Zy = map.value(c.mapField) == kNoPlasticModulus ? s.Sy : table.fieldByName(map.value(c.mapField)).asFloat();
+    }
+    if (pipeRatios) {
+        s.bt = s.t == 0 ? 0 : s.d / s.t;
+        s.hw = s.bt;
+    }
+    return s;
 }
 
 }  // namespace frame

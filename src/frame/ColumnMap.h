@@ -1,12 +1,17 @@
 #pragma once
-// The column map of a shape table: for each section property, the name of the
-// shape-table column that holds it, as the table's row of the index table
-// gives it. Two entries have a special meaning: "-" in Zx or Zy (the table
-// has no plastic modulus, the elastic one stands in) and "0" in J or Cw (the
-// property is 0 for the whole table and no column is read).
+// The column map of a shape table: for each section property a program reads,
+// the name of the shape-table column that holds it, as the table's row of the
+// index table gives it under the property's map column ("Area", "rx" ...).
+// Two entries have a special meaning: "-" in Zx or Zy (the table has no
+// plastic modulus, the elastic one stands in) and "0" in any other map column
+// (the property is 0 for the whole table and no column is read).
+#include "frame/ProgramDescription.h"
+#include "steel/Section.h"
+
+#include <QMap>
 #include <QString>
 
-#include <array>
+#include <vector>
 
 namespace db {
 class Table;
@@ -14,18 +19,8 @@ class Table;
 
 namespace frame {
 
-// Positions in DesignState::ColumnMap and DesignState::SectionProperties.
-enum ColumnMapEntry : int {
-    cmArea, cmRx, cmRy, cmDepth, cmWidth, cmT, cmW, cmBT, cmHW,
-    cmIx, cmSx, cmZx, cmIy, cmSy, cmZy, cmJ, cmCw,
-    ColumnMapSize
-};
-
-using ColumnMap = std::array<QString, ColumnMapSize>;
-using SectionRow = std::array<double, ColumnMapSize>;
-
-// The index-table column that names each entry ("Area", "rx", ... "Cw").
-const std::array<QString, ColumnMapSize>& columnMapFields();
+// Map column -> shape-table column.
+using ColumnMap = QMap<QString, QString>;
 
 inline const QString kNoPlasticModulus = QStringLiteral("-");
 inline const QString kZeroProperty = QStringLiteral("0");
@@ -35,10 +30,12 @@ inline const QString kZeroProperty = QStringLiteral("0");
 QString strongAxisModulusColumn(const ColumnMap& map);
 QString weakAxisModulusColumn(const ColumnMap& map);
 
-// The current row's properties, read as floats through the map: Zx (Zy) from
-// the Sx (Sy) column when its own entry is "-", J and Cw 0 when their entry is
-// "0". For a pipe the two ratios are d / t (0 when t is 0); other families
-// read their b/t and h/w columns. A missing column raises db::DatabaseError.
-SectionRow readSectionProperties(const db::Table& table, const ColumnMap& map, const QString& shapeCode);
+// The current row's section, read as floats through the map for the given
+// properties: Zx (Zy) from the Sx (Sy) column when its own entry is "-", a
+// property 0 when its entry is "0". With `pipeRatiosFromGeometry`, a pipe's
+// two ratios are d / t (0 when t is 0) instead of its b/t and h/w columns. A
+// missing column raises db::DatabaseError.
+steel::Section readSection(const db::Table& table, const ColumnMap& map, const std::vector<SectionColumn>& columns,
+                           const QString& shapeCode, bool pipeRatiosFromGeometry);
 
 }  // namespace frame

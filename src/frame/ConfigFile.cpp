@@ -95,38 +95,38 @@ ConfigFileRead readConfigFile(const QString& fileName, ProgramKind thisProgram) 
     return {ConfigFileKind::Old, old};
 }
 
-void ApplyConfig(DesignState& state, const TConfigRecord& record) {
+void ApplyConfig(DesignState& state, const ProgramDescription& program, const TConfigRecord& record) {
     state.Config = record;
     setUseMetric(state, record.MetricDesignations != 0);
-    repairMissingFactors(state.Config);
-    copyWorkingVariables(state, state.Config);
+    if (program.repairRecord) program.repairRecord(state.Config);
+    copyWorkingVariables(state, program, state.Config);
     copyReportHeader(state, state.Config);
 }
 
-void ApplyOldConfig(DesignState& state, const QByteArray& oldBytes) {
+void ApplyOldConfig(DesignState& state, const ProgramDescription& program, const QByteArray& oldBytes) {
     TConfigRecord old = fromBytes(oldBytes.left(kOldConfigRecordSize));
     TConfigRecord config = overlayOldRecord(state.Config, oldBytes);
-    repairMissingFactors(config);
-    completeOldValues(old);
+    if (program.repairOldRecord) program.repairOldRecord(config, old);
     config.ShapeTableIndex = mapOldShapeTableIndex(old.ShapeTableIndex);
     config.Version = kCurrentVersion;  // a later save writes a current record
     state.Config = config;
 
     setUseMetric(state, config.MetricDesignations != 0);
-    copyWorkingVariables(state, old);
+    copyWorkingVariables(state, program, old, true);
     // An old record carries no report header; the bottom margin of a
     // converted case is 2.0 cm.
-    TConfigRecord header = beamColumnDefaults();
+    TConfigRecord header = commonDefaults(program.programKind);
     header.PrintMargins = {3.8, 2.0, 2.0, 2.0};
     copyReportHeader(state, header);
 }
 
-bool openConfigFile(DesignState& state, const QString& fileName, const std::function<void()>& applied) {
-    const ConfigFileRead read = readConfigFile(fileName, pkCombined);
+bool openConfigFile(DesignState& state, const ProgramDescription& program, const QString& fileName,
+                    const std::function<void()>& applied) {
+    const ConfigFileRead read = readConfigFile(fileName, program.programKind);
     switch (read.kind) {
     case ConfigFileKind::Refused: return false;
-    case ConfigFileKind::Current: ApplyConfig(state, fromBytes(read.bytes)); break;
-    case ConfigFileKind::Old: ApplyOldConfig(state, read.bytes); break;
+    case ConfigFileKind::Current: ApplyConfig(state, program, fromBytes(read.bytes)); break;
+    case ConfigFileKind::Old: ApplyOldConfig(state, program, read.bytes); break;
     }
     if (applied) applied();
     state.IsUntitled = false;
@@ -134,10 +134,10 @@ bool openConfigFile(DesignState& state, const QString& fileName, const std::func
     return true;
 }
 
-QString untitledCaption() { return QStringLiteral("Beam-Column Design - Default"); }
+QString untitledCaption(const ProgramDescription& program) { return program.captionTitle + QStringLiteral(" - Default"); }
 
-QString configCaption(const QString& fileName) {
-    return QStringLiteral("Beam-Column Design - ") + QFileInfo(fileName).completeBaseName();
+QString configCaption(const ProgramDescription& program, const QString& fileName) {
+    return program.captionTitle + QStringLiteral(" - ") + QFileInfo(fileName).completeBaseName();
 }
 
 QString folderOf(const QString& fileName) {

@@ -5,6 +5,7 @@
 // beside the target, so a failed save never leaves a truncated file.
 #include "frame/ConfigRecord.h"
 #include "frame/DesignState.h"
+#include "frame/ProgramDescription.h"
 #include "platform/files/AtomicWrite.h"
 
 #include <QByteArray>
@@ -29,34 +30,35 @@ struct ConfigFileRead {
 // current record, "Error reading file " + name, "Error opening file " + name.
 // A current record of this program is accepted; otherwise the first 768 bytes
 // are accepted when they hold version 202. Names are shown whole.
-ConfigFileRead readConfigFile(const QString& fileName, ProgramKind thisProgram = pkCombined);
+ConfigFileRead readConfigFile(const QString& fileName, ProgramKind thisProgram);
 
 // The message for a current record written by another program; empty when
 // `kindInFile` is `thisProgram`.
 QString foreignRecordMessage(ProgramKind thisProgram, std::uint8_t kindInFile);
 
 // Makes an accepted current record the design case: Config := record,
-// UseMetric and NameField from it, the repairs of a record without Factors
-// data, the working variables and the report header and margins.
-void ApplyConfig(DesignState& state, const TConfigRecord& record);
+// UseMetric and NameField from it, the program's repairs, the working
+// variables and the report header and margins.
+void ApplyConfig(DesignState& state, const ProgramDescription& program, const TConfigRecord& record);
 // The same for an accepted version-202 record (its 768 bytes): they replace
-// the first 768 bytes of Config, the record is repaired and its values
-// completed, the shape-table position renumbered, the report header and
-// margins reset (bottom margin 2.0), and Config marked version 300.
-void ApplyOldConfig(DesignState& state, const QByteArray& oldBytes);
+// the first 768 bytes of Config, the program repairs the record and
+// completes the old values, the shape-table position is renumbered, the
+// report header and margins reset (bottom margin 2.0), and Config marked
+// version 300.
+void ApplyOldConfig(DesignState& state, const ProgramDescription& program, const QByteArray& oldBytes);
 
-// The beam-column program's Open: reads the file; when it is accepted, applies
+// Open: reads the file for the program's kind; when it is accepted, applies
 // it to `state`, calls `applied` (the main window sets its metric menu check
 // and sends the load messages), then marks it as the open file: IsUntitled
 // false, WorkDir its folder. Returns true when accepted. A refused file leaves
 // `state` untouched and does not call `applied`.
-bool openConfigFile(DesignState& state, const QString& fileName,
+bool openConfigFile(DesignState& state, const ProgramDescription& program, const QString& fileName,
                     const std::function<void()>& applied = {});
 
 // The main window's caption: untitled, and for an opened or saved file (its
 // name without folder and extension).
-QString untitledCaption();
-QString configCaption(const QString& fileName);
+QString untitledCaption(const ProgramDescription& program);
+QString configCaption(const ProgramDescription& program, const QString& fileName);
 // The folder of a file, ending with a separator.
 QString folderOf(const QString& fileName);
 

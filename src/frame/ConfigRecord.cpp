@@ -120,39 +120,6 @@ private:
     const QByteArray& bytes_;
 };
 
-// The range and step of each kind of slot; the start value is the caller's.
-constexpr TScrollSlot loadSlot(double value) { return {0, 12000, value, 100}; }  // kN, kN m
-constexpr TScrollSlot endMomentSlot(double value) { return {0, 6000, value, 50}; }  // kN m
-constexpr TScrollSlot lengthSlot(double value) { return {0, 25000, value, 250}; }  // mm
-
-constexpr TScrollSlot kMinMomentSlot = endMomentSlot(0);
-constexpr TScrollSlot kFactorKSlot{0.5, 2.0, 1.0, 0.01};
-constexpr TScrollSlot kOmega1Slot{0.4, 1.0, 0.6, 0.01};
-constexpr TScrollSlot kOmega2Slot{1.0, 2.5, 1.75, 0.01};
-constexpr TScrollSlot kFySlot{200, 700, 350, 5};
-constexpr TCriterionSlot kCriterionDefault{0, 100, 0, 100, 1, 0};
-
-bool hasNoLimits(const TScrollSlot& slot) { return slot.LimitMin == 0 && slot.LimitMax == 0; }
-
-// The fields every program sets the same way.
-TConfigRecord commonDefaults(ProgramKind kind) {
-    TConfigRecord r;
-    r.Version = kCurrentVersion;
-    r.ProgramKind = kind;
-    r.FySlot = kFySlot;
-    r.Criteria = {kCriterionDefault, kCriterionDefault, kCriterionDefault};
-    r.ShapeTableIndex = 0;
-    r.MetricDesignations = 1;
-    // Stored as 6-byte reals, so a saved 3.8 reads back as 3.79999999999927.
-    r.PrintMargins = {3.8, 2.0, 2.0, 2.6};
-    r.ProjectName = QStringLiteral("PROJECT NAME");
-    r.ProjectArea = QStringLiteral("PROJECT AREA");
-    r.Company = QStringLiteral("Quorndale Development Corporation");
-    r.Author = QStringLiteral("AUTHOR");
-    r.Checker = QStringLiteral("CHECKER");
-    return r;
-}
-
 }  // namespace
 
 QByteArray toWindows1252(const QString& text) {
@@ -266,92 +233,24 @@ TConfigRecord fromBytes(const QByteArray& bytes) {
     return r;
 }
 
-TConfigRecord beamColumnDefaults() {
-    TConfigRecord r = commonDefaults(pkCombined);
-    r.CfSlot = loadSlot(6000);
-    r.MfxSlot = loadSlot(4000);
-    r.MfxMinSlot = kMinMomentSlot;
-    r.MfySlot = loadSlot(0);
-    r.MfyMinSlot = kMinMomentSlot;
-    r.LxSlot = lengthSlot(10000);
-    r.LySlot = lengthSlot(5000);
-    r.KxSlot = kFactorKSlot;
-    r.KySlot = kFactorKSlot;
-    r.Omega1XSlot = kOmega1Slot;
-    r.Omega2XSlot = kOmega2Slot;
-    r.Omega1YSlot = kOmega1Slot;
-    r.KappaX = 0;
-    r.KappaY = 0;
-    r.GraphMode = 1;
-    r.LoadCaseX = 1;
-    r.LoadCaseY = 1;
-    r.MomentBetweenSupports = 0;
-    r.SingleCurvatureX = 1;
-    r.SingleCurvatureY = 1;
-    r.Omega1XAuto = 1;
-    r.Omega2XAuto = 1;
-    r.Omega1YAuto = 1;
-    return r;
-}
+bool hasNoLimits(const TScrollSlot& slot) { return slot.LimitMin == 0 && slot.LimitMax == 0; }
 
-TConfigRecord compressionDefaults() {
-    TConfigRecord r = commonDefaults(pkCompression);
-    r.CfSlot = loadSlot(6000);
-    r.LxSlot = lengthSlot(10000);
-    r.LySlot = lengthSlot(10000);
-    r.GraphMode = 0;
-    r.KLzSlot = lengthSlot(10000);
-    return r;
-}
-
-TConfigRecord bendingDefaults() {
-    TConfigRecord r = commonDefaults(pkBending);
-    r.MfxSlot = loadSlot(6000);
-    r.MfxMinSlot = endMomentSlot(3000);
-    r.MfySlot = loadSlot(0);
-    r.LySlot = lengthSlot(10000);
-    r.KappaSlot = {-1, 1, 0, 0.01};
-    r.GraphMode = 1;
-    r.MomentBetweenSupports = 0;
-    r.SingleCurvatureX = 1;
-    r.KappaAuto = 1;
-    r.FlangeUnsupported = 0;
-    return r;
-}
-
-void repairMissingFactors(TConfigRecord& r) {
-    if (!hasNoLimits(r.KxSlot)) return;
-    r.MfxMinSlot = kMinMomentSlot;
-    r.MfyMinSlot = kMinMomentSlot;
-    r.KxSlot = kFactorKSlot;
-    r.KySlot = kFactorKSlot;
-    r.KappaX = 0;
-    r.Omega1XSlot = kOmega1Slot;
-    r.Omega2XSlot = kOmega2Slot;
-    r.KappaY = 0;
-    r.Omega1YSlot = kOmega1Slot;
-    if (hasNoLimits(r.CfSlot)) {
-        r.CfSlot = loadSlot(0);
-        r.LxSlot = r.LySlot;
-    }
-    if (hasNoLimits(r.MfxSlot)) {
-        r.MfxSlot = loadSlot(0);
-        r.MfySlot = loadSlot(0);
-    }
+TConfigRecord commonDefaults(ProgramKind kind) {
+    TConfigRecord r;
+    r.Version = kCurrentVersion;
+    r.ProgramKind = kind;
+    r.FySlot = kFySlot;
     r.Criteria = {kCriterionDefault, kCriterionDefault, kCriterionDefault};
-}
-
-void completeOldValues(TConfigRecord& old) {
-    // The values the repair gives these fields; the old record's limits stay.
-    TConfigRecord repaired = old;
-    repairMissingFactors(repaired);
-    for (TScrollSlot TConfigRecord::*slot :
-         {&TConfigRecord::KxSlot, &TConfigRecord::KySlot, &TConfigRecord::Omega1XSlot, &TConfigRecord::Omega2XSlot,
-          &TConfigRecord::Omega1YSlot, &TConfigRecord::CfSlot, &TConfigRecord::LxSlot, &TConfigRecord::MfxSlot,
-          &TConfigRecord::MfySlot})
-        (old.*slot).Value = (repaired.*slot).Value;
-    old.KappaX = repaired.KappaX;
-    old.KappaY = repaired.KappaY;
+    r.ShapeTableIndex = 0;
+    r.MetricDesignations = 1;
+    // Stored as 6-byte reals, so a saved 3.8 reads back as 3.79999999999927.
+    r.PrintMargins = {3.8, 2.0, 2.0, 2.6};
+    r.ProjectName = QStringLiteral("PROJECT NAME");
+    r.ProjectArea = QStringLiteral("PROJECT AREA");
+    r.Company = QStringLiteral("Quorndale Development Corporation");
+    r.Author = QStringLiteral("AUTHOR");
+    r.Checker = QStringLiteral("CHECKER");
+    return r;
 }
 
 std::int32_t mapOldShapeTableIndex(std::int32_t oldIndex) {

@@ -127,19 +127,19 @@ TConfigRecord fromBytes(const QByteArray& bytes);
 QByteArray toWindows1252(const QString& text);
 QString fromWindows1252(const QByteArray& bytes);
 
-// The defaults of each design program (Version 300 and its kind byte included).
-TConfigRecord beamColumnDefaults();
-TConfigRecord compressionDefaults();
-TConfigRecord bendingDefaults();
+// Building blocks of the programs' default records: the range and step of
+// each kind of slot (the start value is the caller's) and the fields every
+// program sets the same way (Version 300, the kind byte, Fy, the criteria,
+// metric names, margins and header texts).
+constexpr TScrollSlot loadSlot(double value) { return {0, 12000, value, 100}; }       // kN, kN m
+constexpr TScrollSlot endMomentSlot(double value) { return {0, 6000, value, 50}; }    // kN m
+constexpr TScrollSlot lengthSlot(double value) { return {0, 25000, value, 250}; }     // mm
+inline constexpr TScrollSlot kFySlot{200, 700, 350, 5};
+inline constexpr TCriterionSlot kCriterionDefault{0, 100, 0, 100, 1, 0};
+TConfigRecord commonDefaults(ProgramKind kind);
+// A slot that was never written: both limits 0.
+bool hasNoLimits(const TScrollSlot& slot);
 
-// The beam-column program's repair of a record that carries no Factors data
-// (Kx slot limits both 0): default factor slots, kappas and criteria, plus the
-// Cf and Mfx groups when those are missing too. Does nothing otherwise.
-void repairMissingFactors(TConfigRecord& record);
-// The matching completion of an old record's values (Kx, Ky, kappas, omegas,
-// and Cf, Lx, Mfx, Mfy when their slots are missing). Does nothing when the
-// Kx slot has limits.
-void completeOldValues(TConfigRecord& oldRecord);
 // Shape-table position of a version-202 file in the current numbering:
 // 12 becomes 5, above 4 moves up by one, others stay.
 std::int32_t mapOldShapeTableIndex(std::int32_t oldIndex);

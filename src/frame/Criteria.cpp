@@ -16,96 +16,86 @@ QString withPoint(QString text) {
     return text;
 }
 
-// A design quantity's window and change flag (none for Cf and Lx).
-struct WindowOf {
-    CriteriaWindow* window = nullptr;
-    bool* changed = nullptr;
-};
-
-WindowOf windowOf(DesignState& state, const QString& name) {
-    if (name == QStringLiteral("Cf")) return {&state.CfWindow, nullptr};
-    if (name == QStringLiteral("Mfx")) return {&state.MfxWindow, &state.MfxWindowChanged};
-    if (name == QStringLiteral("Mfy")) return {&state.MfyWindow, &state.MfyWindowChanged};
-    if (name == QStringLiteral("Lx")) return {&state.LxWindow, nullptr};
-    if (name == QStringLiteral("Ly")) return {&state.LyWindow, &state.LyWindowChanged};
-    return {};
-}
-
 QString minimumTerm(const QString& column, double value) {
     return QStringLiteral("(") + column + QStringLiteral(" >= ") + designBoundText(value) + QStringLiteral(")");
 }
 
 }  // namespace
 
-const QStringList& fixedCriteria() {
-    static const QStringList names{kNoCriterion,         QStringLiteral("Cf"), QStringLiteral("Mfx"),
-                                   QStringLiteral("Mfy"), QStringLiteral("Lx"), QStringLiteral("Ly")};
+QStringList fixedCriteria(const ProgramDescription& program) {
+    QStringList names{kNoCriterion};
+    for (const CriterionKind& kind : program.criteria) names << kind.name;
     return names;
 }
 
-bool isFixedCriterion(const QString& name) { return fixedCriteria().contains(name); }
+const CriterionKind* criterionKind(const ProgramDescription& program, const QString& name) {
+    for (const CriterionKind& kind : program.criteria)
+        if (kind.name == name) return &kind;
+    return nullptr;
+}
 
-ScrollRange fixedScrollRange(const QString& name) {
-    if (name == QStringLiteral("Cf")) return {0, 12000, 200, 0, 50000};
-    if (name == QStringLiteral("Mfx") || name == QStringLiteral("Mfy")) return {0, 12000, 200, 0, 20000};
-    if (name == QStringLiteral("Lx") || name == QStringLiteral("Ly")) return {0, 25000, 500, 0, 50000};
+bool isFixedCriterion(const ProgramDescription& program, const QString& name) {
+    return name == kNoCriterion || criterionKind(program, name);
+}
+
+ScrollRange fixedScrollRange(const ProgramDescription& program, const QString& name) {
+    if (const CriterionKind* kind = criterionKind(program, name))
+        return {kind->rangeMin, kind->rangeMax, kind->inc, kind->absMin, kind->absMax};
     return {0, 100, 1, 0, 0};
 }
 
-QString fixedUnitStr(const QString& name) {
-    if (name == QStringLiteral("Cf")) return QStringLiteral("kN");
-    if (name == QStringLiteral("Mfx") || name == QStringLiteral("Mfy")) return QStringLiteral("kN m");
-    if (name == QStringLiteral("Lx") || name == QStringLiteral("Ly")) return QStringLiteral("mm");
-    return QString();
+QString fixedUnitStr(const ProgramDescription& program, const QString& name) {
+    const CriterionKind* kind = criterionKind(program, name);
+    return kind ? kind->unit : QString();
 }
 
 QString designBoundText(double value) { return withPoint(text::formatGeneral(value, 6)); }
 
 QString columnBoundText(double value) { return withPoint(text::formatGeneral(value, 15)); }
 
-QString MakeQuery(DesignState& state, const QString& name, double low, double high) {
+QString MakeQuery(DesignState& state, const ProgramDescription& program, const QString& name, double low,
+                  double high) {
     if (name.isEmpty() || name == kNoCriterion) return QString();
-    if (const WindowOf w = windowOf(state, name); w.window) {
-        if (w.window->Low != low || w.window->High != high) {
-            if (w.changed) *w.changed = true;
-        }
-        *w.window = {low, high};
-        const double strength = state.Phi * state.DesignFy;
-        if (name == QStringLiteral("Cf"))
-            return minimumTerm(QStringLiteral("Area"), state.CfWindow.Low * 1000 / strength);
-        if (name == QStringLiteral("Mfx"))
-            return minimumTerm(strongAxisModulusColumn(state.ColumnMap), state.MfxWindow.Low * 1000000 / strength);
-        if (name == QStringLiteral("Mfy"))
-            return minimumTerm(weakAxisModulusColumn(state.ColumnMap), state.MfyWindow.Low * 1000000 / strength);
-        // A radius of gyration that keeps KL/r within 200.
-        if (name == QStringLiteral("Lx"))
-            return minimumTerm(state.ColumnMap[cmRx], state.DesignKx * state.LxWindow.Low * 0.005);
-        return minimumTerm(state.ColumnMap[cmRy], state.DesignKy * state.LyWindow.Low * 0.005);
+    if (const CriterionKind* kind = criterionKind(program, name)) {
+        CriteriaWindow& window = state.*kind->window;
+        if ((window.Low != low || window.High != high) && kind->changed) state.*kind->changed = true;
+        window = {low, high};
+        QString column;
+        double value = 0;
+        if (kind->minimum) kind->minimum(state, window.Low, column, value);
+        return minimumTerm(column, value);
     }
     return QStringLiteral("((") + name + QStringLiteral(" >= ") + columnBoundText(low) + QStringLiteral(") AND (") +
            name + QStringLiteral(" <= ") + columnBoundText(high) + QStringLiteral("))");
 }
 
-QString criteriaFilter(const QStringList& terms, bool withGroup) {
+QString criteriaFilter(const QStringList& terms, bool withGroup, bool withFilterColumn) {
     QStringList parts;
+    if (withFilterColumn) parts << kFilterMark;
     for (const QString& term : terms)
         if (!term.isEmpty()) parts << term;
     if (withGroup) parts << kGroupTerm;
-    return parts.isEmpty() ? kFilterMark : kFilterMark + kAnd + parts.join(kAnd);
+    // A table without the column and without criteria is filtered by nothing.
+    return parts.join(kAnd);
 }
 
-void resetUnusedWindows(DesignState& state, const QStringList& criterionNames) {
-    const auto reset = [&](const QString& name, double high) {
-        if (criterionNames.contains(name)) return;
-        const WindowOf w = windowOf(state, name);
-        *w.window = {0, high};
-        if (w.changed) *w.changed = true;
-    };
-    reset(QStringLiteral("Cf"), 75000);
-    reset(QStringLiteral("Mfx"), 75000);
-    reset(QStringLiteral("Mfy"), 75000);
-    reset(QStringLiteral("Lx"), 25000);
-    reset(QStringLiteral("Ly"), 25000);
+void resetUnusedWindows(DesignState& state, const ProgramDescription& program, const QStringList& criterionNames) {
+    for (const CriterionKind& kind : program.criteria) {
+        if (criterionNames.contains(kind.name)) continue;
+        state.*kind.window = {0, kind.unusedHigh};
+        if (kind.changed) state.*kind.changed = true;
+    }
+}
+
+bool anyWindowChanged(const DesignState& state, const ProgramDescription& program) {
+    for (const CriterionKind& kind : program.criteria)
+        if (kind.changed && state.*kind.changed) return true;
+    return false;
+}
+
+void clearWindowChanges(DesignState& state, const ProgramDescription& program) {
+    for (const CriterionKind& kind : program.criteria)
+        if (kind.changed) state.*kind.changed = false;
 }
 
 QString nameSearchText(const QString& typed, const QString& shapeCode) {
@@ -119,8 +109,8 @@ QString nameSearchText(const QString& typed, const QString& shapeCode) {
     return s;
 }
 
-QString nameSearchFilter(const QString& nameField, const QString& searchText) {
-    return kFilterMark + kAnd + QStringLiteral("(") + db::quoteFilterText(nameField) + QStringLiteral(" = ") +
+QString nameSearchFilter(const QString& nameField, const QString& searchText, bool withFilterColumn) {
+    return (withFilterColumn ? kFilterMark + kAnd : QString()) + QStringLiteral("(") + db::quoteFilterText(nameField) + QStringLiteral(" = ") +
            db::quoteFilterPrefix(searchText) + QStringLiteral(")");
 }
 

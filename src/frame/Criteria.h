@@ -1,14 +1,15 @@
 #pragma once
 // The selection criteria of the Sections tab as filter expressions of the
-// shape table. A criterion is a design quantity ("Cf", "Mfx", "Mfy", "Lx",
-// "Ly"), turned into a minimum section property, or a column of the table,
-// filtered between its two bounds. Every filter also holds "(Filter = 1)",
+// shape table. A criterion is one of the program's design quantities
+// ("Cf", "Mfx" ...), turned into a minimum section property, or a column of
+// the table, filtered between its two bounds. Every filter also holds "(Filter = 1)",
 // which keeps out the rows the last screening rejected.
 //
 // Numbers are written with "." as the decimal separator whatever the
 // locale, so the filter language reads them the same everywhere. Typed texts
 // and table titles enter an expression only as quoted literals.
 #include "frame/ColumnMap.h"
+#include "frame/ProgramDescription.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,9 +25,11 @@ inline const QString kGroupTerm = QStringLiteral("(Group = 1)");
 // More filtered rows than this make the filter narrow itself to "Group" 1.
 inline constexpr int kMaxFilteredRows = 300;
 
-// The first items of every criterion list: "[none]" and the five design quantities.
-const QStringList& fixedCriteria();
-bool isFixedCriterion(const QString& name);
+// The first items of every criterion list: "[none]" and the program's design quantities.
+QStringList fixedCriteria(const ProgramDescription& program);
+// The design quantity of that name; nullptr for "[none]" and columns.
+const CriterionKind* criterionKind(const ProgramDescription& program, const QString& name);
+bool isFixedCriterion(const ProgramDescription& program, const QString& name);
 
 struct ScrollRange {
     double RangeMin = 0;
@@ -37,9 +40,9 @@ struct ScrollRange {
 };
 
 // Initial strip, step and hard limits of "[none]" and the design quantities.
-ScrollRange fixedScrollRange(const QString& name);
-// Their unit: empty for "[none]", "kN", "kN m", "mm".
-QString fixedUnitStr(const QString& name);
+ScrollRange fixedScrollRange(const ProgramDescription& program, const QString& name);
+// Their unit: empty for "[none]".
+QString fixedUnitStr(const ProgramDescription& program, const QString& name);
 
 // General format with 6 significant digits (design-quantity bounds).
 QString designBoundText(double value);
@@ -49,21 +52,26 @@ QString columnBoundText(double value);
 // One criterion's term, empty or in parentheses. A design quantity also moves
 // its criteria window in `state` to (low, high), raising the window's change
 // flag when the pair differs; its term uses only the lower bound.
-QString MakeQuery(DesignState& state, const QString& name, double low, double high);
+QString MakeQuery(DesignState& state, const ProgramDescription& program, const QString& name, double low,
+                  double high);
 
 // The non-empty terms joined with " AND ", the group term appended when asked,
-// all behind "(Filter = 1)".
-QString criteriaFilter(const QStringList& terms, bool withGroup);
+// all behind "(Filter = 1)" unless the table has no "Filter" column.
+QString criteriaFilter(const QStringList& terms, bool withGroup, bool withFilterColumn = true);
 
 // The windows of the design quantities that none of the criteria shows go
-// back to their full range; those of Mfx, Mfy and Ly also raise their flag.
-void resetUnusedWindows(DesignState& state, const QStringList& criterionNames);
+// back to their full range and raise their flag, if they have one.
+void resetUnusedWindows(DesignState& state, const ProgramDescription& program, const QStringList& criterionNames);
+// Whether a window flag is raised, and lowering them all.
+bool anyWindowChanged(const DesignState& state, const ProgramDescription& program);
+void clearWindowChanges(DesignState& state, const ProgramDescription& program);
 
 // The name search: the typed text in upper case, the first "X" made "x"
 // except for pipes and channels, whose names keep it capital.
 QString nameSearchText(const QString& typed, const QString& shapeCode);
-// "(Filter = 1) AND ('<name field>' = '<text>*')": rows whose name begins with the text.
-QString nameSearchFilter(const QString& nameField, const QString& searchText);
+// "(Filter = 1) AND ('<name field>' = '<text>*')": rows whose name begins
+// with the text. A table without a "Filter" column has no mark in its filters.
+QString nameSearchFilter(const QString& nameField, const QString& searchText, bool withFilterColumn = true);
 
 // The row of the index table with the given title.
 QString indexRowFilter(const QString& title);

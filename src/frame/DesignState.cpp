@@ -1,33 +1,22 @@
 #include "frame/DesignState.h"
 
+#include "frame/ProgramDescription.h"
+
 namespace frame {
 
-DesignState::DesignState() : Config(beamColumnDefaults()) {
-    copyWorkingVariables(*this, Config);
+DesignState::DesignState() = default;
+
+DesignState::DesignState(const ProgramDescription& program)
+    : Config(program.defaults ? program.defaults() : TConfigRecord{}), Curves(program.curveViews) {
+    copyWorkingVariables(*this, program, Config);
     copyReportHeader(*this, Config);
 }
 
-void copyWorkingVariables(DesignState& s, const TConfigRecord& r) {
-    s.DesignCf = r.CfSlot.Value;
-    s.DesignMfx = r.MfxSlot.Value;
-    s.DesignMfy = r.MfySlot.Value;
-    s.DesignLx = r.LxSlot.Value;
-    s.DesignLy = r.LySlot.Value;
-    s.DesignKx = r.KxSlot.Value;
-    s.DesignKy = r.KySlot.Value;
-    s.DesignKappaX = r.KappaX;
-    s.DesignOmega1X = r.Omega1XSlot.Value;
-    s.DesignOmega2X = r.Omega2XSlot.Value;
-    s.DesignKappaY = r.KappaY;
-    s.DesignOmega1Y = r.Omega1YSlot.Value;
-    s.DesignFy = r.FySlot.Value;
-    // The slots hold the size of the minimum end moment; single curvature
-    // makes it negative (0 - v, so that a zero moment stays +0).
-    s.DesignMfxMin = r.SingleCurvatureX != 0 ? 0.0 - r.MfxMinSlot.Value : r.MfxMinSlot.Value;
-    s.DesignMfyMin = r.SingleCurvatureY != 0 ? 0.0 - r.MfyMinSlot.Value : r.MfyMinSlot.Value;
-    s.Omega1CaseX = r.LoadCaseX;
-    s.Omega1CaseY = r.LoadCaseY;
-    s.Omega2CaseX = r.MomentBetweenSupports == 1 ? 2 : 1;
+void copyWorkingVariables(DesignState& state, const ProgramDescription& program, const TConfigRecord& record,
+                          bool fromOld) {
+    for (const DesignInput& input : program.inputs)
+        if (input.member) state.*input.member = (record.*input.slot).Value;
+    if (program.completeWorkingVariables) program.completeWorkingVariables(state, record, fromOld);
 }
 
 void copyReportHeader(DesignState& s, const TConfigRecord& r) {
@@ -45,6 +34,12 @@ void copyReportHeader(DesignState& s, const TConfigRecord& r) {
 void setUseMetric(DesignState& s, bool useMetric) {
     s.UseMetric = useMetric;
     s.NameField = useMetric ? QStringLiteral("Designation") : QStringLiteral("Name Imperial");
+}
+
+int tabIndexOf(const ProgramDescription& program, TabRole role) {
+    for (std::size_t i = 0; i < program.tabs.size(); ++i)
+        if (program.tabs[i].role == role) return static_cast<int>(i);
+    return -1;
 }
 
 }  // namespace frame

@@ -1,16 +1,26 @@
 #pragma once
-// The working state of the open design case of the beam-column program. The
-// main window owns one and hands it to every form; the forms read and write
-// its members directly and tell each other about changes through the window
-// messages. Everything runs on the GUI thread, so nothing here is locked.
+// The working state of the open design case. The main window owns one and
+// hands it to every form; the forms read and write its members directly and
+// tell each other about changes through the window messages. Everything runs
+// on the GUI thread, so nothing here is locked.
+//
+// The members carry the names the design programs share; each program uses
+// the inputs it has (the beam-column program Cf, moments, Lx, Ly, Kx, Ky;
+// the compression program Cf and three effective lengths; the bending
+// program moments, L and kappa) and leaves the others alone.
 #include "frame/ConfigRecord.h"
+#include "steel/CurveStore.h"
+#include "steel/Section.h"
 
+#include <QMap>
 #include <QString>
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace frame {
+
+struct ProgramDescription;
 
 // A design-quantity window of the selection criteria: the range the criterion
 // of that kind allows.
@@ -21,9 +31,12 @@ struct CriteriaWindow {
 
 struct DesignState {
     DesignState();
+    // The state of a fresh start of `program`: its default record with the
+    // working variables and report header taken from it, and its curve views.
+    explicit DesignState(const ProgramDescription& program);
 
-    // The design record of the open case and the program's start record.
-    // Forms write into Config only when a save asks them to.
+    // The design record of the open case. Forms write into Config only when
+    // a save asks them to.
     TConfigRecord Config;
 
     // Paths and file state. ExePath and WorkDir end with a separator.
@@ -37,21 +50,26 @@ struct DesignState {
 
     // Design inputs (kN, kN m, mm, MPa). DesignMfxMin and DesignMfyMin are
     // negative for single curvature.
-    double DesignCf = 6000;
-    double DesignMfx = 4000;
+    double DesignCf = 0;
+    double DesignMfx = 0;
     double DesignMfxMin = 0;
     double DesignMfy = 0;
     double DesignMfyMin = 0;
-    double DesignLx = 10000;
-    double DesignLy = 5000;
-    double DesignKx = 1.0;
-    double DesignKy = 1.0;
-    double DesignFy = 350;
+    double DesignLx = 0;
+    double DesignLy = 0;
+    double DesignL = 0;  // laterally unsupported length of a bending member
+    double DesignKx = 0;
+    double DesignKy = 0;
+    double DesignKLx = 0;  // effective lengths of a compression member
+    double DesignKLy = 0;
+    double DesignKLz = 0;
+    double DesignFy = 0;
+    double DesignKappa = 0;
     double DesignKappaX = 0;
     double DesignKappaY = 0;
-    double DesignOmega1X = 0.6;
-    double DesignOmega2X = 1.75;
-    double DesignOmega1Y = 0.6;
+    double DesignOmega1X = 0;
+    double DesignOmega2X = 0;
+    double DesignOmega1Y = 0;
 
     // How the Factors tab obtained the omega factors.
     std::int32_t Omega1CaseX = 1;
@@ -63,19 +81,19 @@ struct DesignState {
     double ModulusG = 77000;
     double Phi = 0.9;
     double ExponentN = 1.34;
+    // Gap between the two members of a double section (mm).
+    double MemberGap = 0;
 
     // Current shape table and section.
     QString ShapeTableName;
     QString ShapeCode;
     QString ShapeType;
     QString DiagramPrefix;
-    // Columns holding Area, rx, ry, Depth, Width, t, w, b/t, h/w, Ix, Sx, Zx,
-    // Iy, Sy, Zy, J, Cw.
-    std::array<QString, 17> ColumnMap;
+    // The index row's map: map column ("Area", "rx" ...) -> shape-table column.
+    QMap<QString, QString> ColumnMap;
     bool ClassHTable = false;
     QString ShapeName;
-    // A, rx, ry, d, b, t, w, b/t, h/w, Ix, Sx, Zx, Iy, Sy, Zy, J, Cw.
-    std::array<double, 17> SectionProperties{};
+    steel::Section SectionProperties;
     std::int32_t AxialClass = 1;
     std::int32_t FlexuralClass = 1;
     bool ShapeSelected = false;
@@ -83,7 +101,7 @@ struct DesignState {
 
     // Change flags.
     bool SectionsDirty = true;
-    bool GraphDirty = true;  // never cleared in this program
+    bool GraphDirty = true;  // never cleared
     bool ReportHeaderChanged = false;
 
     // Report header and print margins (cm).
@@ -103,10 +121,17 @@ struct DesignState {
     CriteriaWindow MfyWindow;
     CriteriaWindow LxWindow;
     CriteriaWindow LyWindow;
+    CriteriaWindow KLxWindow;
+    CriteriaWindow KLyWindow;
+    bool CfWindowChanged = true;
     bool MfxWindowChanged = true;
     bool MfyWindowChanged = true;
     bool LyWindowChanged = true;
+    bool KLWindowChanged = true;
     bool SectionsFirstShow = true;
+
+    // The candidate curves of the last computation.
+    steel::CurveStore Curves;
 
     // What the last filled report was made for: the Check tab rebuilds its
     // report only when one of these differs from the state. "{Shape}" names
@@ -114,17 +139,15 @@ struct DesignState {
     struct ReportCacheValues {
         QString SectionName = QStringLiteral("{Shape}");
         QString TableName;
-        // DesignCf, DesignMfx, DesignMfy, DesignLx, DesignLy, DesignKx,
-        // DesignKy, DesignOmega1X, DesignOmega2X, DesignOmega1Y, ExponentN, DesignFy.
-        std::array<double, 12> Values{};
+        std::vector<double> Values;
     };
     ReportCacheValues ReportCache;
 };
 
-// Design inputs and case codes from a record's values: the inputs from the
-// slots' Value fields, the minimum end moments negated for single curvature,
-// the omega case codes from the load cases and the moment-position switch.
-void copyWorkingVariables(DesignState& state, const TConfigRecord& record);
+// The design inputs from a record's slots, through the program's input
+// table, then the program's own completion. `fromOld` for an old record.
+void copyWorkingVariables(DesignState& state, const ProgramDescription& program, const TConfigRecord& record,
+                          bool fromOld = false);
 // Report header texts and print margins from a record.
 void copyReportHeader(DesignState& state, const TConfigRecord& record);
 // UseMetric and the shape table's name column that goes with it.

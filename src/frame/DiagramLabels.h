@@ -9,12 +9,13 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace frame {
 
-// Label groups, also the highlight codes of the diagram view. Any other code
-// highlights nothing.
+// Label groups, also the highlight codes of the diagram view, as the
+// programs number them. Any other code highlights nothing.
 enum DiagramGroup : int {
     NoGroup = 0,  // also the axis letters
     AxialForceGroup = 1,
@@ -57,8 +58,7 @@ struct DiagramLabels {
     std::vector<DiagramArrowhead> Arrowheads;
 };
 
-// The labels for a layout (kStandardDiagram; any other value lays the lengths
-// out as kHollowDiagram) with `highlight` standing out.
-DiagramLabels diagramLabels(int mode, int highlight);
+// A program's labels for a layout with one group standing out.
+using DiagramLabelSource = std::function<DiagramLabels(int mode, int highlight)>;
 
 }  // namespace frame

@@ -89,7 +89,7 @@ QString changeFileExt(const QString& fileName, const QString& extension) {
 }
 
 TMainForm::TMainForm(const ProgramDescription& program, QSize screenSize, const QString& exePath)
-    : Program(program) {
+    : Program(program), State(Program) {
     TerminateApplication = endApplication;
     createComponents();
     createMenus();
@@ -109,7 +109,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::createComponents() {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Beam-Columns"));
+    setWindowTitle(Program.designedCaption);
     setFont(formFont());
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
@@ -118,21 +118,14 @@ void TMainForm::createComponents() {
     PageControl1 = new QTabWidget(ClientArea);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(3, 0, 625, 385);
-    const std::array<std::pair<QWidget**, const char*>, 5> sheets = {{
-        {&DesignSheet, "DesignSheet"},
-        {&OptionSheet, "OptionSheet"},
-        {&SelectSheet, "SelectSheet"},
-        {&GraphSheet, "GraphSheet"},
-        {&CheckSheet, "CheckSheet"},
-    }};
-    const std::array<const char*, 5> captions = {"Input", "Factors", "Sections", "Graph", "Check"};
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
+    for (const TabDescription& tab : Program.tabs) {
         QWidget* sheet = new QWidget;
-        sheet->setObjectName(QString::fromLatin1(sheets[i].second));
-        *sheets[i].first = sheet;
-        PageControl1->addTab(sheet, QString::fromLatin1(captions[i]));
+        sheet->setObjectName(tab.sheetName);
+        Sheets.push_back(sheet);
+        PageControl1->addTab(sheet, tab.caption);
     }
-    PageControl1->setCurrentWidget(DesignSheet);
+    ChildForms.assign(Program.tabs.size(), nullptr);
+    PageControl1->setCurrentIndex(0);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { dialogs::guarded([this] { PageChange(); }); });
 
     AStatusBar = new TStatusBar(ClientArea);
@@ -199,9 +192,9 @@ void TMainForm::FormCreate(QSize screenSize, const QString& exePath) {
     resize(place.size());
 
     State.PrevPage = 0;
-    setWindowTitle(untitledCaption());
+    setWindowTitle(untitledCaption(Program));
     SetDefaults();
-    copyWorkingVariables(State, State.Config);
+    copyWorkingVariables(State, Program, State.Config);
     State.ModulusE = 200000;
     State.ModulusG = 77000;
     State.Phi = 0.9;
@@ -231,7 +224,14 @@ void TMainForm::FormCreate(QSize screenSize, const QString& exePath) {
     State.ReportHeaderChanged = false;
 }
 
-void TMainForm::SetDefaults() { State.Config = Program.defaults ? Program.defaults() : beamColumnDefaults(); }
+void TMainForm::SetDefaults() { State.Config = Program.defaults ? Program.defaults() : TConfigRecord{}; }
+
+TChildForm* TMainForm::form(TabRole role) const {
+    const int index = tabIndexOf(Program, role);
+    return index >= 0 && index < static_cast<int>(ChildForms.size()) ? ChildForms[index] : nullptr;
+}
+
+bool TMainForm::showing(TabRole role) const { return tabIndexOf(Program, role) == activeTab(); }
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -241,7 +241,8 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::setSplashProgress(int percent) {
-    if (!SplashForm) return;
+    // 0: the program's schedule has no step here.
+    if (!SplashForm || percent <= 0) return;
     SplashForm->SplashProgress->setValue(percent);
     SplashForm->repaint();
 }
@@ -252,36 +253,32 @@ void TMainForm::FormShow() {
     SplashForm->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    const auto create = [this](int index) {
-        if (Program.tabForms[index]) ChildForms[index] = Program.tabForms[index](*this);
-    };
-    create(InputTab);
-    create(FactorsTab);
-    setSplashProgress(25);
-    create(SectionsTab);
-    create(GraphTab);
-    setSplashProgress(50);
-    create(CheckTab);
+    const SplashSchedule& splash = Program.splash;
+    for (std::size_t i = 0; i < Program.tabs.size(); ++i) {
+        if (Program.tabs[i].create) ChildForms[i] = Program.tabs[i].create(*this);
+        if (i < splash.afterTabCreated.size()) setSplashProgress(splash.afterTabCreated[i]);
+    }
 
+    setSplashProgress(splash.beforeDatabaseTest);
     if (!State.DatabaseOK) {
         dialogs::showError(QStringLiteral("Application will be shut down"));
         Terminate();
     }
 
-    setSplashProgress(75);
+    setSplashProgress(splash.afterDatabaseTest);
     for (TChildForm* form : ChildForms)
         if (form) form->placeOverPageControl(*ClientArea, PageControl1->size());
     // The progress bar lies over the status bar and over nothing else.
     SBProgBar->raise();
 
-    setSplashProgress(80);
-    if (TChildForm* form = ChildForms[activeTab()]) form->show();
+    setSplashProgress(splash.afterPlacing);
+    if (activeTab() < static_cast<int>(ChildForms.size()) && ChildForms[activeTab()]) ChildForms[activeTab()]->show();
     State.PrevPage = activeTab();
 
-    setSplashProgress(90);
-    sendMessage(ChildForms[SectionsTab], UM_APPLYFILTER);
+    setSplashProgress(splash.afterShowing);
+    sendMessage(form(TabRole::Sections), UM_APPLYFILTER);
 
-    setSplashProgress(100);
+    setSplashProgress(splash.afterApplyFilter);
     SplashForm->hide();
     delete SplashForm;
     SplashForm = nullptr;
@@ -295,44 +292,35 @@ MessageTarget* TMainForm::setupTarget() const { return SetupForm; }
 
 void TMainForm::PageChange() {
     const int index = activeTab();
-    if (TChildForm* previous = ChildForms[State.PrevPage]) previous->hide();
+    if (State.PrevPage >= 0 && State.PrevPage < static_cast<int>(ChildForms.size()))
+        if (TChildForm* previous = ChildForms[State.PrevPage]) previous->hide();
     if (TChildForm* current = ChildForms[index]) current->show();
     State.PrevPage = index;
 
-    const auto reportMenus = [this](bool enabled) {
-        Print1->setEnabled(enabled);
-        Export1->setEnabled(enabled);
-    };
-    switch (index) {
-    case InputTab:
-        reportMenus(false);
-        Copy1->setEnabled(false);
-        sendMessage(ChildForms[InputTab], UM_SHOWDEFAULTDIAGRAM);
+    const TabRole role = Program.tabs[index].role;
+    const bool reportTab = role == TabRole::Check;
+    Print1->setEnabled(reportTab);
+    Export1->setEnabled(reportTab);
+    if (!reportTab) Copy1->setEnabled(false);
+    switch (role) {
+    case TabRole::Input:
+        sendMessage(form(TabRole::Input), UM_SHOWDEFAULTDIAGRAM);
         break;
-    case FactorsTab:
-        reportMenus(false);
-        Copy1->setEnabled(false);
+    case TabRole::Factors:
         break;
-    case SectionsTab:
-        reportMenus(false);
-        Copy1->setEnabled(false);
-        if (State.SectionsDirty) sendMessage(ChildForms[SectionsTab], UM_APPLYFILTER);
+    case TabRole::Sections:
+        if (State.SectionsDirty) sendMessage(form(TabRole::Sections), UM_APPLYFILTER);
         break;
-    case GraphTab:
-        reportMenus(false);
-        Copy1->setEnabled(false);
+    case TabRole::Graph:
         if (State.SectionsDirty)
-            sendMessage(ChildForms[SectionsTab], UM_APPLYFILTER);
+            sendMessage(form(TabRole::Sections), UM_APPLYFILTER);
         else if (State.GraphDirty)
-            sendMessage(ChildForms[GraphTab], UM_REDRAWGRAPH);
-        sendMessage(ChildForms[GraphTab], UM_SELECTCURVE);
+            sendMessage(form(TabRole::Graph), UM_REDRAWGRAPH);
+        sendMessage(form(TabRole::Graph), UM_SELECTCURVE);
         break;
-    case CheckTab:
-        if (State.SectionsDirty) sendMessage(ChildForms[SectionsTab], UM_APPLYFILTER);
-        reportMenus(true);
-        sendMessage(ChildForms[CheckTab], UM_UPDATEREPORT);
-        break;
-    default:
+    case TabRole::Check:
+        if (State.SectionsDirty) sendMessage(form(TabRole::Sections), UM_APPLYFILTER);
+        sendMessage(form(TabRole::Check), UM_UPDATEREPORT);
         break;
     }
 }
@@ -343,7 +331,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     Terminate();
 }
 
-void TMainForm::FormClose() { sendMessage(ChildForms[SectionsTab], UM_RESETSHAPETABLE); }
+void TMainForm::FormClose() { sendMessage(form(TabRole::Sections), UM_RESETSHAPETABLE); }
 
 void TMainForm::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect) {
     if (panel != 1) return;
@@ -361,42 +349,44 @@ void TMainForm::SetShapeName(const QString& name) {
     AStatusBar->repaint();
 }
 
+// Every tab form that keeps fields of the record (all but the Check form)
+// loads them, in tab order, then the set-up form.
 void TMainForm::sendApplyMessages() {
-    sendMessage(ChildForms[InputTab], UM_LOADSTATE);
-    sendMessage(ChildForms[FactorsTab], UM_LOADSTATE);
-    sendMessage(ChildForms[SectionsTab], UM_LOADSTATE);
+    for (std::size_t i = 0; i < ChildForms.size(); ++i) {
+        const TabRole role = Program.tabs[i].role;
+        if (role != TabRole::Graph && role != TabRole::Check) sendMessage(ChildForms[i], UM_LOADSTATE);
+    }
+    if (Program.graphLoadsWithRecord) sendMessage(form(TabRole::Graph), UM_LOADSTATE);
     sendMessage(setupTarget(), UM_LOADSTATE);
-    sendMessage(ChildForms[SectionsTab], UM_APPLYFILTER);
-    if (activeTab() == GraphTab) {
-        sendMessage(ChildForms[GraphTab], UM_LOADSTATE);
-        sendMessage(ChildForms[GraphTab], UM_REDRAWGRAPH);
-        sendMessage(ChildForms[GraphTab], UM_SELECTCURVE);
-    } else if (activeTab() == CheckTab) {
-        sendMessage(ChildForms[CheckTab], UM_UPDATEREPORT);
+    sendMessage(form(TabRole::Sections), UM_APPLYFILTER);
+    if (showing(TabRole::Graph)) {
+        sendMessage(form(TabRole::Graph), UM_LOADSTATE);
+        sendMessage(form(TabRole::Graph), UM_REDRAWGRAPH);
+        sendMessage(form(TabRole::Graph), UM_SELECTCURVE);
+    } else if (showing(TabRole::Check)) {
+        sendMessage(form(TabRole::Check), UM_UPDATEREPORT);
     }
 }
 
 void TMainForm::sendSaveMessages() {
-    sendMessage(ChildForms[InputTab], UM_SAVESTATE);
-    sendMessage(ChildForms[FactorsTab], UM_SAVESTATE);
-    sendMessage(ChildForms[SectionsTab], UM_SAVESTATE);
-    sendMessage(ChildForms[GraphTab], UM_SAVESTATE);
+    for (std::size_t i = 0; i < ChildForms.size(); ++i)
+        if (Program.tabs[i].role != TabRole::Check) sendMessage(ChildForms[i], UM_SAVESTATE);
     sendMessage(setupTarget(), UM_SAVESTATE);
 }
 
 void TMainForm::OpenConfigFile(const QString& fileName) {
-    const bool accepted = openConfigFile(State, fileName, [this] {
+    const bool accepted = openConfigFile(State, Program, fileName, [this] {
         UseMetricDesignations1->setChecked(State.UseMetric);
         sendApplyMessages();
     });
     if (!accepted) return;
     SaveDialog1.FileName = fileName;
-    setWindowTitle(configCaption(fileName));
+    setWindowTitle(configCaption(Program, fileName));
 }
 
 void TMainForm::SaveConfigFile() {
     const QString name = SaveDialog1.FileName;
-    setWindowTitle(configCaption(name));
+    setWindowTitle(configCaption(Program, name));
     saveConfigFile(State, name, [this] { sendSaveMessages(); });
 }
 
@@ -448,21 +438,21 @@ void TMainForm::Export1Click() {
     SaveDialog1.Filter = QStringLiteral("HTML file (*.htm)|*.htm");
     SaveDialog1.FileName = State.IsUntitled ? QStringLiteral("Default.htm") : changeFileExt(remembered, QStringLiteral(".htm"));
     SaveDialog1.Title = QStringLiteral("Export Report as HTML");
-    if (SaveDialog1.Execute(this)) sendMessage(ChildForms[CheckTab], UM_EXPORTREPORT);
+    if (SaveDialog1.Execute(this)) sendMessage(form(TabRole::Check), UM_EXPORTREPORT);
 }
 
 void TMainForm::PageSetup1Click() { showModeless(SetupForm); }
 
 void TMainForm::Print1Click() {
-    if (activeTab() == CheckTab) sendMessage(ChildForms[CheckTab], UM_PRINTREPORT);
+    if (showing(TabRole::Check)) sendMessage(form(TabRole::Check), UM_PRINTREPORT);
 }
 
-void TMainForm::Copy1Click() { sendMessage(ChildForms[CheckTab], UM_COPYREPORT); }
+void TMainForm::Copy1Click() { sendMessage(form(TabRole::Check), UM_COPYREPORT); }
 
 void TMainForm::MetricDesigClick() {
     setUseMetric(State, UseMetricDesignations1->isChecked());
-    sendMessage(ChildForms[SectionsTab], UM_CHANGESHAPETABLE);
-    if (activeTab() == CheckTab) sendMessage(ChildForms[CheckTab], UM_UPDATEREPORT);
+    sendMessage(form(TabRole::Sections), UM_CHANGESHAPETABLE);
+    if (showing(TabRole::Check)) sendMessage(form(TabRole::Check), UM_UPDATEREPORT);
 }
 
 void TMainForm::Contents1Click() {

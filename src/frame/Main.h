@@ -1,6 +1,6 @@
 #pragma once
-// The main window of a design program: the page control with the five tab
-// forms laid over it, the status bar naming the selected section, the menus,
+// The main window of a design program: the page control with the program's
+// tab forms laid over it, the status bar naming the selected section, the menus,
 // the open and save dialogs, and the messages each tab switch, open and save
 // send to the forms.
 #include "frame/DesignState.h"
@@ -16,8 +16,8 @@
 #include <QSize>
 #include <QTabWidget>
 
-#include <array>
 #include <functional>
+#include <vector>
 
 namespace frame {
 
@@ -26,9 +26,6 @@ class TChildForm;
 class TSetupForm;
 class TSplashForm;
 class MessageTarget;
-
-// Tab indexes of the page control and of ChildForms.
-enum TabIndex : int { InputTab = 0, FactorsTab = 1, SectionsTab = 2, GraphTab = 3, CheckTab = 4 };
 
 // Where the 640 x 452 main window starts on a screen of the given size. The
 // top is centred as for a window 481 high; fractions are dropped.
@@ -57,11 +54,9 @@ public:
 
     QWidget* ClientArea = nullptr;
     QTabWidget* PageControl1 = nullptr;
-    QWidget* DesignSheet = nullptr;
-    QWidget* OptionSheet = nullptr;
-    QWidget* SelectSheet = nullptr;
-    QWidget* GraphSheet = nullptr;
-    QWidget* CheckSheet = nullptr;
+    // The tab sheets in tab order, named as the program's tabs name them
+    // ("DesignSheet", "SelectSheet" ...).
+    std::vector<QWidget*> Sheets;
     TStatusBar* AStatusBar = nullptr;
     QProgressBar* SBProgBar = nullptr;
     TFileDialog OpenDialog1{TFileDialog::Kind::Open};
@@ -86,9 +81,13 @@ public:
     QAction* Contents1 = nullptr;
     QAction* About1 = nullptr;
 
-    // The tab forms in tab order (Input, Factors, Sections, Graph, Check);
-    // created by FormShow.
-    std::array<TChildForm*, 5> ChildForms{};
+    // The tab forms in tab order; created by FormShow.
+    std::vector<TChildForm*> ChildForms;
+    // The tab form of a role; nullptr when the program has no such tab or
+    // the forms are not created yet.
+    TChildForm* form(TabRole role) const;
+    // The role of the tab shown.
+    bool showing(TabRole role) const;
     // Created by the program entry after the main window.
     TSetupForm* SetupForm = nullptr;
     TAboutForm* AboutForm = nullptr;

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QShowEvent>
 #include <QTableView>
 
@@ -46,17 +47,6 @@ QComboBox* dropDownList(QWidget* parent, const char* name, QRect place) {
 }
 
 }  // namespace
-
-bool listsShapeTable(const QString& type, const QString& code) {
-    return type == QStringLiteral("DS") && code != QStringLiteral("CBB") && code != QStringLiteral("CTT");
-}
-
-QString diagramPrefix(const QString& shapeCode) {
-    if (shapeCode == QStringLiteral("HRE")) return QStringLiteral("bcre");
-    if (shapeCode == QStringLiteral("HRO") || shapeCode == QStringLiteral("PIPE")) return QStringLiteral("bcro");
-    if (shapeCode == QStringLiteral("HSQ")) return QStringLiteral("bcsq");
-    return QStringLiteral("bcw");
-}
 
 TSelectForm::TSelectForm(TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Sections"), QSize(622, 388)) {
     createComponents();
@@ -157,9 +147,12 @@ void TSelectForm::FormCreate() {
         IndexTable->first();
         while (!IndexTable->eof()) {
             ++indexRows;
-            State.ShapeCode = IndexTable->fieldByName(QStringLiteral("Code")).asString();
-            State.ShapeType = IndexTable->fieldByName(QStringLiteral("Type")).asString();
-            if (listsShapeTable(State.ShapeType, State.ShapeCode)) {
+            const auto& lists = MainForm.Program.listsShapeTable;
+            if (lists) {
+                State.ShapeCode = IndexTable->fieldByName(QStringLiteral("Code")).asString();
+                State.ShapeType = IndexTable->fieldByName(QStringLiteral("Type")).asString();
+            }
+            if (!lists || lists(State.ShapeType, State.ShapeCode)) {
                 const QString name = IndexTable->fieldByName(QStringLiteral("Name")).asString();
                 SectCombo->addItem(name);
                 if (indexRows == 1) firstTable = name;
@@ -175,7 +168,7 @@ void TSelectForm::FormCreate() {
     SectCombo->setCurrentIndex(-1);
     ShapeTableInit(firstTable);
     // The Input tab's pictures follow the first table as they follow every later one.
-    State.DiagramPrefix = diagramPrefix(State.ShapeCode);
+    setDiagramPrefix();
 
     ScrollBarInit();
     SearchEdit->setText(QString());
@@ -211,8 +204,11 @@ bool TSelectForm::readIndexRow(const QString& title, QString& formatName, QStrin
     State.ShapeCode = read(QStringLiteral("Code"));
     State.ShapeType = read(QStringLiteral("Type"));
     State.ShapeTableName = read(QStringLiteral("Name"));
-    for (int entry = 0; entry < ColumnMapSize; ++entry) State.ColumnMap[entry] = read(columnMapFields()[entry]);
+    State.ColumnMap.clear();
+    for (const SectionColumn& column : MainForm.Program.sectionColumns)
+        State.ColumnMap.insert(column.mapField, read(column.mapField));
     State.ClassHTable = title.contains(QStringLiteral("Class H"));
+    if (MainForm.Program.shapeTableOpened) MainForm.Program.shapeTableOpened(State);
     return found;
 }
 
@@ -233,11 +229,12 @@ void TSelectForm::ShapeTableInit(const QString& TableName) {
         QString unused;
         readIndexRow(PrevTableTitle, unused, unused);
         ShapeTable->setTableName(PrevShapeTable);
-        formatName = PrevFormatTable;
         SectCombo->setCurrentIndex(PrevTableIndex);
         ShapeTable->open();
         PrevShapeTable = ShapeTable->tableName();
         ShapeTable->first();
+        // Reopening forgot the columns' visibility, formats and order.
+        applyFormatTable(PrevFormatTable);
         return;
     }
     PrevShapeTable = ShapeTable->tableName();
@@ -309,7 +306,19 @@ void TSelectForm::NewShapeTable() {
     State.SectionsDirty = true;
     ShapeTableInit(SectCombo->currentText());
     ScrollBarInit();
-    State.DiagramPrefix = diagramPrefix(State.ShapeCode);
+    setDiagramPrefix();
+}
+
+void TSelectForm::setDiagramPrefix() {
+    if (MainForm.Program.diagramPrefix) State.DiagramPrefix = MainForm.Program.diagramPrefix(State.ShapeCode);
+}
+
+bool TSelectForm::hasFilterColumn() const { return ShapeTable->isOpen() && ShapeTable->findField(kFilterField); }
+
+steel::Section TSelectForm::readCurrentSection() const {
+    const ProgramDescription& program = MainForm.Program;
+    return readSection(*ShapeTable, State.ColumnMap, program.sectionColumns, State.ShapeCode,
+                       program.pipeRatiosFromGeometry);
 }
 
 void TSelectForm::SectComboChange() {
@@ -362,57 +371,62 @@ void TSelectForm::SetFilterField(const std::vector<std::uint8_t>& KeepRow) {
 }
 
 void TSelectForm::GetGeometry(double& A, double& d, double& b, double& t, double& w, double& BT, double& HW) {
-    const SectionRow p = readSectionProperties(*ShapeTable, State.ColumnMap, State.ShapeCode);
-    A = p[cmArea];
-    d = p[cmDepth];
-    b = p[cmWidth];
-    t = p[cmT];
-    w = p[cmW];
-    BT = p[cmBT];
-    HW = p[cmHW];
+    const steel::Section p = readCurrentSection();
+    A = p.A;
+    d = p.d;
+    b = p.b;
+    t = p.t;
+    w = p.w;
+    BT = p.bt;
+    HW = p.hw;
 }
 
 void TSelectForm::GetProperties(double& Ix, double& Sx, double& Zx, double& Iy, double& Sy, double& Zy, double& rx,
                                 double& ry, double& Cw, double& J) {
-    const SectionRow p = readSectionProperties(*ShapeTable, State.ColumnMap, State.ShapeCode);
-    Ix = p[cmIx];
-    Sx = p[cmSx];
-    Zx = p[cmZx];
-    Iy = p[cmIy];
-    Sy = p[cmSy];
-    Zy = p[cmZy];
-    rx = p[cmRx];
-    ry = p[cmRy];
-    Cw = p[cmCw];
-    J = p[cmJ];
+    const steel::Section p = readCurrentSection();
+    Ix = p.Ix;
+    Sx = p.Sx;
+    Zx = p.Zx;
+    Iy = p.Iy;
+    Sy = p.Sy;
+    Zy = p.Zy;
+    rx = p.rx;
+    ry = p.ry;
+    Cw = p.Cw;
+    J = p.J;
 }
 
 void TSelectForm::SetCurveName(const QString& Name, int Index) {
-    if (Index >= 0 && Index < static_cast<int>(CurveNames.size())) CurveNames[Index] = Name;
+    std::vector<QString>& names = State.Curves.CurveNames;
+    if (Index >= 0 && Index < static_cast<int>(names.size())) names[Index] = Name;
 }
 
 void TSelectForm::UpdateProperties() {
     if (State.ShapeName.isEmpty() || !ShapeTable->isOpen() || ShapeTable->isEmpty()) return;
     locateSection(State.ShapeName);
-    State.SectionProperties = readSectionProperties(*ShapeTable, State.ColumnMap, State.ShapeCode);
+    State.SectionProperties = readCurrentSection();
     State.ShapeSelected = true;
-    State.AxialClass = SectionClass(1);
-    const int flexural = SectionClass(2);
-    State.FlexuralClass =
-        MainForm.Program.keptFlexuralClass ? MainForm.Program.keptFlexuralClass(State, flexural) : flexural;
-    State.ExponentN = State.ClassHTable ? 2.24 : 1.34;
+    const ProgramDescription& program = MainForm.Program;
+    const SectionClasses classes =
+        program.classify ? program.classify(State, State.SectionProperties) : SectionClasses{};
+    State.AxialClass = classes.axial;
+    State.FlexuralClass = classes.flexural;
+    if (program.sectionRead) program.sectionRead(State);
     CheckSection();
 }
 
 void TSelectForm::CheckSection() {
-    if (MainForm.Program.checkSection) State.SectionOK = MainForm.Program.checkSection(State);
+    const ProgramDescription& program = MainForm.Program;
+    if (program.checkSection) State.SectionOK = program.checkSection(State, {State.AxialClass, State.FlexuralClass});
     MainForm.SetShapeName(currentSectionName());
 }
 
 int TSelectForm::SectionClass(int Kind) {
-    const SectionRow row = readSectionProperties(*ShapeTable, State.ColumnMap, State.ShapeCode);
+    const ProgramDescription& program = MainForm.Program;
     // A program without a classifier treats every section as class 1.
-    return MainForm.Program.sectionClass ? MainForm.Program.sectionClass(State, row, Kind) : 1;
+    if (!program.classify) return 1;
+    const SectionClasses classes = program.classify(State, readCurrentSection());
+    return Kind == 1 ? classes.axial : classes.flexural;
 }
 
 bool TSelectForm::findFormatRow(const QString& column) {
@@ -432,7 +446,7 @@ void TSelectForm::endFormatLookup() {
 }
 
 QString TSelectForm::GetUnitStr(const QString& Name) {
-    if (isFixedCriterion(Name)) return fixedUnitStr(Name);
+    if (isFixedCriterion(MainForm.Program, Name)) return fixedUnitStr(MainForm.Program, Name);
     QString unit;
     if (findFormatRow(Name)) unit = FormatTable->fieldByName(QStringLiteral("Unit Str")).asString();
     endFormatLookup();
@@ -441,8 +455,8 @@ QString TSelectForm::GetUnitStr(const QString& Name) {
 
 void TSelectForm::GetScrollRange(const QString& Name, double& RangeMin, double& RangeMax, double& Inc, double& AbsMin,
                                  double& AbsMax) {
-    if (isFixedCriterion(Name)) {
-        const ScrollRange range = fixedScrollRange(Name);
+    if (isFixedCriterion(MainForm.Program, Name)) {
+        const ScrollRange range = fixedScrollRange(MainForm.Program, Name);
         RangeMin = range.RangeMin;
         RangeMax = range.RangeMax;
         Inc = range.Inc;
@@ -460,15 +474,17 @@ void TSelectForm::GetScrollRange(const QString& Name, double& RangeMin, double& 
         Inc = FormatTable->fieldByName(QStringLiteral("Increment")).asFloat();
     }
     endFormatLookup();
-    // A column's hard limits are its own range, as after a restore.
-    AbsMin = RangeMin;
-    AbsMax = RangeMax;
+    // A column's hard limits: its own range, as after a restore, or 0 and 0.
+    AbsMin = MainForm.Program.columnLimitsAreRange ? RangeMin : 0;
+    AbsMax = MainForm.Program.columnLimitsAreRange ? RangeMax : 0;
 }
 
 void TSelectForm::ScrollBarInit() {
-    QStringList items = fixedCriteria();
+    QStringList items = fixedCriteria(MainForm.Program);
+    // Only numbers can be filtered between two bounds.
     for (int column = 1; column < ShapeSource->columnCount(); ++column)
-        if (const db::Field* field = ShapeSource->fieldOfColumn(column)) items << field->fieldName();
+        if (const db::Field* field = ShapeSource->fieldOfColumn(column); field && field->dataType() != db::FieldType::Text)
+            items << field->fieldName();
     for (const Criterion& c : criteria()) {
         c.combo->clear();
         c.combo->addItems(items);
@@ -534,7 +550,7 @@ void TSelectForm::OnScrollChange(QObject*) {
 }
 
 void TSelectForm::MakeQuery(const QString& Name, QString& Term, double Low, double High) {
-    Term = frame::MakeQuery(State, Name, Low, High);
+    Term = frame::MakeQuery(State, MainForm.Program, Name, Low, High);
 }
 
 void TSelectForm::showSectionCount() {
@@ -554,11 +570,11 @@ void TSelectForm::ApplyRange(bool WithGroup) {
         names << c.combo->currentText();
     }
     if (ShapeTable->isOpen()) {
-        ShapeTable->setFilter(criteriaFilter(terms, WithGroup));
+        ShapeTable->setFilter(criteriaFilter(terms, WithGroup, hasFilterColumn()));
         ShapeTable->setFiltered(true);
     }
     showSectionCount();
-    resetUnusedWindows(State, names);
+    resetUnusedWindows(State, MainForm.Program, names);
 }
 
 void TSelectForm::ApplyFilter() {
@@ -569,9 +585,9 @@ void TSelectForm::ApplyFilter() {
         ApplyRange(false);
         if (ShapeTable->recordCount() > kMaxFilteredRows) ApplyRange(true);
     }
-    if (State.MfxWindowChanged || State.MfyWindowChanged || State.LyWindowChanged || State.SectionsDirty) {
+    if (anyWindowChanged(State, MainForm.Program) || State.SectionsDirty) {
         CalcCurves();
-        State.MfxWindowChanged = State.MfyWindowChanged = State.LyWindowChanged = false;
+        clearWindowChanges(State, MainForm.Program);
         if (ShapeTable->isOpen()) ShapeTable->setFiltered(true);
         showSectionCount();
     }
@@ -581,13 +597,85 @@ void TSelectForm::ApplyFilter() {
 }
 
 void TSelectForm::CalcCurves() {
-    if (MainForm.Program.candidateCurves) {
-        MainForm.Program.candidateCurves(*this);
+    const ProgramDescription& program = MainForm.Program;
+    TChildForm* graph = MainForm.form(TabRole::Graph);
+    if (!program.candidateCurves || !ShapeTable->isOpen()) {
+        // No screening: nothing is kept, so the sections stay due for
+        // filtering; the graph still redraws as after every screening.
+        State.Curves.CurveCount = 0;
+        sendMessage(graph, UM_REDRAWGRAPH);
         return;
     }
-    // No screening yet: no curves are kept, so the sections stay due for
-    // filtering; the graph still redraws as after every screening.
-    sendMessage(MainForm.ChildForms[GraphTab], UM_REDRAWGRAPH);
+    const CurveTexts& texts = program.curveTexts;
+    ShapeTable->disableControls();
+    ShapeTable->first();
+    ClearFilterField();
+    if (ShapeTable->isEmpty()) {
+        dialogs::showError(texts.noSections);
+        ShapeTable->enableControls();
+        State.Curves.CurveCount = 0;
+        sendMessage(graph, UM_REDRAWGRAPH);
+        return;
+    }
+
+    const int count = std::min(ShapeTable->recordCount(), kMaxFilteredRows);
+    TStatusBar* bar = MainForm.AStatusBar;
+    const QString savedStatus = bar && !bar->Panels.isEmpty() ? bar->Panels[0].Text : QString();
+    const auto setStatus = [bar](const QString& text) {
+        if (!bar || bar->Panels.isEmpty()) return;
+        bar->Panels[0].Text = text;
+        bar->repaint();
+    };
+    setStatus(texts.computing);
+    QProgressBar* progress = MainForm.SBProgBar;
+    progress->setRange(0, count);
+    progress->setValue(0);
+    progress->show();
+    // Put back whatever way the computation ends.
+    const auto restore = [&] {
+        progress->hide();
+        setStatus(savedStatus);
+        ShapeTable->first();
+        ShapeTable->enableControls();
+    };
+
+    steel::CurveRun run;
+    try {
+        std::vector<steel::CandidateRow> rows;
+        rows.reserve(count);
+        const db::Field* group = ShapeTable->findField(QStringLiteral("Group"));
+        const db::Field* name = ShapeTable->findField(State.NameField);
+        for (int i = 0; i < count; ++i) {
+            steel::CandidateRow row;
+            row.Name = name ? name->asString() : QString();
+            row.Group = group ? static_cast<int>(group->asInteger()) : 0;
+            row.Properties = readCurrentSection();
+            rows.push_back(row);
+            State.ShapeSelected = true;
+            ShapeTable->next();
+        }
+        run = program.candidateCurves(State, rows, State.Curves,
+                                      [progress] { progress->setValue(std::min(progress->value() + 1, progress->maximum())); });
+    } catch (...) {
+        restore();
+        throw;
+    }
+    if (run.Outcome == steel::CurveOutcome::Corrupted) {
+        restore();
+        dialogs::showError(texts.corrupted);
+        return;
+    }
+    std::vector<std::uint8_t> keep(run.KeepRow.begin(), run.KeepRow.end());
+    SetFilterField(keep);
+    restore();
+    if (run.Outcome == steel::CurveOutcome::NoneKept) {
+        if (bar) bar->repaint();
+        dialogs::showError(texts.noneKept);
+        sendMessage(graph, UM_REDRAWGRAPH);
+        return;
+    }
+    State.SectionsDirty = false;
+    sendMessage(graph, UM_REDRAWGRAPH);
 }
 
 void TSelectForm::SearchEditChange() { SearchByName(); }
@@ -595,10 +683,10 @@ void TSelectForm::SearchEditChange() { SearchByName(); }
 void TSelectForm::SearchByName() {
     if (ShapeTable->isOpen()) {
         const QString s = nameSearchText(SearchEdit->text(), State.ShapeCode);
-        ShapeTable->setFilter(nameSearchFilter(State.NameField, s));
+        ShapeTable->setFilter(nameSearchFilter(State.NameField, s, hasFilterColumn()));
         ShapeTable->setFiltered(true);
         if (ShapeTable->isEmpty()) {
-            ShapeTable->setFilter(kFilterMark);
+            ShapeTable->setFilter(criteriaFilter({}, false, hasFilterColumn()));
             ShapeTable->setFiltered(true);
         }
     }

@@ -7,6 +7,7 @@
 // writes, reset whenever it leaves a table.
 #include "frame/ColumnMap.h"
 #include "frame/Global.h"
+#include "steel/Section.h"
 
 #include <QString>
 
@@ -55,9 +56,6 @@ public:
     db::Table* FormatTable = nullptr;
     db::Table* ShapeTable = nullptr;
     db::TableModel* ShapeSource = nullptr;
-
-    // Names of the kept candidate sections, by curve index.
-    std::array<QString, 301> CurveNames;
 
     void FormCreate();
     void FormShow();
@@ -128,6 +126,11 @@ private:
     bool findFormatRow(const QString& column);
     void endFormatLookup();
     bool locateSection(const QString& name);
+    void setDiagramPrefix();
+    // The table has the "Filter" column the screening writes.
+    bool hasFilterColumn() const;
+    // The current row's section as the program reads it.
+    steel::Section readCurrentSection() const;
     void showSectionCount();
 
     QString PrevShapeTable;
@@ -139,12 +142,5 @@ private:
 };
 
 TChildForm* createSelectForm(TMainForm& mainForm);
-
-// The index rows this program lists: doubly symmetric families other than
-// channels back to back and toe to toe.
-bool listsShapeTable(const QString& type, const QString& code);
-
-// The first letters of the Input tab's picture files for a family.
-QString diagramPrefix(const QString& shapeCode);
 
 }  // namespace frame

@@ -265,10 +265,8 @@ void TSetupForm::OnOKClick() {
     State.MarginBottom = EditMarginBottom;
     hide();
     resetUpDowns();
-    if (MainForm && MainForm->PageControl1->currentWidget() &&
-        MainForm->PageControl1->currentWidget()->objectName() == QStringLiteral("CheckSheet") &&
-        State.ReportHeaderChanged)
-        sendMessage(MainForm->ChildForms[CheckTab], UM_UPDATEREPORT);
+    if (MainForm && MainForm->showing(TabRole::Check) && State.ReportHeaderChanged)
+        sendMessage(MainForm->form(TabRole::Check), UM_UPDATEREPORT);
 }
 
 void TSetupForm::OnCancelClick() {

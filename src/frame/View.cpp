@@ -33,7 +33,8 @@ QImage withAutomaticTransparency(const QImage& loaded) {
 
 }  // namespace
 
-TImageView::TImageView(QWidget* AOwner) : QWidget(AOwner) {
+TImageView::TImageView(QWidget* AOwner, DiagramLabelSource labels, QPoint pictureOrigin)
+    : QWidget(AOwner), Labels(std::move(labels)), PictureOrigin(pictureOrigin) {
     // The control paints its whole area from CanvasBitmap.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(formFont());
@@ -67,7 +68,7 @@ void TImageView::paintEvent(QPaintEvent*) {
 
 void TImageView::drawLabels(int Mode, int Highlight) {
     CanvasBitmap.fill(Qt::white);
-    const DiagramLabels labels = diagramLabels(Mode, Highlight);
+    const DiagramLabels labels = Labels ? Labels(Mode, Highlight) : DiagramLabels{};
     QPainter painter(&CanvasBitmap);
     for (const DiagramText& text : labels.Texts) {
         QFont font = this->font();
@@ -91,7 +92,7 @@ bool TImageView::drawPicture(const QString& FileName) {
     QImage loaded;
     if (FileName.isEmpty() || !loaded.load(FileName) || loaded.isNull()) return false;
     Picture = withAutomaticTransparency(loaded);
-    QPainter(&CanvasBitmap).drawImage(kPictureOrigin, Picture);
+    QPainter(&CanvasBitmap).drawImage(PictureOrigin, Picture);
     return true;
 }
 

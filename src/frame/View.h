@@ -6,6 +6,8 @@
 // colour of its bottom-left pixel, so the labels show through its ground.
 //
 // Neither load repaints the control; the owner asks for the repaint.
+#include "frame/DiagramLabels.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -15,7 +17,8 @@ namespace frame {
 class TImageView : public QWidget {
     Q_OBJECT
 public:
-    explicit TImageView(QWidget* AOwner);
+    // `labels` gives the program's labels; the pictures are drawn at `pictureOrigin`.
+    TImageView(QWidget* AOwner, DiagramLabelSource labels, QPoint pictureOrigin = kPictureOrigin);
 
     // Moves and sizes the control; both bitmaps take the new size. The next
     // load composes the content again.
@@ -31,8 +34,9 @@ public:
     // at (5, 28) over it. True only when both pictures were loaded.
     bool LoadDiagramOverlay(const QString& FileName, const QString& OverlayName, int Mode, int Highlight);
 
-    // Where the pictures are drawn.
+    // Where the pictures are drawn unless the program says otherwise.
     static constexpr QPoint kPictureOrigin{5, 28};
+    QPoint pictureOrigin() const { return PictureOrigin; }
 
     // The picture last loaded and the composed diagram.
     const QImage& picture() const { return Picture; }
@@ -47,6 +51,8 @@ private:
     void drawLabels(int Mode, int Highlight);
     bool drawPicture(const QString& FileName);
 
+    DiagramLabelSource Labels;
+    QPoint PictureOrigin;
     QImage Picture;
     QImage CanvasBitmap;
 };

@@ -12,7 +12,7 @@
 namespace steel {
 
 struct ReportStep {
-    enum class Kind { Text, Float, Alternative };
+    enum class Kind { Text, Float, Alternative, Progress };
     Kind kind = Kind::Text;
     QString tag;    // placeholder ("{Cf}") or block parameter ("w2Param")
     QString text;   // Kind::Text: the replacement
@@ -21,6 +21,7 @@ struct ReportStep {
     int precision = 0;
     int digits = 0;
     int choice = 0;  // Kind::Alternative: the group kept, from 1
+    // Kind::Progress: one step of the main window's progress bar, nothing else.
 };
 
 class ReportFill {
@@ -41,6 +42,12 @@ public:
         step.kind = ReportStep::Kind::Alternative;
         step.tag = param;
         step.choice = choice;
+        steps.push_back(step);
+    }
+
+    void stepProgress() {
+        ReportStep step;
+        step.kind = ReportStep::Kind::Progress;
         steps.push_back(step);
     }
 

@@ -1,8 +1,12 @@
+#include "beam_column/TarvoxRecord.h"
+#include "bending/KurvatRecord.h"
+#include "compression/PresmoRecord.h"
 #include "MainFormFixture.h"
 
 #include "beam_column/MomentFactors.h"
 #include "beam_column/Option.h"
-#include "beam_column/QuickCheck.h"
+#include "beam_column/TarvoxProgram.h"
+#include "frame/QuickCheck.h"
 #include "controls/LScroll.h"
 #include "frame/ConfigFile.h"
 #include "frame/DesignState.h"
@@ -13,6 +17,7 @@
 #include <QRadioButton>
 
 using namespace frame;
+using namespace beam_column;
 using beam_column::TOptionForm;
 namespace omega1_case = beam_column::omega1_case;
 namespace omega2_case = beam_column::omega2_case;
@@ -21,7 +26,7 @@ namespace {
 
 class FactorsTab : public testsupport::MainFormFixture {
 protected:
-    TOptionForm& factors() { return *static_cast<TOptionForm*>(form->ChildForms[frame::FactorsTab]); }
+    TOptionForm& factors() { return *static_cast<TOptionForm*>(form->ChildForms[beam_column::FactorsTab]); }
     DesignState& state() { return form->State; }
 
     // A value the user enters: the control takes it and reports the change.
@@ -33,19 +38,19 @@ protected:
     // What opening a file does for this tab: the record applied to the state,
     // then the load message.
     void applyRecord(const TConfigRecord& record) {
-        ApplyConfig(form->State, record);
-        sendMessage(form->ChildForms[frame::FactorsTab], UM_LOADSTATE);
+        ApplyConfig(form->State, form->Program, record);
+        sendMessage(form->ChildForms[beam_column::FactorsTab], UM_LOADSTATE);
     }
 
     // Shows the Factors tab afresh, as a click on its tab after another does.
     void showFactors() {
         switchTo(InputTab);
-        switchTo(frame::FactorsTab);
+        switchTo(beam_column::FactorsTab);
     }
 };
 
 // A wide-flange column section in the state's property order.
-std::array<double, 17> columnSection() {
+steel::Section columnSection() {
     return {17100, 153, 94.3, 0, 0, 0, 0, 0, 0, 415e6, 2330e3, 2550e3, 151e6, 817e3, 1240e3, 3.08e6, 4.16e12};
 }
 

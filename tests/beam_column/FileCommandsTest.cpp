@@ -1,3 +1,6 @@
+#include "beam_column/TarvoxRecord.h"
+#include "bending/KurvatRecord.h"
+#include "compression/PresmoRecord.h"
 #include "MainFormFixture.h"
 
 #include "common/TestSupport.h"
@@ -11,6 +14,7 @@
 #include <QTimer>
 
 using namespace frame;
+using namespace beam_column;
 using testsupport::MessageLog;
 
 namespace {
@@ -97,7 +101,7 @@ TEST_F(FileCommands, OpenAppliesTheRecordWithItsMessagesOnEachTab) {
 TEST_F(FileCommands, RefusedOrCancelledOpenChangesNothing) {
     TMainForm& main = make();
     const QString missing = root + QStringLiteral("work/Missing.cfg");
-    TConfigRecord other = compressionDefaults();
+    TConfigRecord other = compression::compressionDefaults();
     const QString foreign = writeConfig(QStringLiteral("Column.cfg"), other);
     for (const QString& chosen : {QString(), missing, foreign}) {
         boxes.clear();

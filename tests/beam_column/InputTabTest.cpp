@@ -2,7 +2,8 @@
 
 #include "beam_column/Design.h"
 #include "beam_column/DiagramPictures.h"
-#include "beam_column/QuickCheck.h"
+#include "beam_column/TarvoxProgram.h"
+#include "frame/QuickCheck.h"
 #include "common/TestSupport.h"
 #include "controls/LScroll.h"
 #include "controls/SpeedButton.h"
@@ -19,12 +20,13 @@
 #include <QTest>
 
 using namespace frame;
+using namespace beam_column;
 using beam_column::TDesignForm;
 
 namespace {
 
 // A heavy welded I-shape that carries the default case.
-std::array<double, 17> soundSection() {
+steel::Section soundSection() {
     return {80000, 420, 200, 1000, 550, 40, 20, 7, 48, 1.4e10, 2.8e7, 3.1e7, 3.2e9, 1.2e7, 1.8e7, 4e7, 8e14};
 }
 
@@ -38,7 +40,7 @@ protected:
     }
     void writeAllPictures() { writePictures(beam_column::diagramPictureNames()); }
 
-    TDesignForm& input() { return *static_cast<TDesignForm*>(form->ChildForms[frame::InputTab]); }
+    TDesignForm& input() { return *static_cast<TDesignForm*>(form->ChildForms[beam_column::InputTab]); }
 
     // A mouse move over `widget` at `pos`, delivered as a move with no button.
     static void moveOver(QWidget* widget, QPoint pos) {
@@ -191,7 +193,7 @@ TEST_F(InputTab, QuickCheckUsesTheSectionReadLast) {
 }
 
 TEST(QuickCheck, RuleInputComesFromTheState) {
-    DesignState state;
+    DesignState state(beam_column::tarvoxProgram());
     state.ShapeCode = QStringLiteral("WWF");
     state.FlexuralClass = 3;
     state.SectionProperties = soundSection();

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 using namespace frame;
+using namespace beam_column;
 using testsupport::MessageLog;
 
 namespace {
@@ -35,8 +36,8 @@ int countColour(const QImage& image, const QRect& area, Ink ink) {
 // The beam-column program whose Sections form finds no shape database.
 frame::ProgramDescription withoutShapeDatabase() {
     frame::ProgramDescription program = beam_column::tarvoxProgram();
-    const ChildFormFactory sections = program.tabForms[SectionsTab];
-    program.tabForms[SectionsTab] = [sections](TMainForm& main) {
+    const ChildFormFactory sections = program.tabs[SectionsTab].create;
+    program.tabs[SectionsTab].create = [sections](TMainForm& main) {
         main.State.DatabaseOK = false;
         return sections(main);
     };
@@ -88,7 +89,7 @@ TEST_F(MainForm, PageControlTabFormsStatusBarAndProgressBar) {
         EXPECT_EQ(main.ChildForms[i]->parentWidget(), main.ClientArea);
         EXPECT_EQ(main.ChildForms[i]->isVisible(), i == 0) << i;
     }
-    EXPECT_EQ(main.PageControl1->currentWidget(), main.DesignSheet);
+    EXPECT_EQ(main.PageControl1->currentWidget(), main.Sheets[InputTab]);
 
     EXPECT_EQ(main.AStatusBar->geometry(), QRect(1, 386, 629, 19));
     ASSERT_EQ(main.AStatusBar->Panels.size(), 2);
@@ -193,8 +194,8 @@ TEST_F(MainForm, SplashCoversTheStartUpAndAMissingPictureDoesNotStopIt) {
     QList<int> progress;
     bool splashShownDuringFilter = false;
     frame::ProgramDescription program = beam_column::tarvoxProgram();
-    const ChildFormFactory sections = program.tabForms[SectionsTab];
-    program.tabForms[SectionsTab] = [&, sections](TMainForm& main) {
+    const ChildFormFactory sections = program.tabs[SectionsTab].create;
+    program.tabs[SectionsTab].create = [&, sections](TMainForm& main) {
         progress << main.SplashForm->SplashProgress->value();
         TChildForm* form = sections(main);
         form->setHandler(UM_APPLYFILTER, [&main, &progress, &splashShownDuringFilter] {

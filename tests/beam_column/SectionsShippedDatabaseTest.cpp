@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 using namespace frame;
+using namespace beam_column;
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(ShippedSections, StartsOnTheWideFlangeTableAndChecksASection) {
     EXPECT_EQ(main.AStatusBar->Panels[0].Text, QStringLiteral("Number of sections in table: 289"));
     EXPECT_EQ(main.State.ShapeName, QStringLiteral("W1100x607"));
     EXPECT_TRUE(main.State.ShapeSelected);
-    EXPECT_DOUBLE_EQ(main.State.SectionProperties[cmArea], 77400);
+    EXPECT_DOUBLE_EQ(main.State.SectionProperties.A, 77400);
     EXPECT_EQ(main.State.AxialClass, 1);
     EXPECT_TRUE(main.State.SectionOK);
 }

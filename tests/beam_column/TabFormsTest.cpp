@@ -1,3 +1,6 @@
+#include "beam_column/TarvoxRecord.h"
+#include "bending/KurvatRecord.h"
+#include "compression/PresmoRecord.h"
 #include "MainFormFixture.h"
 
 #include "beam_column/Design.h"
@@ -13,6 +16,7 @@
 #include <QRadioButton>
 
 using namespace frame;
+using namespace beam_column;
 
 namespace {
 

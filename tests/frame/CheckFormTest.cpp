@@ -1,3 +1,4 @@
+#include "beam_column/TarvoxProgram.h"
 #include "frame/Check.h"
 #include "frame/DesignState.h"
 #include "frame/Main.h"
@@ -46,11 +47,11 @@ protected:
         ASSERT_TRUE(tree.isValid());
         exeDir = tree.path() + "/suite/tarvox/";
         ASSERT_TRUE(QDir().mkpath(exeDir));
-        program.reportFormatter = [this](TCheckForm& form) {
+        program.reportFill = [this](const DesignState& state) {
             ++formats;
             seen = {statusText(), main->SBProgBar->value(), main->SBProgBar->isVisibleTo(main.get()),
                     QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor};
-            if (formatter) formatter(form);
+            return formatter ? formatter(state) : steel::ReportFill{};
         };
         main = std::make_unique<TMainForm>(program, QSize(1024, 768), exeDir);
         check = std::make_unique<TCheckForm>(*main);
@@ -86,8 +87,8 @@ protected:
     QString exeDir;
     QString previousFolder;
     dialogs::RecordingDialogs boxes;
-    ProgramDescription program;
-    std::function<void(TCheckForm&)> formatter = [](TCheckForm& form) { form.FillReportHeader(); };
+    ProgramDescription program = beam_column::tarvoxProgram();
+    std::function<steel::ReportFill(const DesignState&)> formatter;
     int formats = 0;
     FormatterView seen;
     std::unique_ptr<TMainForm> main;
@@ -103,13 +104,14 @@ TEST_F(CheckForm, BuildsTheReportFromTheSectionsTemplate) {
     state().ReportAuthor = "A. Author";
     state().DesignCf = 1234.5;
     state().ReportHeaderChanged = true;
-    formatter = [this](TCheckForm& form) {
-        form.FillReportHeader();
-        form.ReplaceText("{Section}", state().ShapeName);
-        form.ReplaceFloat("{Cf}", state().DesignCf, text::FloatFormat::Fixed, 7, 0);
-        form.ReplaceFloat("{Ix}", 222e6, text::FloatFormat::Exponent, 3, 1);
-        form.SelectAlternative("sokParam", 2);
-        form.StepProgress();
+    formatter = [](const DesignState& s) {
+        steel::ReportFill fill;
+        fill.text("{Section}", s.ShapeName);
+        fill.number("{Cf}", s.DesignCf, text::FloatFormat::Fixed, 7, 0);
+        fill.number("{Ix}", 222e6, text::FloatFormat::Exponent, 3, 1);
+        fill.alternative("sokParam", 2);
+        fill.stepProgress();
+        return fill;
     };
 
     sendMessage(check.get(), UM_UPDATEREPORT);
@@ -128,7 +130,7 @@ TEST_F(CheckForm, BuildsTheReportFromTheSectionsTemplate) {
     EXPECT_TRUE(boxes.boxes.isEmpty());
     EXPECT_EQ(state().ReportCache.SectionName, "W310x97");
     EXPECT_EQ(state().ReportCache.TableName, "W Shapes");
-    EXPECT_EQ(state().ReportCache.Values, reportCacheValues(state()));
+    EXPECT_EQ(state().ReportCache.Values, reportCacheValues(state(), main->Program));
     EXPECT_FALSE(state().ReportHeaderChanged);
 }
 
@@ -246,8 +248,7 @@ TEST_F(CheckForm, ATemplateEndsAtANulByte) {
 
 TEST_F(CheckForm, AFormatterErrorLeavesNoStaleReportBehind) {
     writeTemplate("BI_C1U.HTM", "<P>report</P>");
-    formatter = [](TCheckForm& form) {
-        form.FillReportHeader();
+    formatter = [](const DesignState&) -> steel::ReportFill {
         throw std::runtime_error("Floating point division by zero");
     };
     EXPECT_THROW(sendMessage(check.get(), UM_UPDATEREPORT), std::runtime_error);
@@ -256,14 +257,14 @@ TEST_F(CheckForm, AFormatterErrorLeavesNoStaleReportBehind) {
     EXPECT_EQ(state().ReportCache.SectionName, "{Shape}");
 
     // The same inputs are tried again rather than skipped.
-    formatter = [](TCheckForm& form) { form.FillReportHeader(); };
+    formatter = nullptr;
     sendMessage(check.get(), UM_UPDATEREPORT);
     EXPECT_EQ(formats, 2);
     EXPECT_EQ(shown(), "report");
 }
 
 TEST_F(CheckForm, WithoutAFormatterOnlyTheHeaderIsFilled) {
-    program.reportFormatter = nullptr;
+    program.reportFill = nullptr;
     check.reset();
     main = std::make_unique<TMainForm>(program, QSize(1024, 768), exeDir);
     check = std::make_unique<TCheckForm>(*main);

@@ -1,3 +1,7 @@
+#include "beam_column/TarvoxProgram.h"
+#include "beam_column/TarvoxRecord.h"
+#include "bending/KurvatRecord.h"
+#include "compression/PresmoRecord.h"
 #include "frame/ConfigFile.h"
 
 #include "ReportHeaderCheck.h"
@@ -17,12 +21,23 @@
 #include <vector>
 
 using namespace frame;
+using beam_column::beamColumnDefaults;
+using beam_column::completeOldValues;
+using beam_column::repairMissingFactors;
+using bending::bendingDefaults;
+using compression::compressionDefaults;
+
 using testsupport::defaultReportHeader;
 using testsupport::readFile;
 using testsupport::reportHeaderOf;
 using testsupport::writeFile;
 
 namespace {
+
+const ProgramDescription& tarvox() {
+    static const ProgramDescription program = beam_column::tarvoxProgram();
+    return program;
+}
 
 const QString kCompressionText = QStringLiteral(
     "This file was created using the Compression Module. Use the Compression Module to view this file.");
@@ -75,12 +90,12 @@ protected:
         r.Company = QStringLiteral("Acme Steel");
         r.PrintMargins[3] = 1.0;
         writeFile(path("first/case.cfg"), toBytes(r));
-        ASSERT_TRUE(openConfigFile(state, path("first/case.cfg")));
+        ASSERT_TRUE(openConfigFile(state, tarvox(), path("first/case.cfg")));
         dialogsSeen.clear();
     }
 
     QTemporaryDir dir;
-    DesignState state;
+    DesignState state{tarvox()};
     dialogs::RecordingDialogs dialogsSeen;
 };
 
@@ -128,7 +143,7 @@ TEST_F(ConfigFileTest, ACurrentRecordOfThisProgramBecomesTheDesignCase) {
 
     bool appliedBeforeMarking = false;
     int appliedCalls = 0;
-    ASSERT_TRUE(openConfigFile(state, file, [&] {
+    ASSERT_TRUE(openConfigFile(state, tarvox(), file, [&] {
         ++appliedCalls;
         appliedBeforeMarking = state.Config == r && state.IsUntitled && state.DesignCf == 1234;
     }));
@@ -146,7 +161,7 @@ TEST_F(ConfigFileTest, ACurrentRecordOfThisProgramBecomesTheDesignCase) {
     EXPECT_EQ(state.MarginBottom, 3.0);
     EXPECT_FALSE(state.IsUntitled);
     EXPECT_EQ(state.WorkDir, QFileInfo(file).absolutePath() + "/");
-    EXPECT_EQ(configCaption(file), QStringLiteral("Beam-Column Design - Frame1"));
+    EXPECT_EQ(configCaption(tarvox(), file), QStringLiteral("Beam-Column Design - Frame1"));
 }
 
 TEST_F(ConfigFileTest, ACurrentRecordWithoutFactorDataIsRepaired) {
@@ -156,7 +171,7 @@ TEST_F(ConfigFileTest, ACurrentRecordWithoutFactorDataIsRepaired) {
     r.LySlot = {0, 25000, 6000, 250};
     r.Criteria[2].ComboIndex = 3;
     writeFile(path("nofactors.cfg"), toBytes(r));
-    ASSERT_TRUE(openConfigFile(state, path("nofactors.cfg")));
+    ASSERT_TRUE(openConfigFile(state, tarvox(), path("nofactors.cfg")));
     EXPECT_EQ(state.Config.KxSlot, (TScrollSlot{0.5, 2.0, 1.0, 0.01}));
     EXPECT_EQ(state.Config.CfSlot, (TScrollSlot{0, 12000, 0, 100}));
     EXPECT_EQ(state.Config.LxSlot, r.LySlot);
@@ -185,7 +200,7 @@ TEST_F(ConfigFileTest, AnotherProgramsRecordGivesItsMessageThenTheOpenError) {
         writeFile(file, toBytes(c.record));
         dialogsSeen.clear();
         bool applied = false;
-        EXPECT_FALSE(openConfigFile(state, file, [&] { applied = true; }));
+        EXPECT_FALSE(openConfigFile(state, tarvox(), file, [&] { applied = true; }));
         EXPECT_FALSE(applied);
         EXPECT_EQ(dialogsSeen.texts(), (QStringList{c.message, openError(file)}));
         for (const auto& box : dialogsSeen.boxes) {
@@ -219,7 +234,7 @@ TEST(ConfigFileMessages, EachProgramNamesTheProgramThatWroteTheRecord) {
 TEST_F(ConfigFileTest, OldFilesRenumberTheShapeTableAndResetTheReportHeader) {
     for (const auto& [oldIndex, newIndex] : {std::pair{12, 5}, {7, 8}, {3, 3}}) {
         SCOPED_TRACE(oldIndex);
-        DesignState s;
+        DesignState s(tarvox());
         TConfigRecord r = beamColumnDefaults();
         r.ShapeTableIndex = oldIndex;
         r.SectionName = QStringLiteral("W250x58");
@@ -227,7 +242,7 @@ TEST_F(ConfigFileTest, OldFilesRenumberTheShapeTableAndResetTheReportHeader) {
         const QString file = path(QStringLiteral("old%1.cfg").arg(oldIndex));
         writeFile(file, oldFileBytes(r));
 
-        ASSERT_TRUE(openConfigFile(s, file));
+        ASSERT_TRUE(openConfigFile(s, tarvox(), file));
         EXPECT_TRUE(dialogsSeen.boxes.isEmpty());
         EXPECT_EQ(s.Config.ShapeTableIndex, newIndex);
         EXPECT_EQ(s.Config.Version, 300);
@@ -248,8 +263,8 @@ TEST_F(ConfigFileTest, OldFilesRenumberTheShapeTableAndResetTheReportHeader) {
         });
         const QByteArray bytes = readFile(saved);
         ASSERT_EQ(bytes.size(), 1296);
-        DesignState again;
-        ASSERT_TRUE(openConfigFile(again, saved));
+        DesignState again(tarvox());
+        ASSERT_TRUE(openConfigFile(again, tarvox(), saved));
         EXPECT_EQ(again.Config.ShapeTableIndex, newIndex);
         EXPECT_EQ(again.ReportCompany, QStringLiteral("Quorndale Development Corporation"));
         EXPECT_EQ(again.ReportChecker, QStringLiteral("CHECKER"));
@@ -264,7 +279,7 @@ TEST_F(ConfigFileTest, AnOldFileKeepsTheRestOfTheOpenRecord) {
     TConfigRecord r = beamColumnDefaults();
     r.MetricDesignations = 1;
     writeFile(path("old.cfg"), oldFileBytes(r));
-    ASSERT_TRUE(openConfigFile(state, path("old.cfg")));
+    ASSERT_TRUE(openConfigFile(state, tarvox(), path("old.cfg")));
     EXPECT_EQ(state.Config.Company, QStringLiteral("Acme Steel")) << "bytes 768 on are kept";
     EXPECT_EQ(state.Config.PrintMargins[3], 1.0);
     EXPECT_EQ(state.ReportCompany, QStringLiteral("Quorndale Development Corporation"));
@@ -278,7 +293,7 @@ TEST_F(ConfigFileTest, AnOldFileWithoutFactorAndCompressionDataIsCompleted) {
     r.LySlot = {0, 25000, 6500, 250};
     r.MfxSlot.Value = 800;
     writeFile(path("bending.cfg"), oldFileBytes(r));
-    ASSERT_TRUE(openConfigFile(state, path("bending.cfg")));
+    ASSERT_TRUE(openConfigFile(state, tarvox(), path("bending.cfg")));
     EXPECT_EQ(state.DesignKx, 1.0);
     EXPECT_EQ(state.DesignKy, 1.0);
     EXPECT_EQ(state.DesignOmega1X, 0.6);
@@ -319,12 +334,12 @@ TEST_F(ConfigFileTest, FilesOfOtherLengthsAndVersions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DesignState s;
+        DesignState s(tarvox());
         const Snapshot before = snapshot(s);
         const QString file = path(QStringLiteral("len%1.cfg").arg(c.bytes.size()) + (c.accepted ? "a" : "r"));
         writeFile(file, c.bytes);
         dialogsSeen.clear();
-        EXPECT_EQ(openConfigFile(s, file), c.accepted);
+        EXPECT_EQ(openConfigFile(s, tarvox(), file), c.accepted);
         if (c.accepted) {
             EXPECT_TRUE(dialogsSeen.boxes.isEmpty());
             EXPECT_EQ(s.Config.Version, 300);
@@ -346,7 +361,7 @@ TEST_F(ConfigFileTest, AFileThatCannotBeOpenedGivesOneMessageAndChangesNothing) 
     for (const QString& file : {path("missing.cfg"), path("folder.cfg"), QString(), longMissing}) {
         SCOPED_TRACE(file.toStdString());
         dialogsSeen.clear();
-        EXPECT_FALSE(openConfigFile(state, file));
+        EXPECT_FALSE(openConfigFile(state, tarvox(), file));
         EXPECT_EQ(dialogsSeen.texts(), QStringList{openError(file)});
         ASSERT_EQ(dialogsSeen.boxes.size(), 1);
         EXPECT_EQ(dialogsSeen.boxes[0].caption, QStringLiteral("Error"));
@@ -362,8 +377,8 @@ TEST_F(ConfigFileTest, SavedAndOpenedAgainTheCaseIsTheSame) {
     state.Config.PrintMargins = {2.5, 1.25, 1.75, 3.1};
     state.Config.KappaX = -0.35;
     saveConfigFile(state, path("round.cfg"));
-    DesignState again;
-    ASSERT_TRUE(openConfigFile(again, path("round.cfg")));
+    DesignState again(tarvox());
+    ASSERT_TRUE(openConfigFile(again, tarvox(), path("round.cfg")));
     EXPECT_EQ(again.Config.SearchText, QStringLiteral("W 3\u00bd"));
     EXPECT_EQ(again.Config.Criteria[0], (TCriterionSlot{10, 90, 20, 80, 5, 2}));
     EXPECT_EQ(again.Config.KappaX, -0.35);
@@ -483,12 +498,12 @@ TEST_F(ConfigFileTest, AFileThatMayNotBeWrittenIsNotReplaced) {
 }
 
 TEST(ConfigFileNames, CaptionAndFolderOfAFile) {
-    EXPECT_EQ(untitledCaption(), QStringLiteral("Beam-Column Design - Default"));
-    EXPECT_EQ(configCaption("/jobs/Frame1.cfg"), QStringLiteral("Beam-Column Design - Frame1"));
-    EXPECT_EQ(configCaption("/jobs/tower.v2.CFG"), QStringLiteral("Beam-Column Design - tower.v2"));
-    EXPECT_EQ(configCaption("/jobs/noext"), QStringLiteral("Beam-Column Design - noext"));
+    EXPECT_EQ(untitledCaption(tarvox()), QStringLiteral("Beam-Column Design - Default"));
+    EXPECT_EQ(configCaption(tarvox(), "/jobs/Frame1.cfg"), QStringLiteral("Beam-Column Design - Frame1"));
+    EXPECT_EQ(configCaption(tarvox(), "/jobs/tower.v2.CFG"), QStringLiteral("Beam-Column Design - tower.v2"));
+    EXPECT_EQ(configCaption(tarvox(), "/jobs/noext"), QStringLiteral("Beam-Column Design - noext"));
     const QString longName = QString(120, QLatin1Char('x'));
-    EXPECT_EQ(configCaption("/jobs/" + longName + ".cfg"), "Beam-Column Design - " + longName);
+    EXPECT_EQ(configCaption(tarvox(), "/jobs/" + longName + ".cfg"), "Beam-Column Design - " + longName);
     EXPECT_EQ(folderOf("/jobs/Frame1.cfg"), QStringLiteral("/jobs/"));
     EXPECT_EQ(folderOf("/Frame1.cfg"), QStringLiteral("/"));
     EXPECT_EQ(folderOf("relative.cfg"), QDir::currentPath() + "/");

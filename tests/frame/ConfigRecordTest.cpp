@@ -1,3 +1,7 @@
+#include "beam_column/TarvoxProgram.h"
+#include "beam_column/TarvoxRecord.h"
+#include "bending/KurvatRecord.h"
+#include "compression/PresmoRecord.h"
 #include "frame/ConfigRecord.h"
 
 #include "platform/text/Real48.h"
@@ -15,6 +19,12 @@
 #include <vector>
 
 using namespace frame;
+using beam_column::beamColumnDefaults;
+using beam_column::completeOldValues;
+using beam_column::repairMissingFactors;
+using bending::bendingDefaults;
+using compression::compressionDefaults;
+
 
 namespace {
 

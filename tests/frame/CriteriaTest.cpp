@@ -1,3 +1,7 @@
+#include "beam_column/TarvoxProgram.h"
+#include "beam_column/TarvoxRecord.h"
+#include "bending/KurvatRecord.h"
+#include "compression/PresmoRecord.h"
 #include "frame/ColumnMap.h"
 #include "frame/Criteria.h"
 #include "frame/DesignState.h"
@@ -7,11 +11,28 @@
 #include <QStringList>
 
 using namespace frame;
+using beam_column::beamColumnDefaults;
+using beam_column::completeOldValues;
+using beam_column::repairMissingFactors;
+using bending::bendingDefaults;
+using compression::compressionDefaults;
+
 
 namespace {
 
+const ProgramDescription& tarvox() {
+    static const ProgramDescription program = beam_column::tarvoxProgram();
+    return program;
+}
+
+// The map columns of the beam-column program, each naming a table column.
 ColumnMap wideFlangeMap() {
-    return {"Area", "rx", "ry", "d", "b", "t", "w", "b/t", "h/w", "Ix", "Sx", "Zx", "Iy", "Sy", "Zy", "J", "Cw"};
+    const QStringList columns{"Area", "rx", "ry", "d", "b", "t", "w", "b/t", "h/w",
+                              "Ix",   "Sx", "Zx", "Iy", "Sy", "Zy", "J", "Cw"};
+    ColumnMap map;
+    for (std::size_t i = 0; i < tarvox().sectionColumns.size(); ++i)
+        map.insert(tarvox().sectionColumns[i].mapField, columns[static_cast<int>(i)]);
+    return map;
 }
 
 DesignState stateWith(const ColumnMap& map) {
@@ -19,6 +40,7 @@ DesignState stateWith(const ColumnMap& map) {
     state.ColumnMap = map;
     state.Phi = 0.9;
     state.DesignFy = 350;
+    state.DesignKx = state.DesignKy = 1;
     return state;
 }
 
@@ -26,14 +48,14 @@ DesignState stateWith(const ColumnMap& map) {
 
 TEST(Criteria, WorkedExampleWithAreaColumnAndGroup) {
     DesignState state = stateWith(wideFlangeMap());
-    const QStringList terms{MakeQuery(state, "Cf", 2000, 12000), MakeQuery(state, "[none]", 0, 100),
-                            MakeQuery(state, "d", 200, 400)};
+    const QStringList terms{MakeQuery(state, tarvox(), "Cf", 2000, 12000), MakeQuery(state, tarvox(), "[none]", 0, 100),
+                            MakeQuery(state, tarvox(), "d", 200, 400)};
     EXPECT_EQ(criteriaFilter(terms, true),
               QStringLiteral("(Filter = 1) AND (Area >= 6349.21) AND ((d >= 200) AND (d <= 400)) AND (Group = 1)"));
     EXPECT_EQ(criteriaFilter(terms, false), QStringLiteral("(Filter = 1) AND (Area >= 6349.21) AND ((d >= 200) AND (d <= 400))"));
     EXPECT_EQ(criteriaFilter({"", "", ""}, false), QStringLiteral("(Filter = 1)"));
     EXPECT_EQ(criteriaFilter({"", "", ""}, true), QStringLiteral("(Filter = 1) AND (Group = 1)"));
-    EXPECT_EQ(criteriaFilter({MakeQuery(state, "Cf", 0, 12000), "", ""}, true),
+    EXPECT_EQ(criteriaFilter({MakeQuery(state, tarvox(), "Cf", 0, 12000), "", ""}, true),
               QStringLiteral("(Filter = 1) AND (Area >= 0) AND (Group = 1)"));
 }
 
@@ -45,12 +67,12 @@ TEST(Criteria, EachKindGivesItsTerm) {
         const char* term;
     };
     ColumnMap noZy = wideFlangeMap();
-    noZy[cmZy] = "-";
+    noZy["Zy"] = "-";
     ColumnMap noZx = wideFlangeMap();
-    noZx[cmZx] = "-";
+    noZx["Zx"] = "-";
     ColumnMap otherNames = wideFlangeMap();
-    otherNames[cmArea] = "Gross";
-    otherNames[cmRx] = "rx'";
+    otherNames["Area"] = "Gross";
+    otherNames["rx"] = "rx'";
     const Case cases[] = {
         {"Mfx", wideFlangeMap(), 100, 500, "(Zx >= 317460)"},
         {"Mfy", wideFlangeMap(), 50, 500, "(Zy >= 158730)"},
@@ -70,7 +92,7 @@ TEST(Criteria, EachKindGivesItsTerm) {
     };
     for (const Case& c : cases) {
         DesignState state = stateWith(c.map);
-        EXPECT_EQ(MakeQuery(state, c.name, c.low, c.high), QString::fromLatin1(c.term)) << c.name << " " << c.term;
+        EXPECT_EQ(MakeQuery(state, tarvox(), c.name, c.low, c.high), QString::fromLatin1(c.term)) << c.name << " " << c.term;
     }
 }
 
@@ -78,30 +100,30 @@ TEST(Criteria, LengthTermsUseTheEffectiveLengthFactors) {
     DesignState state = stateWith(wideFlangeMap());
     state.DesignKx = 2;
     state.DesignKy = 0.5;
-    EXPECT_EQ(MakeQuery(state, "Lx", 10000, 25000), QStringLiteral("(rx >= 100)"));
-    EXPECT_EQ(MakeQuery(state, "Ly", 10000, 25000), QStringLiteral("(ry >= 25)"));
+    EXPECT_EQ(MakeQuery(state, tarvox(), "Lx", 10000, 25000), QStringLiteral("(rx >= 100)"));
+    EXPECT_EQ(MakeQuery(state, tarvox(), "Ly", 10000, 25000), QStringLiteral("(ry >= 25)"));
 }
 
 TEST(Criteria, DesignQuantitiesMoveTheirWindowsAndFlags) {
     DesignState state = stateWith(wideFlangeMap());
     state.MfxWindow = {100, 500};
     state.MfxWindowChanged = false;
-    MakeQuery(state, "Mfx", 100, 500);
+    MakeQuery(state, tarvox(), "Mfx", 100, 500);
     EXPECT_FALSE(state.MfxWindowChanged);
-    MakeQuery(state, "Mfx", 100, 600);
+    MakeQuery(state, tarvox(), "Mfx", 100, 600);
     EXPECT_TRUE(state.MfxWindowChanged);
     EXPECT_DOUBLE_EQ(state.MfxWindow.High, 600);
 
     // With the same kind twice, the later criterion sets the window.
     state.CfWindow = {};
-    MakeQuery(state, "Cf", 10, 20);
-    MakeQuery(state, "Cf", 30, 40);
+    MakeQuery(state, tarvox(), "Cf", 10, 20);
+    MakeQuery(state, tarvox(), "Cf", 30, 40);
     EXPECT_DOUBLE_EQ(state.CfWindow.Low, 30);
     EXPECT_DOUBLE_EQ(state.CfWindow.High, 40);
 
     // A column criterion leaves every window alone.
     state.LyWindowChanged = false;
-    MakeQuery(state, "ry", 1, 2);
+    MakeQuery(state, tarvox(), "ry", 1, 2);
     EXPECT_FALSE(state.LyWindowChanged);
 }
 
@@ -109,7 +131,7 @@ TEST(Criteria, UnusedWindowsReturnToTheirFullRange) {
     DesignState state = stateWith(wideFlangeMap());
     state.CfWindow = state.MfxWindow = state.MfyWindow = state.LxWindow = state.LyWindow = {1, 2};
     state.MfxWindowChanged = state.MfyWindowChanged = state.LyWindowChanged = false;
-    resetUnusedWindows(state, {"Mfx", "[none]", "Lx"});
+    resetUnusedWindows(state, tarvox(), {"Mfx", "[none]", "Lx"});
     EXPECT_DOUBLE_EQ(state.CfWindow.High, 75000);
     EXPECT_DOUBLE_EQ(state.CfWindow.Low, 0);
     EXPECT_DOUBLE_EQ(state.MfxWindow.High, 2);
@@ -131,14 +153,14 @@ TEST(Criteria, FixedKindsRangesAndUnits) {
                           {"Mfx", {0, 12000, 200, 0, 20000}, "kN m"}, {"Mfy", {0, 12000, 200, 0, 20000}, "kN m"},
                           {"Lx", {0, 25000, 500, 0, 50000}, "mm"}, {"Ly", {0, 25000, 500, 0, 50000}, "mm"}};
     for (const Case& c : cases) {
-        const ScrollRange r = fixedScrollRange(c.name);
+        const ScrollRange r = fixedScrollRange(tarvox(), c.name);
         EXPECT_EQ(QList<double>({r.RangeMin, r.RangeMax, r.Inc, r.AbsMin, r.AbsMax}),
                   QList<double>({c.range.RangeMin, c.range.RangeMax, c.range.Inc, c.range.AbsMin, c.range.AbsMax}))
             << c.name;
-        EXPECT_EQ(fixedUnitStr(c.name), QString::fromLatin1(c.unit)) << c.name;
+        EXPECT_EQ(fixedUnitStr(tarvox(), c.name), QString::fromLatin1(c.unit)) << c.name;
     }
-    EXPECT_EQ(fixedCriteria(), (QStringList{"[none]", "Cf", "Mfx", "Mfy", "Lx", "Ly"}));
-    EXPECT_FALSE(isFixedCriterion("Area"));
+    EXPECT_EQ(fixedCriteria(tarvox()), (QStringList{"[none]", "Cf", "Mfx", "Mfy", "Lx", "Ly"}));
+    EXPECT_FALSE(isFixedCriterion(tarvox(), "Area"));
 }
 
 TEST(Criteria, NameSearchExpressions) {

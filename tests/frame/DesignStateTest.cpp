@@ -1,3 +1,7 @@
+#include "beam_column/TarvoxProgram.h"
+#include "beam_column/TarvoxRecord.h"
+#include "bending/KurvatRecord.h"
+#include "compression/PresmoRecord.h"
 #include "frame/DesignState.h"
 
 #include "ReportHeaderCheck.h"
@@ -7,12 +11,25 @@
 #include <cmath>
 
 using namespace frame;
+using beam_column::beamColumnDefaults;
+using beam_column::completeOldValues;
+using beam_column::repairMissingFactors;
+using bending::bendingDefaults;
+using compression::compressionDefaults;
+
+namespace {
+const ProgramDescription& tarvox() {
+    static const ProgramDescription program = beam_column::tarvoxProgram();
+    return program;
+}
+}  // namespace
+
 using testsupport::defaultReportHeader;
 using testsupport::ReportHeader;
 using testsupport::reportHeaderOf;
 
 TEST(DesignState, StartsWithTheDefaultCase) {
-    const DesignState s;
+    const DesignState s(tarvox());
     EXPECT_EQ(s.Config, beamColumnDefaults());
 
     EXPECT_TRUE(s.IsUntitled);
@@ -81,8 +98,8 @@ TEST(DesignState, WorkingVariablesComeFromTheRecordsValues) {
     r.LoadCaseX = 3;
     r.LoadCaseY = 2;
 
-    DesignState s;
-    copyWorkingVariables(s, r);
+    DesignState s(tarvox());
+    copyWorkingVariables(s, tarvox(), r);
     EXPECT_EQ(s.DesignCf, 1500);
     EXPECT_EQ(s.DesignMfx, 320);
     EXPECT_EQ(s.DesignMfy, 45);
@@ -111,13 +128,13 @@ TEST(DesignState, MinimumEndMomentsCarryTheCurvatureSign) {
         r.MfyMinSlot.Value = 20;
         r.SingleCurvatureX = c.singleX;
         r.SingleCurvatureY = c.singleY;
-        DesignState s;
-        copyWorkingVariables(s, r);
+        DesignState s(tarvox());
+        copyWorkingVariables(s, tarvox(), r);
         EXPECT_EQ(s.DesignMfxMin, c.mfxMin) << int(c.singleX);
         EXPECT_EQ(s.DesignMfyMin, c.mfyMin) << int(c.singleY);
     }
     // A zero moment in single curvature is plain 0, not -0.
-    DesignState s;
+    DesignState s(tarvox());
     EXPECT_FALSE(std::signbit(s.DesignMfxMin));
 }
 
@@ -125,8 +142,8 @@ TEST(DesignState, Omega2CaseFollowsTheMomentPosition) {
     for (const auto& [byte, code] : {std::pair{0, 1}, {1, 2}, {2, 1}}) {
         TConfigRecord r = beamColumnDefaults();
         r.MomentBetweenSupports = static_cast<std::uint8_t>(byte);
-        DesignState s;
-        copyWorkingVariables(s, r);
+        DesignState s(tarvox());
+        copyWorkingVariables(s, tarvox(), r);
         EXPECT_EQ(s.Omega2CaseX, code) << byte;
     }
 }
@@ -139,13 +156,13 @@ TEST(DesignState, ReportHeaderAndMarginsComeFromTheRecord) {
     r.Author = QStringLiteral("Ann");
     r.Checker = QStringLiteral("Bob");
     r.PrintMargins = {1, 2, 3, 4};
-    DesignState s;
+    DesignState s(tarvox());
     copyReportHeader(s, r);
     EXPECT_EQ(reportHeaderOf(s), (ReportHeader{"Acme", "Tower", "Level 3", "Ann", "Bob", {1, 2, 3, 4}}));
 }
 
 TEST(DesignState, MetricSwitchChoosesTheNameColumn) {
-    DesignState s;
+    DesignState s(tarvox());
     setUseMetric(s, false);
     EXPECT_FALSE(s.UseMetric);
     EXPECT_EQ(s.NameField, QStringLiteral("Name Imperial"));

@@ -1,3 +1,4 @@
+#include "beam_column/TarvoxProgram.h"
 #include "ShapeDatabaseFixture.h"
 
 #include "controls/RScroll.h"
@@ -48,20 +49,18 @@ protected:
     }
 
     TSelectForm& makeWithoutDatabase() {
-        program.defaults = beamColumnDefaults;
-        program.sectionClass = [this](const DesignState&, const std::array<double, 17>& section, int kind) {
-            classified << QStringLiteral("%1:%2").arg(kind).arg(section[cmArea]);
-            return kind == 1 ? 3 : 2;
+        program.classify = [this](const DesignState&, const steel::Section& section) {
+            classified << QString::number(section.A);
+            return SectionClasses{3, 3};
         };
-        program.keptFlexuralClass = [](const DesignState&, int flexuralClass) { return flexuralClass + 1; };
-        program.checkSection = [this](const DesignState& state) {
+        program.checkSection = [this](const DesignState& state, const SectionClasses&) {
             ++checks;
-            return state.SectionProperties[cmArea] > 5000;
+            return state.SectionProperties.A > 5000;
         };
         main = std::make_unique<TMainForm>(program, QSize(1024, 768), exeDir);
-        main->ChildForms[GraphTab] = new TChildForm(*main, QStringLiteral("Graph"), QSize(613, 355));
+        main->ChildForms[beam_column::GraphTab] = new TChildForm(*main, QStringLiteral("Graph"), QSize(613, 355));
         auto* form = new TSelectForm(*main);
-        main->ChildForms[SectionsTab] = form;
+        main->ChildForms[beam_column::SectionsTab] = form;
         return *form;
     }
 
@@ -103,7 +102,8 @@ protected:
     QString previousFolder;
     std::optional<sectionstest::ShapeAlias> alias{std::in_place, dir.path() + QStringLiteral("/database")};
     dialogs::RecordingDialogs boxes;
-    ProgramDescription program;
+    // The beam-column program with a classifier and a check that record their calls.
+    ProgramDescription program = beam_column::tarvoxProgram();
     std::unique_ptr<TMainForm> main;
     QStringList classified;
     int checks = 0;
@@ -130,13 +130,14 @@ TEST_F(SelectForm, CreationListsTheTablesAndOpensTheFirst) {
     const DesignState& s = main->State;
     EXPECT_EQ(s.ShapeTableName, QStringLiteral("W Shapes"));
     EXPECT_EQ(s.ShapeCode, QStringLiteral("W"));
-    EXPECT_EQ(s.ColumnMap[cmDepth], QStringLiteral("d"));
-    EXPECT_EQ(s.ColumnMap[cmRx], QStringLiteral("rx"));
+    EXPECT_EQ(s.ColumnMap["Depth"], QStringLiteral("d"));
+    EXPECT_EQ(s.ColumnMap["rx"], QStringLiteral("rx"));
     EXPECT_EQ(s.DiagramPrefix, QStringLiteral("bcw"));
     EXPECT_FALSE(s.ClassHTable);
-    // The criteria start at "[none]" with their scrolls off; the first grid column is not offered.
+    // The criteria start at "[none]" with their scrolls off; the first grid
+    // column is not offered, nor is a text column (no numeric bounds).
     const QStringList expectedItems{"[none]", "Cf", "Mfx", "Mfy", "Lx", "Ly", "Area", "d", "b", "w", "b/t", "h/w",
-                                    "Ix", "Sx", "Zx", "Iy", "Sy", "Zy", "J", "Cw", "rx", "ry", "Name Imperial",
+                                    "Ix", "Sx", "Zx", "Iy", "Sy", "Zy", "J", "Cw", "rx", "ry",
                                     "Filter"};  // no format row hides it
     for (QComboBox* combo : {form.PrimaryCombo, form.SecondaryCombo, form.TertiaryCombo}) {
         QStringList items;
@@ -204,7 +205,7 @@ TEST_F(SelectForm, MissingShapeTableReturnsToThePreviousTable) {
     EXPECT_EQ(form.ShapeTable->tableName(), QStringLiteral("Pipe"));
     // The codes and the map are the open table's again.
     EXPECT_EQ(main->State.ShapeCode, QStringLiteral("PIPE"));
-    EXPECT_EQ(main->State.ColumnMap[cmZx], QStringLiteral("-"));
+    EXPECT_EQ(main->State.ColumnMap["Zx"], QStringLiteral("-"));
     EXPECT_EQ(main->State.ShapeName, QStringLiteral("PIPE100"));
 }
 
@@ -251,22 +252,22 @@ TEST_F(SelectForm, SelectedSectionIsReadClassifiedAndChecked) {
     const DesignState& s = main->State;
     EXPECT_EQ(s.ShapeName, QStringLiteral("W310x39"));
     EXPECT_TRUE(s.ShapeSelected);
-    EXPECT_DOUBLE_EQ(s.SectionProperties[cmArea], 4940);
-    EXPECT_DOUBLE_EQ(s.SectionProperties[cmZy], 8.8e4);  // Sy stands in
-    EXPECT_DOUBLE_EQ(s.SectionProperties[cmZx], 6.1e5);
-    EXPECT_EQ(classified, (QStringList{"1:4940", "2:4940"}));
+    EXPECT_DOUBLE_EQ(s.SectionProperties.A, 4940);
+    EXPECT_DOUBLE_EQ(s.SectionProperties.Zy, 8.8e4);  // Sy stands in
+    EXPECT_DOUBLE_EQ(s.SectionProperties.Zx, 6.1e5);
+    EXPECT_EQ(classified, (QStringList{"4940"}));
     EXPECT_EQ(s.AxialClass, 3);
-    EXPECT_EQ(s.FlexuralClass, 3);  // the program's adjustment of 2
+    EXPECT_EQ(s.FlexuralClass, 3);
     EXPECT_DOUBLE_EQ(s.ExponentN, 2.24);
     EXPECT_EQ(checks, 1);
     EXPECT_FALSE(s.SectionOK);
 
     // UM_CHECKSECTION runs the check alone.
-    main->State.SectionProperties[cmArea] = 9000;
+    main->State.SectionProperties.A = 9000;
     sendMessage(&form, UM_CHECKSECTION);
     EXPECT_EQ(checks, 2);
     EXPECT_TRUE(s.SectionOK);
-    EXPECT_EQ(classified.size(), 2);
+    EXPECT_EQ(classified.size(), 1);
 }
 
 TEST_F(SelectForm, ChoosingCfFiltersByMinimumArea) {
@@ -386,9 +387,13 @@ TEST_F(SelectForm, ApplyFilterRedrawsTheGraphAndKeepsTheSection) {
 
 TEST_F(SelectForm, CandidateCurvesHookReplacesTheRedraw) {
     int runs = 0;
-    program.candidateCurves = [&](TSelectForm&) {
+    program.candidateCurves = [&](const DesignState&, const std::vector<steel::CandidateRow>& rows,
+                                  steel::CurveStore& store, const std::function<void()>&) {
         ++runs;
-        main->State.SectionsDirty = false;
+        steel::CurveRun run;
+        run.KeepRow.assign(rows.size(), true);
+        store.CurveCount = static_cast<int>(rows.size());
+        return run;
     };
     TSelectForm& form = make();
     main->State.SectionsFirstShow = false;

@@ -1,3 +1,4 @@
+#include "beam_column/TarvoxProgram.h"
 #include "frame/DesignState.h"
 #include "frame/MessageDispatch.h"
 #include "frame/Messages.h"
@@ -32,7 +33,7 @@ protected:
     }
 
     dialogs::RecordingDialogs boxes;
-    DesignState state;
+    DesignState state{beam_column::tarvoxProgram()};
     TSetupForm form;
 };
 

@@ -1,3 +1,4 @@
+#include "beam_column/BeamColumnDiagram.h"
 #include "frame/DiagramLabels.h"
 #include "frame/View.h"
 
@@ -49,7 +50,7 @@ bool darkNear(const QImage& image, QPoint p) {
 }  // namespace
 
 TEST(DiagramLabels, WithoutHighlightEverythingIsBlackAndRegular) {
-    const DiagramLabels labels = diagramLabels(kStandardDiagram, NoGroup);
+    const DiagramLabels labels = beam_column::beamColumnDiagramLabels(kStandardDiagram, NoGroup);
     EXPECT_EQ(labels.Texts.size(), 2u + 3 * 4 + 2 * 2);
     EXPECT_EQ(labels.Lines.size(), 8u);
     EXPECT_EQ(labels.Arrowheads.size(), 4u);
@@ -72,7 +73,7 @@ TEST(DiagramLabels, OnlyTheHighlightedGroupStandsOut) {
     };
     for (const auto& c : cases) {
         for (int mode : {kStandardDiagram, kHollowDiagram}) {
-            const DiagramLabels labels = diagramLabels(mode, c.highlight);
+            const DiagramLabels labels = beam_column::beamColumnDiagramLabels(mode, c.highlight);
             size_t texts = 0, lines = 0, arrowheads = 0;
             for (const DiagramText& text : labels.Texts) {
                 const bool lit = text.Group == c.highlight;
@@ -96,7 +97,7 @@ TEST(DiagramLabels, OnlyTheHighlightedGroupStandsOut) {
 }
 
 TEST(DiagramLabels, SymbolsSitAtTheirPlacesWithSubscriptsBesideThem) {
-    const DiagramLabels labels = diagramLabels(kStandardDiagram, NoGroup);
+    const DiagramLabels labels = beam_column::beamColumnDiagramLabels(kStandardDiagram, NoGroup);
     const std::vector<DiagramText> moments = textsOf(labels, MomentXGroup);
     ASSERT_EQ(moments.size(), 4u);
     EXPECT_EQ(moments[0].Text, "M");
@@ -110,7 +111,7 @@ TEST(DiagramLabels, SymbolsSitAtTheirPlacesWithSubscriptsBesideThem) {
     EXPECT_EQ(axes[0].Text + axes[1].Text, "xy");
     EXPECT_EQ(axes[0].At, QPoint(128, 184));
     EXPECT_EQ(axes[1].At, QPoint(92, 109));
-    const std::vector<DiagramText> ly = textsOf(diagramLabels(kHollowDiagram, NoGroup), LengthYGroup);
+    const std::vector<DiagramText> ly = textsOf(beam_column::beamColumnDiagramLabels(kHollowDiagram, NoGroup), LengthYGroup);
     EXPECT_EQ(ly[0].Text + ly[1].Text, "Ly");
     EXPECT_EQ(ly[0].At, QPoint(215, 161));
     EXPECT_EQ(ly[1].At, QPoint(224, 163));
@@ -125,7 +126,7 @@ TEST(DiagramLabels, ArrowheadsPointFromTheOuterEndsOfTheDimensionLines) {
         {kHollowDiagram, {47, 127}, {189, 44}, {140, 212}, {299, 119}},
     };
     for (const auto& c : cases) {
-        const DiagramLabels labels = diagramLabels(c.mode, NoGroup);
+        const DiagramLabels labels = beam_column::beamColumnDiagramLabels(c.mode, NoGroup);
         ASSERT_EQ(labels.Arrowheads.size(), 4u);
         const QPoint tips[] = {c.lxP, c.lxQ, c.lyP, c.lyQ};
         for (int i = 0; i < 4; ++i) {
@@ -140,14 +141,14 @@ TEST(DiagramLabels, ArrowheadsPointFromTheOuterEndsOfTheDimensionLines) {
             EXPECT_TRUE(onALine) << c.mode << ' ' << i;
         }
     }
-    const DiagramLabels standard = diagramLabels(kStandardDiagram, NoGroup);
+    const DiagramLabels standard = beam_column::beamColumnDiagramLabels(kStandardDiagram, NoGroup);
     EXPECT_EQ(standard.Lines[0].From, QPoint(77, 132));
     EXPECT_EQ(standard.Lines[0].To, QPoint(43, 113));
 }
 
 TEST(DiagramLabels, HollowLayoutMovesOnlyTheLengths) {
-    const DiagramLabels standard = diagramLabels(kStandardDiagram, MomentYGroup);
-    const DiagramLabels hollow = diagramLabels(kHollowDiagram, MomentYGroup);
+    const DiagramLabels standard = beam_column::beamColumnDiagramLabels(kStandardDiagram, MomentYGroup);
+    const DiagramLabels hollow = beam_column::beamColumnDiagramLabels(kHollowDiagram, MomentYGroup);
     for (int group : {NoGroup, AxialForceGroup, MomentXGroup, MomentYGroup}) {
         const auto a = textsOf(standard, group), b = textsOf(hollow, group);
         ASSERT_EQ(a.size(), b.size());
@@ -177,7 +178,7 @@ protected:
     const QImage& canvas() const { return view.canvasBitmap(); }
 
     QTemporaryDir folder;
-    TImageView view{nullptr};
+    TImageView view{nullptr, beam_column::beamColumnDiagramLabels};
 };
 
 TEST_F(ImageView, BothBitmapsTakeTheBoundsEvenWhileHidden) {

@@ -1,6 +1,8 @@
-#include "frame/DiagramLabels.h"
+#include "beam_column/BeamColumnDiagram.h"
 
-namespace frame {
+namespace beam_column {
+
+using namespace frame;
 
 namespace {
 
@@ -67,7 +69,7 @@ const LengthGroup kHollowLengths[] = {
 
 }  // namespace
 
-DiagramLabels diagramLabels(int mode, int highlight) {
+DiagramLabels beamColumnDiagramLabels(int mode, int highlight) {
     DiagramLabels labels;
     labels.Texts.push_back({NoGroup, {128, 184}, QStringLiteral("x"), kBlack, false});
     labels.Texts.push_back({NoGroup, {92, 109}, QStringLiteral("y"), kBlack, false});
@@ -96,4 +98,4 @@ DiagramLabels diagramLabels(int mode, int highlight) {
     return labels;
 }
 
-}  // namespace frame
+}  // namespace beam_column

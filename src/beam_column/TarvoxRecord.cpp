@@ -1,0 +1,94 @@
+#include "beam_column/TarvoxRecord.h"
+
+#include "frame/DesignState.h"
+
+namespace beam_column {
+
+using frame::TConfigRecord;
+using frame::TScrollSlot;
+
+namespace {
+
+constexpr TScrollSlot kMinMomentSlot = frame::endMomentSlot(0);
+constexpr TScrollSlot kFactorKSlot{0.5, 2.0, 1.0, 0.01};
+constexpr TScrollSlot kOmega1Slot{0.4, 1.0, 0.6, 0.01};
+constexpr TScrollSlot kOmega2Slot{1.0, 2.5, 1.75, 0.01};
+
+}  // namespace
+
+TConfigRecord beamColumnDefaults() {
+    TConfigRecord r = frame::commonDefaults(frame::pkCombined);
+    r.CfSlot = frame::loadSlot(6000);
+    r.MfxSlot = frame::loadSlot(4000);
+    r.MfxMinSlot = kMinMomentSlot;
+    r.MfySlot = frame::loadSlot(0);
+    r.MfyMinSlot = kMinMomentSlot;
+    r.LxSlot = frame::lengthSlot(10000);
+    r.LySlot = frame::lengthSlot(5000);
+    r.KxSlot = kFactorKSlot;
+    r.KySlot = kFactorKSlot;
+    r.Omega1XSlot = kOmega1Slot;
+    r.Omega2XSlot = kOmega2Slot;
+    r.Omega1YSlot = kOmega1Slot;
+    r.KappaX = 0;
+    r.KappaY = 0;
+    r.GraphMode = 1;
+    r.LoadCaseX = 1;
+    r.LoadCaseY = 1;
+    r.MomentBetweenSupports = 0;
+    r.SingleCurvatureX = 1;
+    r.SingleCurvatureY = 1;
+    r.Omega1XAuto = 1;
+    r.Omega2XAuto = 1;
+    r.Omega1YAuto = 1;
+    return r;
+}
+
+void repairMissingFactors(TConfigRecord& r) {
+    if (!frame::hasNoLimits(r.KxSlot)) return;
+    r.MfxMinSlot = kMinMomentSlot;
+    r.MfyMinSlot = kMinMomentSlot;
+    r.KxSlot = kFactorKSlot;
+    r.KySlot = kFactorKSlot;
+    r.KappaX = 0;
+    r.Omega1XSlot = kOmega1Slot;
+    r.Omega2XSlot = kOmega2Slot;
+    r.KappaY = 0;
+    r.Omega1YSlot = kOmega1Slot;
+    if (frame::hasNoLimits(r.CfSlot)) {
+        r.CfSlot = frame::loadSlot(0);
+        r.LxSlot = r.LySlot;
+    }
+    if (frame::hasNoLimits(r.MfxSlot)) {
+        r.MfxSlot = frame::loadSlot(0);
+        r.MfySlot = frame::loadSlot(0);
+    }
+    r.Criteria = {frame::kCriterionDefault, frame::kCriterionDefault, frame::kCriterionDefault};
+}
+
+void completeOldValues(TConfigRecord& old) {
+    // The values the repair gives these fields; the old record's limits stay.
+    TConfigRecord repaired = old;
+    repairMissingFactors(repaired);
+    for (TScrollSlot TConfigRecord::*slot :
+         {&TConfigRecord::KxSlot, &TConfigRecord::KySlot, &TConfigRecord::Omega1XSlot, &TConfigRecord::Omega2XSlot,
+          &TConfigRecord::Omega1YSlot, &TConfigRecord::CfSlot, &TConfigRecord::LxSlot, &TConfigRecord::MfxSlot,
+          &TConfigRecord::MfySlot})
+        (old.*slot).Value = (repaired.*slot).Value;
+    old.KappaX = repaired.KappaX;
+    old.KappaY = repaired.KappaY;
+}
+
+void completeWorkingVariables(frame::DesignState& s, const TConfigRecord& r) {
+    s.DesignKappaX = r.KappaX;
+    s.DesignKappaY = r.KappaY;
+    // The slots hold the size of the minimum end moment; single curvature
+    // makes it negative (0 - v, so that a zero moment stays +0).
+    s.DesignMfxMin = r.SingleCurvatureX != 0 ? 0.0 - r.MfxMinSlot.Value : r.MfxMinSlot.Value;
+    s.DesignMfyMin = r.SingleCurvatureY != 0 ? 0.0 - r.MfyMinSlot.Value : r.MfyMinSlot.Value;
+    s.Omega1CaseX = r.LoadCaseX;
+    s.Omega1CaseY = r.LoadCaseY;
+    s.Omega2CaseX = r.MomentBetweenSupports == 1 ? 2 : 1;
+}
+
+}  // namespace beam_column

@@ -1,0 +1,28 @@
+#pragma once
+// The beam-column program's design record: its defaults, the repair of a
+// record that carries no Factors data, the completion of an old record's
+// values, and the working variables the input table does not cover.
+#include "frame/ConfigRecord.h"
+
+namespace frame {
+struct DesignState;
+}
+
+namespace beam_column {
+
+frame::TConfigRecord beamColumnDefaults();
+
+// The repair of a record that carries no Factors data (Kx slot limits both
+// 0): default factor slots, kappas and criteria, plus the Cf and Mfx groups
+// when those are missing too. Does nothing otherwise.
+void repairMissingFactors(frame::TConfigRecord& record);
+// The matching completion of an old record's values (Kx, Ky, kappas, omegas,
+// and Cf, Lx, Mfx, Mfy when their slots are missing). Does nothing when the
+// Kx slot has limits.
+void completeOldValues(frame::TConfigRecord& oldRecord);
+
+// The minimum end moments negated for single curvature, the kappas and the
+// omega case codes from the load cases and the moment-position switch.
+void completeWorkingVariables(frame::DesignState& state, const frame::TConfigRecord& record);
+
+}  // namespace beam_column

@@ -1,0 +1,27 @@
+#pragma once
+// The design inputs of a program as its description declares them, each
+// once: record slot, working variable, control and the flags its change
+// raises. Loading, saving and the working-variable copy are made from that
+// table, so no form copies a slot by hand.
+#include "frame/ProgramDescription.h"
+
+class QWidget;
+class TLimitScroll;
+
+namespace frame {
+
+// The controls of `form` that show inputs of `program` take their slots of
+// `record`. Setting a control's parameters fires no change event.
+void loadInputControls(QWidget& form, const ProgramDescription& program, const TConfigRecord& record);
+// The slots of the inputs whose controls `form` shows take the controls' state.
+void saveInputControls(const QWidget& form, const ProgramDescription& program, TConfigRecord& record);
+// A user change of the input shown by `control`: its working variable takes
+// the control's value and the input's change flags are raised. False when
+// `control` shows no input of the program.
+bool takeInputChange(DesignState& state, const ProgramDescription& program, const TLimitScroll& control);
+
+// One slot to and from its control.
+void loadScroll(TLimitScroll& scroll, const TScrollSlot& slot);
+TScrollSlot slotOfScroll(const TLimitScroll& scroll);
+
+}  // namespace frame
