@@ -216,9 +216,13 @@ TEST(CandidateCurves, VisibleCurvesFollowTheGroupRule) {
         computeCandidateCurves(unscreened(), rows(c.rows, c.groupEvery), store);
         EXPECT_EQ(store.CurveCount, c.rows);
         EXPECT_EQ(visibleCount(store), c.visible) << c.rows;
-        if (c.rows > 40)
-            for (int i = 0; i < c.rows; ++i)
-                if (store.CurveVisible[i]) EXPECT_EQ(i % c.groupEvery, 0) << i;
+        if (c.rows > 40) {
+            for (int i = 0; i < c.rows; ++i) {
+                if (store.CurveVisible[i]) {
+                    EXPECT_EQ(i % c.groupEvery, 0) << i;
+                }
+            }
+        }
     }
 }
 
