@@ -56,7 +56,7 @@ BeamColumnResult unguardedCheck(const BeamColumnInput& in) {
     const double ly = in.DesignLy;
     const double kx = in.DesignKx;
     const double ky = in.DesignKy;
-    const bool plastic = in.FlexuralClass == 1 || in.FlexuralClass == 2;
+    const bool plastic = usesPlasticModuli(in.FlexuralClass);
 
     BeamColumnResult r;
     r.ModulusX = plastic ? s.Zx : s.Sx;
@@ -74,8 +74,8 @@ BeamColumnResult unguardedCheck(const BeamColumnInput& in) {
     r.Cr = compressiveResistance(phi, s.A, fy, n, r.Lambda);
 
     // Moment resistances.
-    r.Mp = r.ModulusX * fy * 1e-6;
-    r.Mry = phi * r.ModulusY * fy * 1e-6;
+    r.Mp = momentCapacity(r.ModulusX, fy);
+    r.Mry = weakAxisResistance(phi, r.ModulusY, fy);
     r.PhiMp = phi * r.Mp;
     r.Mrx = r.PhiMp;
     if (ly > 0) {
@@ -170,6 +170,12 @@ double elasticBucklingMoment(double omega2, double length, double modulusE, doub
                              double Iy, double Cw, double J) {
     return frame::elasticCriticalMoment(omega2, length, modulusE, modulusG, Iy, Cw, J);
 }
+
+bool usesPlasticModuli(int flexuralClass) { return flexuralClass == 1 || flexuralClass == 2; }
+
+double momentCapacity(double modulus, double fy) { return modulus * fy * 1e-6; }
+
+double weakAxisResistance(double phi, double modulus, double fy) { return phi * modulus * fy * 1e-6; }
 
 double strongAxisResistance(double phi, double Mp, double Mu) {
     return strongAxis(phi, Mp, Mu).resistance;

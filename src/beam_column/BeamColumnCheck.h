@@ -154,6 +154,13 @@ double compressiveResistance(double phi, double area, double fy, double n, doubl
 // (length > 0), kN m.
 double elasticBucklingMoment(double omega2, double length, double modulusE, double modulusG,
                              double Iy, double Cw, double J);
+// Classes 1 and 2 bend with the plastic moduli Zx, Zy; the others with the
+// elastic moduli Sx, Sy.
+bool usesPlasticModuli(int flexuralClass);
+// Mp = Z Fy x 1e-6, kN m, with the modulus the class allows.
+double momentCapacity(double modulus, double fy);
+// Mry = phi Z Fy x 1e-6, kN m: the weak axis has no lateral-torsional reduction.
+double weakAxisResistance(double phi, double modulus, double fy);
 // Mrx from Mp and Mu (any consistent moment unit): phi Mu when 0.67 Mp >= Mu,
 // else 1.15 phi Mp (1 - 0.28 Mp / Mu) capped at phi Mp.
 double strongAxisResistance(double phi, double Mp, double Mu);

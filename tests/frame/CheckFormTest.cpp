@@ -441,13 +441,13 @@ TEST_F(CheckForm, CopyFollowsTheSelection) {
 // The templates shipped with the beam-column program, filled as a formatter
 // does: every placeholder first, then every block with each of its choices.
 TEST(ShippedTemplates, EveryBlockReducesCleanly) {
-    const QString folder = QDir(testsupport::fixturePath("")).filePath("../../data/tarvox/reports");
+    const QString folder = QDir(qEnvironmentVariable("SUITE_STAGE")).filePath("suite/tarvox");
     const QMap<QString, int> groups{{"nParam", 3},   {"slParam", 2},   {"sokParam", 2},  {"cParam", 2},
                                     {"cokParam", 2}, {"mParam", 2},    {"xParam", 2},    {"xokParam", 2},
                                     {"yParam", 2},   {"yokParam", 2},  {"iParam", 2},    {"iokParam", 2},
                                     {"w2Param", 4},  {"wxParam", 5},   {"wyParam", 5},   {"croParam", 2},
                                     {"cssParam", 2}, {"csokParam", 2}, {"omsParam", 2},  {"omokParam", 2},
-                                    {"ltsParam", 2}, {"ltokParam", 2}};
+                                    {"ltsParam", 2}, {"ltokParam", 2}, {"c4Param", 2}};
     const QStringList headerTags{"&lt;COMPANY&gt;", "&lt;PROJECT NAME&gt;", "&lt;PROJECT AREA&gt;",
                                  "&lt;AUTHOR&gt;",  "&lt;CHECKED&gt;",      "&lt;TIME&gt;",
                                  "&lt;DATE&gt;"};

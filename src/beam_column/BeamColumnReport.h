@@ -1,0 +1,73 @@
+#pragma once
+// The beam-column design report: every value of the check of the selected
+// section, the classification bands of its elements and the wording of the
+// report's alternative blocks, as the substitutions the report engine applies
+// to the template after the header tags.
+#include "steel/ReportFill.h"
+#include "steel/Section.h"
+
+#include <QString>
+
+#include <array>
+
+namespace beam_column {
+
+struct ReportInput {
+    QString ShapeName;       // the selected section, as the report names it
+    QString ShapeTableName;  // its shape table
+    QString ShapeCode;       // family code
+    int AxialClass = 1;
+    // As kept for the selected section (circular sections under compression
+    // raised to 3): decides the moduli, like the check.
+    int FlexuralClass = 1;
+    steel::Section Section;  // reads A, d, b, t, w, bt, hw, rx, ry, Ix, Sx, Zx, Iy, Sy, Zy, J, Cw
+
+    double DesignCf = 6000;  // kN
+    double DesignMfx = 4000;  // kN m
+    double DesignMfy = 0;
+    double DesignMfxMin = 0;  // signed minimum end moments, kN m
+    double DesignMfyMin = 0;
+    double DesignLx = 10000;  // mm
+    double DesignLy = 5000;
+    double DesignKx = 1.0;
+    double DesignKy = 1.0;
+    double DesignFy = 350;  // MPa
+    double DesignKappaX = 0;
+    double DesignKappaY = 0;
+    double DesignOmega1X = 0.6;
+    double DesignOmega1Y = 0.6;
+    double DesignOmega2X = 1.75;
+    // How the Factors tab obtained the omegas: omega1 1 to 5, omega2 1 to 4.
+    int Omega1CaseX = 1;
+    int Omega1CaseY = 1;
+    int Omega2CaseX = 1;
+
+    double ModulusE = 200000;
+    double ModulusG = 77000;
+    double Phi = 0.9;
+    double ExponentN = 1.34;
+};
+
+// Fills every placeholder and block of the beam-column templates (the header
+// tags excepted, which come first). Throws fpmath::ArithmeticError when a
+// value cannot be computed (bad section data, a zero moment resistance under
+// load); nothing of a failed report is returned.
+//
+// Block "c4Param": group 2 when either class of the section is 4 (slender,
+// outside this check), else group 1. It changes no value and no pass/fail.
+steel::ReportFill beamColumnReport(const ReportInput& input);
+
+// What a shown report depends on: the section, its table and every input the
+// formatter reads. Equal keys give the same report, so the engine may keep
+// the one it shows.
+struct ReportKey {
+    QString ShapeName;
+    QString ShapeTableName;
+    QString ShapeCode;
+    std::array<int, 5> Codes{};
+    std::array<double, 19> Values{};
+    bool operator==(const ReportKey&) const = default;
+};
+ReportKey reportKey(const ReportInput& input);
+
+}  // namespace beam_column
