@@ -180,6 +180,7 @@ steel::ReportFill unguardedReport(const ReportInput& in) {
     fill.number("{Zy}", s.Zy, Exponent, 3, 1);
     fill.number("{J}", s.J, Exponent, 3, 1);
     fill.number("{Cw}", s.Cw, Exponent, 3, 1);
+    fill.stepProgress();
     fill.number("{n}", in.ExponentN, Fixed, 7, 2);
     fill.number("{KLrx}", r.KLrx, Fixed, 7, 1);
     fill.number("{KLry}", r.KLry, Fixed, 7, 1);
@@ -211,6 +212,7 @@ steel::ReportFill unguardedReport(const ReportInput& in) {
     fill.number("{LambdaO}", o.lambdaO, Fixed, 7, 2);
     fill.number("{Cro}", o.cro, Fixed, 7, 0);
     fill.number("{Cex}", r.Cex, Fixed, 7, 0);
+    fill.stepProgress();
     fill.number("{Cey}", r.Cey, Fixed, 7, 0);
     fill.number("{Climx}", r.Climx, Fixed, 7, 0);
     fill.number("{Climy}", r.Climy, Fixed, 7, 0);
@@ -227,6 +229,7 @@ steel::ReportFill unguardedReport(const ReportInput& in) {
     fill.number("{ltsMx}", r.LtsMx, Fixed, 7, 2);
     fill.number("{ltsMy}", r.LtsMy, Fixed, 7, 2);
     fill.number("{ltsChk}", r.LtsSum, Fixed, 7, 2);
+    fill.stepProgress();
 
     const int n = in.ShapeCode == QLatin1String("PIPE") ? 3 : in.ExponentN <= 2 ? 1 : 2;
     fill.alternative("nParam", n);

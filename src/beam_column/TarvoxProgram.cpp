@@ -1,6 +1,9 @@
 #include "beam_column/TarvoxProgram.h"
 
 #include "beam_column/BeamColumnCheck.h"
+#include "beam_column/BeamColumnReport.h"
+#include "beam_column/BeamColumnTemplate.h"
+#include "beam_column/CandidateCurves.h"
 #include "beam_column/Classification.h"
 #include "beam_column/Design.h"
 #include "beam_column/Option.h"
@@ -13,7 +16,6 @@
 #include "frame/Graph.h"
 #include "frame/Main.h"
 #include "frame/Paths.h"
-#include "frame/ReportText.h"
 #include "frame/Select.h"
 #include "frame/Setup.h"
 #include "platform/dialogs/DialogService.h"
@@ -112,6 +114,61 @@ SectionValues sectionValuesOf(const steel::Section& s) {
                                   s.Zy, s.J, s.Cw});
 }
 
+CurveInput curveInput(const DesignState& s) {
+    CurveInput in;
+    in.ShapeCode = s.ShapeCode;
+    in.DesignCf = s.DesignCf;
+    in.DesignKx = s.DesignKx;
+    in.DesignKy = s.DesignKy;
+    in.DesignLx = s.DesignLx;
+    in.DesignLy = s.DesignLy;
+    in.DesignFy = s.DesignFy;
+    in.DesignOmega2X = s.DesignOmega2X;
+    in.ModulusE = s.ModulusE;
+    in.ModulusG = s.ModulusG;
+    in.Phi = s.Phi;
+    in.ClassHTable = s.ClassHTable;
+    in.CfWindowLow = s.CfWindow.Low;
+    in.MfxWindowLow = s.MfxWindow.Low;
+    in.MfyWindowLow = s.MfyWindow.Low;
+    in.LxWindowLow = s.LxWindow.Low;
+    in.LyWindowLow = s.LyWindow.Low;
+    return in;
+}
+
+ReportInput reportInput(const DesignState& s) {
+    ReportInput in;
+    in.ShapeName = s.ShapeName;
+    in.ShapeTableName = s.ShapeTableName;
+    in.ShapeCode = s.ShapeCode;
+    in.AxialClass = s.AxialClass;
+    in.FlexuralClass = s.FlexuralClass;
+    in.Section = s.SectionProperties;
+    in.DesignCf = s.DesignCf;
+    in.DesignMfx = s.DesignMfx;
+    in.DesignMfy = s.DesignMfy;
+    in.DesignMfxMin = s.DesignMfxMin;
+    in.DesignMfyMin = s.DesignMfyMin;
+    in.DesignLx = s.DesignLx;
+    in.DesignLy = s.DesignLy;
+    in.DesignKx = s.DesignKx;
+    in.DesignKy = s.DesignKy;
+    in.DesignFy = s.DesignFy;
+    in.DesignKappaX = s.DesignKappaX;
+    in.DesignKappaY = s.DesignKappaY;
+    in.DesignOmega1X = s.DesignOmega1X;
+    in.DesignOmega1Y = s.DesignOmega1Y;
+    in.DesignOmega2X = s.DesignOmega2X;
+    in.Omega1CaseX = s.Omega1CaseX;
+    in.Omega1CaseY = s.Omega1CaseY;
+    in.Omega2CaseX = s.Omega2CaseX;
+    in.ModulusE = s.ModulusE;
+    in.ModulusG = s.ModulusG;
+    in.Phi = s.Phi;
+    in.ExponentN = s.ExponentN;
+    return in;
+}
+
 }  // namespace
 
 BeamColumnInput beamColumnInput(const DesignState& state, const frame::SectionClasses& classes) {
@@ -206,13 +263,22 @@ frame::ProgramDescription tarvoxProgram() {
                           QStringLiteral("No curves fall inside the specified filter ranges."),
                           QStringLiteral("Shape table is corrupted.")};
 
+    program.candidateCurves = [](const DesignState& state, const std::vector<steel::CandidateRow>& rows,
+                                 steel::CurveStore& store, const std::function<void()>& stepProgress) {
+        return computeCandidateCurves(curveInput(state), rows, store, stepProgress);
+    };
+
     program.templateName = [](const DesignState& state) {
-        return frame::beamColumnTemplateName(state.ShapeCode, state.FlexuralClass, state.DesignLy);
+        return beamColumnTemplateName(state.ShapeCode, state.FlexuralClass, state.DesignLy);
     };
+    // Every input the report reads: a change of any of them rebuilds it.
     program.reportValues = [](const DesignState& s) {
-        return std::vector<double>{s.DesignCf, s.DesignMfx,     s.DesignMfy,     s.DesignLx,      s.DesignLy,  s.DesignKx,
-                                   s.DesignKy, s.DesignOmega1X, s.DesignOmega2X, s.DesignOmega1Y, s.ExponentN, s.DesignFy};
+        const ReportKey key = reportKey(reportInput(s));
+        std::vector<double> values(key.Values.begin(), key.Values.end());
+        values.insert(values.end(), key.Codes.begin(), key.Codes.end());
+        return values;
     };
+    program.reportFill = [](const DesignState& s) { return beamColumnReport(reportInput(s)); };
     return program;
 }
 

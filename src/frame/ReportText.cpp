@@ -85,31 +85,6 @@ QString selectAlternativeAll(const QString& param, int k, const QString& text) {
     return result;
 }
 
-QString beamColumnTemplateName(const QString& shapeCode, int flexuralClass, double designLy) {
-    static const QStringList iShaped{"W", "M", "HP", "WWF", "SLB"};
-    QString family;
-    if (iShaped.contains(shapeCode))
-        family = QStringLiteral("I_");
-    else if (shapeCode == QLatin1String("S"))
-        family = QStringLiteral("S_");
-    else if (shapeCode == QLatin1String("HRE"))
-        family = QStringLiteral("RE_");
-    else if (shapeCode == QLatin1String("HSQ"))
-        family = QStringLiteral("SQ_");
-    else if (shapeCode == QLatin1String("HRO") || shapeCode == QLatin1String("PIPE"))
-        family = QStringLiteral("RO_");
-
-    const bool classTwoShown = iShaped.contains(shapeCode) || shapeCode == QLatin1String("S");
-    QString sectionClass = QStringLiteral("C1");
-    if (classTwoShown && flexuralClass == 2)
-        sectionClass = QStringLiteral("C2");
-    else if (flexuralClass >= 3)
-        sectionClass = QStringLiteral("C3");
-
-    const QString support = designLy == 0 ? QStringLiteral("S.HTM") : QStringLiteral("U.HTM");
-    return QStringLiteral("B") + family + sectionClass + support;
-}
-
 QList<QPair<QString, QString>> reportHeaderReplacements(const ReportHeaderTexts& header, const QDateTime& now,
                                                         const QLocale& locale) {
     return {

@@ -1,8 +1,7 @@
 #pragma once
 // The text work of the report engine: filling placeholders, reducing the
-// alternative blocks of a template, the template file name of a beam-column
-// section and the reading of a template file. Plain functions, so the Check
-// form, the formatters and the tests share them.
+// alternative blocks of a template and reading a template file. Plain
+// functions, so the Check form, the formatters and the tests share them.
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -26,10 +25,6 @@ QString replaceAll(const QString& tag, const QString& value, const QString& text
 // closed before its first group) is kept as written; a block without its
 // closing brace is kept with everything after it.
 QString selectAlternativeAll(const QString& param, int k, const QString& text);
-
-// The beam-column template for a section: "B" + family + class + support,
-// e.g. "BI_C2U.HTM".
-QString beamColumnTemplateName(const QString& shapeCode, int flexuralClass, double designLy);
 
 // The header tags of the design reports and their texts, in the order they
 // are replaced.

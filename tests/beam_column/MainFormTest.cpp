@@ -93,11 +93,12 @@ TEST_F(MainForm, PageControlTabFormsStatusBarAndProgressBar) {
 
     EXPECT_EQ(main.AStatusBar->geometry(), QRect(1, 386, 629, 19));
     ASSERT_EQ(main.AStatusBar->Panels.size(), 2);
-    EXPECT_EQ(main.AStatusBar->Panels[0].Text, QStringLiteral("Number of sections in table: 5"));
+    // The start-up screening keeps one of the fixture's five rows.
+    EXPECT_EQ(main.AStatusBar->Panels[0].Text, QStringLiteral("Number of sections in table: 1"));
     EXPECT_EQ(main.AStatusBar->Panels[0].Width, 375);
     EXPECT_TRUE(main.AStatusBar->Panels[1].OwnerDrawn);
     EXPECT_EQ(main.SBProgBar->geometry(), QRect(169, 390, 205, 13));
-    EXPECT_EQ(main.SBProgBar->maximum(), 100);
+    EXPECT_EQ(main.SBProgBar->maximum(), 5);  // the screening's last run: one step per row
     EXPECT_FALSE(main.SBProgBar->isVisible());
 }
 

@@ -45,6 +45,7 @@ inline QString apply(QString text, const steel::ReportFill& fill) {
         switch (step.kind) {
         case steel::ReportStep::Kind::Text: text.replace(step.tag, step.text); break;
         case steel::ReportStep::Kind::Float: text.replace(step.tag, numberText(step)); break;
+        case steel::ReportStep::Kind::Progress: break;
         case steel::ReportStep::Kind::Alternative: text = reduceBlocks(text, step.tag, step.choice); break;
         }
     }

@@ -45,7 +45,8 @@ TEST_F(ShippedSections, StartsOnTheWideFlangeTableAndChecksASection) {
     }
     // All 289 rows pass; 300 or fewer need no narrowing to group 1.
     EXPECT_EQ(select.ShapeTable->filter(), QStringLiteral("(Filter = 1)"));
-    EXPECT_EQ(main.AStatusBar->Panels[0].Text, QStringLiteral("Number of sections in table: 289"));
+    // With no criterion in use the screening rejects only the slender (class 4) sections.
+    EXPECT_EQ(main.AStatusBar->Panels[0].Text, QStringLiteral("Number of sections in table: 228"));
     EXPECT_EQ(main.State.ShapeName, QStringLiteral("W1100x607"));
     EXPECT_TRUE(main.State.ShapeSelected);
     EXPECT_DOUBLE_EQ(main.State.SectionProperties.A, 77400);

@@ -1,3 +1,4 @@
+#include "beam_column/BeamColumnTemplate.h"
 #include "beam_column/TarvoxProgram.h"
 #include "frame/Check.h"
 #include "frame/DesignState.h"
@@ -208,8 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CheckForm, OtherInputsDoNotRebuild) {
     writeTemplate("BI_C1U.HTM", "<P>report</P>");
     sendMessage(check.get(), UM_UPDATEREPORT);
-    state().DesignKappaX = 0.5;
-    state().Phi = 0.85;
+    state().DesignKLz = 500;  // an input the beam-column report does not read
     state().ReportCompany = "Other";  // without the set-up form's flag
     sendMessage(check.get(), UM_UPDATEREPORT);
     EXPECT_EQ(formats, 1);
@@ -455,7 +455,7 @@ TEST(ShippedTemplates, EveryBlockReducesCleanly) {
     std::set<QString> ruleNamesSet;
     for (const QString code : {"W", "S", "HRE", "HSQ", "PIPE", "WT"})
         for (int sectionClass = 1; sectionClass <= 4; ++sectionClass)
-            for (const double ly : {0.0, 1000.0}) ruleNamesSet.insert(beamColumnTemplateName(code, sectionClass, ly));
+            for (const double ly : {0.0, 1000.0}) ruleNamesSet.insert(beam_column::beamColumnTemplateName(code, sectionClass, ly));
     const QStringList ruleNames(ruleNamesSet.begin(), ruleNamesSet.end());
     int templates = 0;
     for (QDirIterator it(folder, {"*.HTM"}, QDir::Files); it.hasNext();) {

@@ -1,3 +1,4 @@
+#include "beam_column/BeamColumnTemplate.h"
 #include "frame/ReportText.h"
 
 #include "common/TestSupport.h"
@@ -125,7 +126,7 @@ class TemplateNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(TemplateNames, FamilyClassAndSupport) {
     const NameCase& c = GetParam();
-    EXPECT_EQ(frame::beamColumnTemplateName(c.code, c.flexuralClass, c.ly), c.expected)
+    EXPECT_EQ(beam_column::beamColumnTemplateName(c.code, c.flexuralClass, c.ly), c.expected)
         << c.code.toStdString() << ' ' << c.flexuralClass << ' ' << c.ly;
 }
 

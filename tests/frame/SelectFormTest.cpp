@@ -29,6 +29,11 @@ namespace {
 
 // The Sections form of a main window whose only other form is a Graph form
 // that answers nothing; every send and every box is recorded.
+ProgramDescription withoutCurves(ProgramDescription program) {
+    program.candidateCurves = nullptr;
+    return program;
+}
+
 class SelectForm : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -102,8 +107,9 @@ protected:
     QString previousFolder;
     std::optional<sectionstest::ShapeAlias> alias{std::in_place, dir.path() + QStringLiteral("/database")};
     dialogs::RecordingDialogs boxes;
-    // The beam-column program with a classifier and a check that record their calls.
-    ProgramDescription program = beam_column::tarvoxProgram();
+    // The beam-column program with a classifier and a check that record their
+    // calls, without its candidate curves (the fixture's sections are made up).
+    ProgramDescription program = withoutCurves(beam_column::tarvoxProgram());
     std::unique_ptr<TMainForm> main;
     QStringList classified;
     int checks = 0;
