@@ -2,8 +2,8 @@
 
 #include "beam_column/BeamColumnCheck.h"
 #include "beam_column/CandidateCurves.h"
-#include "beam_column/ShapeFamily.h"
-#include "frame/ElementClass.h"
+#include "steel/ShapeCodes.h"
+#include "steel/ElementClass.h"
 #include "platform/math/FloatGuard.h"
 
 #include <algorithm>
@@ -21,11 +21,11 @@ constexpr FloatFormat Fixed = FloatFormat::Fixed;
 // The band an element's ratio falls in. The report shows no class 4 band: a
 // ratio above the class 2 limit is shown against the class 3 limit, as the
 // check computes a class 4 section like a class 3 one.
-int band(double ratio, const frame::ClassLimits& limits) {
-    return std::min(frame::elementClass(ratio, limits), 3);
+int band(double ratio, const steel::ClassLimits& limits) {
+    return std::min(steel::elementClass(ratio, limits), 3);
 }
 
-double limitOf(int bandClass, const frame::ClassLimits& limits) {
+double limitOf(int bandClass, const steel::ClassLimits& limits) {
     return bandClass == 1 ? limits.class1 : bandClass == 2 ? limits.class2 : limits.class3;
 }
 
@@ -44,12 +44,12 @@ void iShapeBands(steel::ReportFill& fill, const ReportInput& in) {
     const double squash = s.A * fy;
     const double p = 1000 * in.DesignCf <= squash ? 1000 * in.DesignCf / squash : 1;
 
-    const frame::ClassLimits web = frame::iShapeWebLimits(fy, p);
+    const steel::ClassLimits web = steel::iShapeWebLimits(fy, p);
     const int webClass = band(s.hw, web);
     static constexpr double webBands[] = {1100, 1700, 1900};
     static constexpr double webFactors[] = {0.39, 0.61, 0.65};
 
-    const frame::ClassLimits flange = frame::iShapeFlangeLimits(fy);
+    const steel::ClassLimits flange = steel::iShapeFlangeLimits(fy);
     const int flangeClass = band(s.bt, flange);
     static constexpr double flangeBands[] = {145, 170, 200};
 
@@ -69,7 +69,7 @@ void iShapeBands(steel::ReportFill& fill, const ReportInput& in) {
 
 void rectangularHollowBands(steel::ReportFill& fill, const ReportInput& in) {
     const steel::Section& s = in.Section;
-    const frame::ClassLimits wall = frame::rectangularWallLimits(in.DesignFy);
+    const steel::ClassLimits wall = steel::rectangularWallLimits(in.DesignFy);
     const int wallClass = band(s.hw, wall);
     static constexpr double bands[] = {420, 525, 670};
     if (in.ShapeCode == QLatin1String("HRE")) fill.number("{b}", s.b, General, 7, 1);
@@ -81,21 +81,21 @@ void rectangularHollowBands(steel::ReportFill& fill, const ReportInput& in) {
 
 void circularHollowBands(steel::ReportFill& fill, const ReportInput& in) {
     const steel::Section& s = in.Section;
-    const frame::ClassLimits wall = frame::circularWallLimits(in.DesignFy);
+    const steel::ClassLimits wall = steel::circularWallLimits(in.DesignFy);
     const int wallClass = band(s.hw, wall);
     static constexpr double bands[] = {13000, 18000, 66000};
     fill.number("{b/t}", s.hw, Fixed, 7, 1);
     bandFactor(fill, bands[wallClass - 1]);
     fill.number("{btcmp}", limitOf(wallClass, wall), Fixed, 7, 1);
     fill.number("{sclass}", wallClass, General, 7, 0);
-    fill.number("{btcmpc}", frame::circularWallAxialLimit(in.DesignFy), Fixed, 7, 1);
+    fill.number("{btcmpc}", steel::circularWallAxialLimit(in.DesignFy), Fixed, 7, 1);
 }
 
 BeamColumnInput checkInput(const ReportInput& in) {
     BeamColumnInput check;
     check.ShapeCode = in.ShapeCode.toStdString();
     check.FlexuralClass = in.FlexuralClass;
-    check.Section = sectionValues(in.Section);
+    check.Section = in.Section;
     check.DesignCf = in.DesignCf;
     check.DesignMfx = in.DesignMfx;
     check.DesignMfy = in.DesignMfy;
@@ -143,11 +143,11 @@ int passFail(bool passes) { return passes ? 1 : 2; }
 steel::ReportFill unguardedReport(const ReportInput& in) {
     steel::ReportFill fill;
     const std::string code = in.ShapeCode.toStdString();
-    if (isIShapedFamily(code))
+    if (steel::isIShaped(code))
         iShapeBands(fill, in);
-    else if (isRectangularHollowFamily(code))
+    else if (steel::isRectangularHollow(code))
         rectangularHollowBands(fill, in);
-    else if (isCircularHollowFamily(code))
+    else if (steel::isCircularHollow(code))
         circularHollowBands(fill, in);
 
     const BeamColumnResult r = checkBeamColumn(checkInput(in));

@@ -24,7 +24,7 @@ struct RowResult {
 
 // One row: classes, curves and screening. Runs unguarded; the caller guards.
 void computeRow(const CurveInput& in, const steel::CandidateRow& row, double scale, RowResult& out) {
-    const SectionValues s = sectionValues(row.Properties);
+    const steel::Section& s = row.Properties;
 
     ClassificationInput classInput;
     classInput.ShapeCode = in.ShapeCode.toStdString();
@@ -87,27 +87,6 @@ double momentScale(const QString& shapeCode) {
     return shapeCode == QLatin1String("M") || shapeCode == QLatin1String("SLB") ? 1000 : 1;
 }
 
-SectionValues sectionValues(const steel::Section& p) {
-    SectionValues s;
-    s.A = p.A;
-    s.rx = p.rx;
-    s.ry = p.ry;
-    s.d = p.d;
-    s.b = p.b;
-    s.t = p.t;
-    s.w = p.w;
-    s.bOverT = p.bt;
-    s.hOverW = p.hw;
-    s.Ix = p.Ix;
-    s.Sx = p.Sx;
-    s.Zx = p.Zx;
-    s.Iy = p.Iy;
-    s.Sy = p.Sy;
-    s.Zy = p.Zy;
-    s.J = p.J;
-    s.Cw = p.Cw;
-    return s;
-}
 
 steel::CurveRun computeCandidateCurves(const CurveInput& input, const std::vector<steel::CandidateRow>& rows,
                                        steel::CurveStore& store, const std::function<void()>& stepProgress) {

@@ -4,7 +4,6 @@
 // axis moment resistance Mrx with lateral-torsional buckling and the weak-
 // axis resistance Mry over length, and the screening of the row against the
 // lower bounds of the criteria windows. Units: kN, kN m, mm, MPa.
-#include "beam_column/SectionValues.h"
 #include "steel/CurveStore.h"
 
 #include <QString>
@@ -64,7 +63,6 @@ steel::CurveRun computeCandidateCurves(const CurveInput& input, const std::vecto
 // 1000 for the families whose moments the curves keep in N m, else 1.
 double momentScale(const QString& shapeCode);
 
-// The shared section record in the form the beam-column rules take it.
-SectionValues sectionValues(const steel::Section& section);
+
 
 }  // namespace beam_column

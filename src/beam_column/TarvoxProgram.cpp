@@ -7,7 +7,6 @@
 #include "beam_column/Classification.h"
 #include "beam_column/Design.h"
 #include "beam_column/Option.h"
-#include "beam_column/SectionValues.h"
 #include "beam_column/TarvoxRecord.h"
 #include "frame/About.h"
 #include "frame/Check.h"
@@ -109,10 +108,6 @@ std::vector<frame::SectionColumn> tarvoxColumns() {
             {QStringLiteral("J"), &S::J},     {QStringLiteral("Cw"), &S::Cw}};
 }
 
-SectionValues sectionValuesOf(const steel::Section& s) {
-    return sectionFromProperties({s.A, s.rx, s.ry, s.d, s.b, s.t, s.w, s.bt, s.hw, s.Ix, s.Sx, s.Zx, s.Iy, s.Sy,
-                                  s.Zy, s.J, s.Cw});
-}
 
 CurveInput curveInput(const DesignState& s) {
     CurveInput in;
@@ -175,7 +170,7 @@ BeamColumnInput beamColumnInput(const DesignState& state, const frame::SectionCl
     BeamColumnInput in;
     in.ShapeCode = state.ShapeCode.toStdString();
     in.FlexuralClass = classes.flexural;
-    in.Section = sectionValuesOf(state.SectionProperties);
+    in.Section = state.SectionProperties;
     in.DesignCf = state.DesignCf;
     in.DesignMfx = state.DesignMfx;
     in.DesignMfy = state.DesignMfy;
@@ -246,7 +241,7 @@ frame::ProgramDescription tarvoxProgram() {
     program.classify = [](const DesignState& state, const steel::Section& section) {
         ClassificationInput input;
         input.ShapeCode = state.ShapeCode.toStdString();
-        input.Section = sectionValuesOf(section);
+        input.Section = section;
         input.DesignCf = state.DesignCf;
         input.DesignFy = state.DesignFy;
         const SectionClasses classes = classifySelectedSection(input);

@@ -130,7 +130,7 @@ TEST(CandidateCurves, PointsAgreeWithTheCheck) {
         beam_column::BeamColumnInput check;
         check.ShapeCode = "W";
         check.FlexuralClass = 1;
-        check.Section = beam_column::sectionValues(column());
+        check.Section = column();
         check.DesignCf = 0;
         check.DesignMfx = 0;
         check.DesignMfy = 0;

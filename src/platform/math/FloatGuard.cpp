@@ -1,22 +1,14 @@
 #include "platform/math/FloatGuard.h"
 
-#include <cfenv>
+namespace fpmath::detail {
 
-namespace fpmath {
-
-FloatGuard::FloatGuard() { std::feclearexcept(FE_ALL_EXCEPT); }
-
-const char* FloatGuard::fault() const {
-    if (std::fetestexcept(FE_DIVBYZERO)) return "Floating point division by zero";
-    if (std::fetestexcept(FE_INVALID)) return "Invalid floating point operation";
-    if (std::fetestexcept(FE_OVERFLOW)) return "Floating point overflow";
+const char* faultMessage(unsigned faults) {
+    if (faults & divisionFault) return "Floating point division by zero";
+    if (faults & invalidFault) return "Invalid floating point operation";
+    if (faults & overflowFault) return "Floating point overflow";
     return nullptr;
 }
 
-void FloatGuard::check() {
-    const char* message = fault();
-    std::feclearexcept(FE_ALL_EXCEPT);
-    if (message) throw ArithmeticError(message);
-}
+void throwFault(unsigned faults) { throw ArithmeticError(faultMessage(faults)); }
 
-}  // namespace fpmath
+}  // namespace fpmath::detail
