@@ -51,6 +51,7 @@ frame::ProgramDescription tarvoxProgram() {
     // The report so far carries its header; the design values' placeholders
     // and blocks stay as the template writes them.
     program.reportFormatter = [](frame::TCheckForm& form) { form.FillReportHeader(); };
+    program.graphViews = frame::beamColumnGraphViews;
     return program;
 }
 

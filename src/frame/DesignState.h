@@ -4,6 +4,7 @@
 // its members directly and tell each other about changes through the window
 // messages. Everything runs on the GUI thread, so nothing here is locked.
 #include "frame/ConfigRecord.h"
+#include "steel/CurveStore.h"
 
 #include <QString>
 
@@ -107,6 +108,10 @@ struct DesignState {
     bool MfyWindowChanged = true;
     bool LyWindowChanged = true;
     bool SectionsFirstShow = true;
+
+    // The candidate curves of the last computation, one view per quantity the
+    // program draws: here Cr, Mrx and Mry. A program with other views resizes it.
+    steel::CurveStore Curves{3};
 
     // What the last filled report was made for: the Check tab rebuilds its
     // report only when one of these differs from the state. "{Shape}" names

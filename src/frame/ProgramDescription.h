@@ -2,6 +2,7 @@
 // What makes one design program out of the shared frame: its titles, its help
 // file, its record kind and defaults, and the forms of its five tabs.
 #include "frame/ConfigRecord.h"
+#include "frame/GraphData.h"
 
 #include <QString>
 
@@ -50,6 +51,11 @@ struct ProgramDescription {
     // SelectAlternative, after FillReportHeader. Unset, the Check form fills
     // only the header.
     std::function<void(TCheckForm& form)> reportFormatter;
+    // The Graph tab: its view buttons and layout, and the data of each view
+    // (indexed by GraphModeButton::view) from the state at each drawing.
+    // Unset, the graph draws no curves.
+    GraphDescription graph = beamColumnGraph();
+    std::function<std::vector<GraphView>(const DesignState& state)> graphViews;
 };
 
 }  // namespace frame

@@ -10,6 +10,7 @@
 #include "controls/LScroll.h"
 
 #include <QLabel>
+#include <QToolButton>
 #include <QRadioButton>
 
 using namespace frame;
@@ -43,7 +44,7 @@ TEST_F(TabForms, EachFormAnswersExactlyItsMessages) {
 
 TEST_F(TabForms, GraphModeIsSavedWithoutAVisitToTheGraphTab) {
     TMainForm& main = make();
-    static_cast<TGraphForm*>(main.ChildForms[GraphTab])->GraphMode = 3;
+    static_cast<TGraphForm*>(main.ChildForms[GraphTab])->modeButton(QStringLiteral("MyButton"))->setChecked(true);
     const QString path = root + QStringLiteral("work/Mode.cfg");
     ScopedFileDialogRunner runner(testsupport::choosing(path));
     main.Save1->trigger();
