@@ -8,6 +8,7 @@
 #include "platform/chart/ChartWidget.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -151,8 +152,8 @@ TGraphForm::TGraphForm(TMainForm& mainForm)
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SectLabel = new QLabel(Panel3);
     SectLabel->setObjectName(QStringLiteral("SectLabel"));
-    SectLabel->setGeometry(description.sectLabel.x(), description.sectLabel.y(),
-                           description.panel3.width() - 2 - description.sectLabel.x(), 13);
+    // The whole width of the panel, so that a long designation still fits.
+    SectLabel->setGeometry(2, description.sectLabel.y(), description.panel3.width() - 4, 13);
     SectLabel->setAlignment(description.sectLabelAlignment | Qt::AlignVCenter);
     QPalette red = SectLabel->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -362,6 +363,15 @@ void TGraphForm::redrawKeepingPick(int view) {
     if (picked != -1) GraphSelect();
 }
 
+void TGraphForm::showSectionName(const QString& name) {
+    // The form's font, or a smaller one for a name longer than the panel.
+    QFont font = formFont();
+    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(name) > SectLabel->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    SectLabel->setFont(font);
+    SectLabel->setText(name);
+}
+
 int TGraphForm::curveOfClass(int itemClass) const {
     if (itemClass < 0 || itemClass >= int(CurveOfClass.size())) return -1;
     const int curve = CurveOfClass[std::size_t(itemClass)];
@@ -430,7 +440,7 @@ void TGraphForm::GraphMouseMove(int x, int y) {
             if (c == -1) return;
             const int curve = curveOfClass(c);
             if (c != HoverClass && c != WindowLinesClass && c != DesignLinesClass && curve >= 0) {
-                SectLabel->setText(State.Curves.CurveNames[std::size_t(curve)]);
+                showSectionName(State.Curves.CurveNames[std::size_t(curve)]);
                 if (c != SelectedClass) XYGraph->setClassColour(c, kHoverColour);
                 if (HoverClass != -1 && HoverClass != SelectedClass) XYGraph->setClassColour(HoverClass, kCurveColour);
                 HoverClass = c;

@@ -96,6 +96,7 @@ private:
     bool insidePlot(int x, int y) const;
     int classOfItemNear(int x, int y) const;
     int curveOfClass(int itemClass) const;
+    void showSectionName(const QString& name);
     void pressButton(int index);
     void redrawKeepingPick(int view);
 

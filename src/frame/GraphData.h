@@ -85,7 +85,7 @@ struct GraphDescription {
     QRect panel1;             // holds ToolBar1
     QPoint toolBar;           // ToolBar1 in Panel1
     QRect panel3;             // holds SectLabel
-    QPoint sectLabel;         // SectLabel's left and top in Panel3; it reaches to 2 pixels before its right edge
+    QPoint sectLabel;         // SectLabel's place in Panel3 (the label spans the panel's width)
     Qt::Alignment sectLabelAlignment = Qt::AlignHCenter;
     std::vector<GraphModeButton> modeButtons;
     int startButton = 0;      // down when the form is created

@@ -88,7 +88,9 @@ TEST(CurveDrawing, ClassesRunThroughDrawnCurvesThenWindowThenDesignLines) {
             EXPECT_EQ(picture.CurveOfClass[std::size_t(k)], c.drawn[k]);
             EXPECT_EQ(picture.ClassOfCurve[std::size_t(c.drawn[k])], k);
         }
-        if (c.drawn.size() == 3) EXPECT_EQ(picture.ClassOfCurve[1], -1);
+        if (c.drawn.size() == 3) {
+            EXPECT_EQ(picture.ClassOfCurve[1], -1);
+        }
         EXPECT_EQ(picture.WindowLinesClass, c.drawn.size());
         EXPECT_EQ(picture.DesignLinesClass, c.drawn.size() + 1);
         EXPECT_EQ(list.currentClass(), c.drawn.size() + 2);
@@ -115,8 +117,11 @@ TEST(CurveDrawing, WindowLinesAreSilverDesignLinesGreenWithAMarkOfKindEight) {
     EXPECT_EQ(picture.xmax, 10000);
     EXPECT_DOUBLE_EQ(picture.ymax, 2100);  // 1.05 x 2000
     for (const chart::Item& item : list.items()) {
-        if (item.itemClass == picture.WindowLinesClass) EXPECT_EQ(item.colour, QColor(192, 192, 192));
-        if (item.itemClass == picture.DesignLinesClass) EXPECT_EQ(item.colour, QColor(0, 128, 0));
+        if (item.itemClass == picture.WindowLinesClass) {
+            EXPECT_EQ(item.colour, QColor(192, 192, 192));
+        } else if (item.itemClass == picture.DesignLinesClass) {
+            EXPECT_EQ(item.colour, QColor(0, 128, 0));
+        }
     }
     EXPECT_EQ(linesOfClass(list, picture.WindowLinesClass, picture.xmax, picture.ymax),
               (QStringList{"H 500", "H 1000", "V 1000", "V 3000"}));
@@ -218,13 +223,13 @@ TEST(CurveDrawing, CurvesButNoneDrawnFitTheEmptyView) {
 
 TEST(CurveDrawing, ViewsDrawTheirOwnCurves) {
     steel::CurveStore store = storeWithCurves(1, 3);
-    store.Views[2].Points[0][25] = {7777, 1};
+    store.Views[2].Points[0][25] = {17777, 1};
     GraphView view;
     view.curveView = 2;
     chart::DisplayList list;
     const CurvePicture picture = drawCurvePicture(list, store, view, QString());
-    EXPECT_EQ(picture.xmax, 7777);
-    EXPECT_EQ(list[25].x, 7777);
+    EXPECT_EQ(picture.xmax, 17777);
+    EXPECT_EQ(list[25].x, 17777);
     view.curveView = 3;  // a view the store does not have draws as an empty store
     EXPECT_FALSE(drawCurvePicture(list, store, view, QString()).hasCurves);
 }

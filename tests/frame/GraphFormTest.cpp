@@ -87,13 +87,13 @@ protected:
         QTest::mouseRelease(&chart(), Qt::LeftButton, {}, to);
     }
     QColor colourOfClass(int itemClass) {
-        for (const chart::Item& item : chart().items())
+        for (const chart::Item& item : chart().items().items())
             if (item.itemClass == itemClass) return item.colour;
         return QColor();
     }
     QList<QPointF> marks() {
         QList<QPointF> points;
-        for (const chart::Item& item : chart().items())
+        for (const chart::Item& item : chart().items().items())
             if (item.kind == chart::ItemKind::Mark && item.markKind == 11) points << QPointF(item.x, item.y);
         return points;
     }
@@ -302,11 +302,12 @@ TEST_F(GraphForm, PanStopsAtTheExtentsLowerLimits) {
 
     QTest::mouseClick(form.PanButton, Qt::LeftButton);
     const QPoint from = pixel(2000, 2000);
+    const QPointF grabbedFirst = chart().mouseToWorld(from);
     drag(from, from + QPoint(40, 30));  // right and down
     EXPECT_EQ(range().loX, 0);
     EXPECT_EQ(range().hiX, 5000);
     EXPECT_GT(range().loY, 1000);
-    EXPECT_NEAR(chart().mouseToWorld(from + QPoint(40, 30)).y(), 2000, 1e-9);
+    EXPECT_NEAR(chart().mouseToWorld(from + QPoint(40, 30)).y(), grabbedFirst.y(), 1e-9);
     EXPECT_EQ(state().Curves.Views[0].Saved.LoY, range().loY);
 
     // Pan served one drag: the next one does not move the view.
@@ -434,7 +435,7 @@ TEST_F(GraphForm, CompressionLikeThreeViews) {
     // z: the lower Cf line only, no verticals; the Cf line but no length line or mark.
     int windowLines = 0;
     int designItems = 0;
-    for (const chart::Item& item : chart().items()) {
+    for (const chart::Item& item : chart().items().items()) {
         if (item.itemClass == form.WindowLinesClass && item.kind == chart::ItemKind::LineStart) {
             ++windowLines;
             EXPECT_EQ(item.y, 100);
@@ -509,7 +510,7 @@ TEST_F(GraphForm, BendingLikeTwoViews) {
     EXPECT_EQ(range(), (chart::Range{0, 0, 10000, 2100}));
     const auto horizontalsOf = [&](int itemClass) {
         QList<double> ys;
-        for (const chart::Item& item : chart().items())
+        for (const chart::Item& item : chart().items().items())
             if (item.itemClass == itemClass && item.kind == chart::ItemKind::LineStart && item.x == 0 && item.y != 0)
                 ys << item.y;
         return ys;
@@ -523,5 +524,5 @@ TEST_F(GraphForm, BendingLikeTwoViews) {
     EXPECT_EQ(horizontalsOf(form.DesignLinesClass), (QList<double>{1000}));
     sendMessage(&form, UM_SAVESTATE);
     EXPECT_EQ(state().Config.GraphMode, 2);
-    EXPECT_EQ(form.SectLabel->geometry(), QRect(13, 5, 54, 13));
+    EXPECT_EQ(form.SectLabel->geometry(), QRect(2, 5, 65, 13));
 }
