@@ -64,7 +64,7 @@ void BM_DrawCurves(benchmark::State& state) {
     frame::CurvePicture picture;
     for (auto _ : state) {
         chart::DisplayList list;
-        picture = frame::drawCurvePicture(list, curves, data, QStringLiteral("W3"));
+        picture = frame::drawCurvePicture(list, curves, data, QStringLiteral("W7"));
         chart.setItems(std::move(list));
         chart.setRange(picture.fit.LoX, picture.fit.LoY, picture.fit.HiX, picture.fit.HiY);
         benchmark::DoNotOptimize(chart.items().size());
