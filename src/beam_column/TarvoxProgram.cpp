@@ -7,6 +7,7 @@
 #include "beam_column/Classification.h"
 #include "beam_column/Design.h"
 #include "beam_column/Option.h"
+#include "beam_column/TarvoxGraph.h"
 #include "beam_column/TarvoxRecord.h"
 #include "frame/About.h"
 #include "frame/Check.h"
@@ -274,6 +275,8 @@ frame::ProgramDescription tarvoxProgram() {
         return values;
     };
     program.reportFill = [](const DesignState& s) { return beamColumnReport(reportInput(s)); };
+    program.graph = tarvoxGraph();
+    program.graphViews = tarvoxGraphViews;
     return program;
 }
 

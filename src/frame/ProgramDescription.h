@@ -9,6 +9,7 @@
 #include "steel/CurveStore.h"
 #include "steel/ReportFill.h"
 #include "steel/Section.h"
+#include "frame/GraphData.h"
 
 #include <QString>
 #include <QStringList>
@@ -172,6 +173,11 @@ struct ProgramDescription {
     std::function<std::vector<double>(const DesignState& state)> reportValues;
     // The substitutions after the header tags.
     std::function<steel::ReportFill(const DesignState& state)> reportFill;
+    // The Graph tab: its view buttons and layout, and the data of each view
+    // (indexed by GraphModeButton::view) from the state at each drawing.
+    // Unset, the graph draws no curves.
+    GraphDescription graph;
+    std::function<std::vector<GraphView>(const DesignState& state)> graphViews;
 };
 
 // The tab of a role, -1 when the program has none.

@@ -61,7 +61,9 @@ TEST_F(FileCommands, OpenAppliesTheRecordWithItsMessagesOnEachTab) {
         {InputTab, {}},
         {FactorsTab, {}},
         {SectionsTab, {}},
-        {GraphTab, {"Graph:UM_LOADSTATE", "Graph:UM_REDRAWGRAPH", "Graph:UM_SELECTCURVE"}},
+        // The selected section's curve is picked, which reads the section again.
+        {GraphTab,
+         {"Graph:UM_LOADSTATE", "Graph:UM_REDRAWGRAPH", "Graph:UM_SELECTCURVE", "Sections:UM_UPDATEPROPERTIES"}},
         {CheckTab, {"Check:UM_UPDATEREPORT"}},
     };
     // With a section selected the Check tab builds its report from the
@@ -78,7 +80,7 @@ TEST_F(FileCommands, OpenAppliesTheRecordWithItsMessagesOnEachTab) {
         ScopedFileDialogRunner runner(script.runner());
         MessageLog log;
         main.Open1->trigger();
-        EXPECT_EQ(log.sends, loads + c.after) << c.tab;
+        EXPECT_EQ(log.sends, loads + c.after) << c.tab << " " << log.sends.join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(script.shown.size(), 1);
         EXPECT_EQ(script.shown[0].Title, QStringLiteral("Open Configuration File"));
         EXPECT_EQ(script.shown[0].Filter, QStringLiteral("Configuration File (*.CFG)|*.CFG"));

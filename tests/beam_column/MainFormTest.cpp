@@ -162,10 +162,13 @@ TEST_F(MainForm, EachTabSwitchSendsItsMessagesAndSetsTheMenus) {
         {InputTab, FactorsTab, true, true, {}, false},
         {InputTab, SectionsTab, true, true, {"Sections:UM_APPLYFILTER", "Graph:UM_REDRAWGRAPH"}, false},
         {InputTab, SectionsTab, false, true, {}, false},
+        // The selected section has a curve: selecting it reads the section again.
         {InputTab, GraphTab, true, true,
-         {"Sections:UM_APPLYFILTER", "Graph:UM_REDRAWGRAPH", "Graph:UM_SELECTCURVE"}, false},
-        {InputTab, GraphTab, false, true, {"Graph:UM_REDRAWGRAPH", "Graph:UM_SELECTCURVE"}, false},
-        {InputTab, GraphTab, false, false, {"Graph:UM_SELECTCURVE"}, false},
+         {"Sections:UM_APPLYFILTER", "Graph:UM_REDRAWGRAPH", "Graph:UM_SELECTCURVE", "Sections:UM_UPDATEPROPERTIES"},
+         false},
+        {InputTab, GraphTab, false, true,
+         {"Graph:UM_REDRAWGRAPH", "Graph:UM_SELECTCURVE", "Sections:UM_UPDATEPROPERTIES"}, false},
+        {InputTab, GraphTab, false, false, {"Graph:UM_SELECTCURVE", "Sections:UM_UPDATEPROPERTIES"}, false},
         {InputTab, CheckTab, true, true,
          {"Sections:UM_APPLYFILTER", "Graph:UM_REDRAWGRAPH", "Check:UM_UPDATEREPORT"}, true},
         {InputTab, CheckTab, false, true, {"Check:UM_UPDATEREPORT"}, true},
@@ -180,7 +183,7 @@ TEST_F(MainForm, EachTabSwitchSendsItsMessagesAndSetsTheMenus) {
         MessageLog log;
         switchTo(c.to);
         const QString label = QStringLiteral("%1 -> %2, dirty %3/%4").arg(c.from).arg(c.to).arg(c.sectionsDirty).arg(c.graphDirty);
-        EXPECT_EQ(log.sends, c.messages) << label.toStdString();
+        EXPECT_EQ(log.sends, c.messages) << label.toStdString() << " " << log.sends.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(main.Print1->isEnabled(), c.reportMenus) << label.toStdString();
         EXPECT_EQ(main.Export1->isEnabled(), c.reportMenus) << label.toStdString();
         // Copy is the Check form's to enable; every other tab disables it.

@@ -13,6 +13,7 @@
 #include "controls/LScroll.h"
 
 #include <QLabel>
+#include <QToolButton>
 #include <QRadioButton>
 
 using namespace frame;
@@ -47,7 +48,7 @@ TEST_F(TabForms, EachFormAnswersExactlyItsMessages) {
 
 TEST_F(TabForms, GraphModeIsSavedWithoutAVisitToTheGraphTab) {
     TMainForm& main = make();
-    static_cast<TGraphForm*>(main.ChildForms[GraphTab])->GraphMode = 3;
+    static_cast<TGraphForm*>(main.ChildForms[GraphTab])->modeButton(QStringLiteral("MyButton"))->setChecked(true);
     const QString path = root + QStringLiteral("work/Mode.cfg");
     ScopedFileDialogRunner runner(testsupport::choosing(path));
     main.Save1->trigger();

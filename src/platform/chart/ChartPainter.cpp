@@ -4,6 +4,7 @@
 #include "platform/chart/Marks.h"
 #include "platform/chart/Ticks.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPainter>
@@ -92,13 +93,28 @@ void paintAxes(QPainter& painter, const Viewport& viewport) {
         const double width = metrics.horizontalAdvance(label);
         painter.drawText(QPointF(px - width / 2, plot.bottom() + tickLength + 2 + metrics.ascent()), label);
     }
-    for (double y : tickValues(range.loY, range.hiY, intervalsFor(plot.height(), minPixelsPerYTick))) {
+    const std::vector<double> yTicks = tickValues(range.loY, range.hiY, intervalsFor(plot.height(), minPixelsPerYTick));
+    // Long ordinate labels (moments in N m) take a smaller font rather than
+    // run off the left edge.
+    double widest = 0;
+    for (double y : yTicks) widest = std::max<double>(widest, metrics.horizontalAdvance(tickLabel(y)));
+    const double room = plot.left() - tickLength - 3;
+    painter.save();
+    if (widest > room && room > 0) {
+        QFont font = painter.font();
+        const double size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+        font.setPixelSize(std::max(6, static_cast<int>(size * room / widest)));
+        painter.setFont(font);
+    }
+    const QFontMetrics yMetrics = painter.fontMetrics();
+    for (double y : yTicks) {
         const double py = viewport.toPixel(QPointF(range.loX, y)).y();
         painter.drawLine(QPointF(plot.left() - tickLength, py), QPointF(plot.left(), py));
         const QString label = tickLabel(y);
-        const double width = metrics.horizontalAdvance(label);
-        painter.drawText(QPointF(plot.left() - tickLength - 2 - width, py + metrics.ascent() / 2.0 - 1), label);
+        const double width = yMetrics.horizontalAdvance(label);
+        painter.drawText(QPointF(plot.left() - tickLength - 2 - width, py + yMetrics.ascent() / 2.0 - 1), label);
     }
+    painter.restore();
 }
 
 void paintCaptions(QPainter& painter, const ChartScene& scene, const QRectF& plot) {

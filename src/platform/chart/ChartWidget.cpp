@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace chart {
 
@@ -39,6 +40,11 @@ void ChartWidget::markAt(int markKind, double x, double y) {
 
 void ChartWidget::clearItems() {
     items_.clear();
+    update();
+}
+
+void ChartWidget::setItems(DisplayList list) {
+    items_ = std::move(list);
     update();
 }
 

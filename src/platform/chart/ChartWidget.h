@@ -41,6 +41,9 @@ public:
     void drawTo(double x, double y);
     void markAt(int markKind, double x, double y);
     void clearItems();
+    // Takes a whole picture built elsewhere, with its class and colour for
+    // the items added next.
+    void setItems(DisplayList list);
     void removeLastItem();
     void setClassColour(int itemClass, const QColor& colour);
     const DisplayList& items() const { return items_; }
