@@ -31,8 +31,12 @@ QString selectAlternativeAll(const QString& param, int k, const QString& text);
 // e.g. "BI_C2U.HTM".
 QString beamColumnTemplateName(const QString& shapeCode, int flexuralClass, double designLy);
 
-// The header tags of the design reports and their texts, in the order they
-// are replaced.
+// A text of the user's (header text, section name) as it stands in the
+// report's HTML: "&", "<", ">" and '"' written as entities.
+QString reportHtmlText(const QString& text);
+
+// The header tags of the design reports and their texts, HTML-escaped, in
+// the order they are replaced.
 struct ReportHeaderTexts {
     QString company;
     QString projectName;
@@ -42,6 +46,9 @@ struct ReportHeaderTexts {
 };
 QList<QPair<QString, QString>> reportHeaderReplacements(const ReportHeaderTexts& header, const QDateTime& now,
                                                         const QLocale& locale);
+
+// The section-name tag of the design reports, "{Section}", and the name, HTML-escaped.
+QPair<QString, QString> reportSectionReplacement(const QString& sectionName);
 
 // A template's bytes as text: 8-bit characters up to the first NUL, if any.
 QString templateText(const QByteArray& bytes);
