@@ -58,13 +58,13 @@ void askShell(const std::function<bool()>& request, const QString& failure) {
     if (!done) dialogs::showError(failure);
 }
 
-// Runs `action` from the message loop once `window` is exposed, or after
-// about a second when the platform never says so.
-void whenOnScreen(QWidget* window, std::function<void()> action, int triesLeft = 50) {
-    QTimer::singleShot(triesLeft == 50 ? 0 : 20, window, [window, action = std::move(action), triesLeft]() mutable {
+// Runs `action` from the message loop once `window` is exposed, looking
+// again every 20 ms for about a second in case the platform never says so.
+void whenOnScreen(QWidget* window, std::function<void()> action, int delay = 0, int triesLeft = 50) {
+    QTimer::singleShot(delay, window, [window, action = std::move(action), triesLeft]() mutable {
         const bool exposed = window->windowHandle() && window->windowHandle()->isExposed();
         if (exposed || triesLeft <= 0) action();
-        else whenOnScreen(window, std::move(action), triesLeft - 1);
+        else whenOnScreen(window, std::move(action), 20, triesLeft - 1);
     });
 }
 
