@@ -76,7 +76,8 @@ QImage startPicture() {
     return image;
 }
 
-QImage glyph(const QString& label) {
+// The face of a launcher button.
+QImage glyph() {
     QImage image(91, 28, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -87,12 +88,7 @@ QImage glyph(const QString& label) {
     p.setPen(QPen(steel.darker(130), 1));
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(0.5, 0.5, 90, 27), 5, 5);
-    p.setPen(Qt::white);
-    // The button shows the glyph a little smaller than drawn: keep a margin.
-    QFont font(QStringLiteral("DejaVu Sans"), 8, QFont::Bold);
-    while (font.pointSize() > 5 && QFontMetrics(font).horizontalAdvance(label) > 76) font.setPointSize(font.pointSize() - 1);
-    p.setFont(font);
-    p.drawText(QRect(0, 0, 91, 28), Qt::AlignCenter, label);
+    // The launcher writes the caption over the glyph in one font for all buttons.
     return image;
 }
 
@@ -107,12 +103,8 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(folder.path())) return 1;
     bool ok = startPicture().save(folder.filePath(QStringLiteral("start.png")));
-    const struct { const char* button; const char* label; } glyphs[] = {
-        {"btnMedia", "CD-ROM"}, {"btnBeam", "Beams"}, {"btnColumn", "Columns"},
-        {"btnTarvoxen", "Beam-columns"}, {"btnShape", "Shapes"},
-    };
-    for (const auto& g : glyphs)
-        ok = glyph(QString::fromLatin1(g.label)).save(folder.filePath(QString::fromLatin1(g.button) + ".png")) && ok;
+    for (const char* button : {"btnMedia", "btnBeam", "btnColumn", "btnTarvoxen", "btnShape"})
+        ok = glyph().save(folder.filePath(QString::fromLatin1(button) + ".png")) && ok;
     if (!ok) std::fprintf(stderr, "make_launcher_art: cannot write the pictures\n");
     return ok ? 0 : 1;
 }

@@ -12,7 +12,7 @@ namespace {
 void namePair(Section& pair, const Section& single) {
     pair.sourceLabel = single.sourceLabel;
     pair.designation = searchableName(QStringLiteral("2") + single.sourceLabel, false);
-    pair.imperial = QStringLiteral("2") + single.imperial;
+    pair.imperial = searchableName(QStringLiteral("2") + single.imperial, false);
     pair.sourceLine = single.sourceLine;
 }
 

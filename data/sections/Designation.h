@@ -7,6 +7,7 @@
 namespace sections {
 
 // "W310X97" gives "W310x97"; "Pipe50XXS" with keepCapitalX gives "PIPE50XXS".
+// Used for both the metric and the imperial names.
 QString searchableName(const QString& sourceLabel, bool keepCapitalX);
 
 }  // namespace sections

@@ -36,7 +36,8 @@ Section common(const SourceTable& source, const CsvRow& row, bool keepCapitalX) 
     Section s;
     s.sourceLabel = source.metricLabel(row);
     s.designation = searchableName(s.sourceLabel, keepCapitalX);
-    s.imperial = source.imperialLabel(row);
+    // The imperial name is searched like the metric one when metric names are off.
+    s.imperial = searchableName(source.imperialLabel(row), keepCapitalX);
     s.sourceLine = row.line;
     s.mass = source.number(row, QStringLiteral("W"));
     s.area = source.number(row, QStringLiteral("A"));

@@ -16,7 +16,7 @@ namespace sections {
 
 struct Section {
     QString designation;  // metric name, in the letter case of the name search
-    QString imperial;     // the source's US name
+    QString imperial;     // the source's US name, in the letter case of the name search
     QString sourceLabel;  // the source's SI name (for pairs: of the single member)
     int sourceLine = 0;   // row of the source file
 

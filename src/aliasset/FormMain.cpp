@@ -57,7 +57,7 @@ void TFormMain::run() {
 
 void TFormMain::FormShow() {
     LogFile = filePath(logFileName);
-    LogList = std::make_unique<kv::TInfo>();
+    LogList = std::make_unique<kv::TInfo>(kv::WhenFull::DropOldest);
     if (QFileInfo::exists(LogFile)) LogList->LoadFromFile(LogFile);
     Action1();
 }
@@ -79,12 +79,24 @@ void TFormMain::Action1() {
     emit ended(0);
 }
 
+// A folder without a leading separator or drive: one inside the install tree.
+static bool isRelativeFolder(const QString& path) {
+    const bool drive = path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter();
+    return !drive && !kv::isSeparator(path[0]);
+}
+
+QString TFormMain::inInstallRoot(const QString& relative) const {
+    // The utility stands two folders below the top of the install tree.
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(folder_).absoluteFilePath(QStringLiteral("../../") + relative)));
+}
+
 bool TFormMain::ReadAliasPath() {
     const QString config = filePath(configFileName);
     if (!QFileInfo(config).isFile()) return false;
     kv::TInfo info;
     info.LoadFromFile(config);
     AliasPath = kv::CleanPath(kv::TrimControl(info.GetValue(QStringLiteral("dbAliasPath"))));
+    if (!AliasPath.isEmpty() && isRelativeFolder(AliasPath)) AliasPath = inInstallRoot(AliasPath);
     return !AliasPath.isEmpty();
 }
 

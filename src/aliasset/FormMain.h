@@ -1,7 +1,9 @@
 #pragma once
 // The alias utility's window. Showing it does all the work: read the folder
-// of the shape tables from "ldcfg.ini", point the alias "shape" at it, log
-// what happened in "ldlog.txt" (both beside the program) and end.
+// of the shape tables from "ldcfg.ini" (absolute, or relative to the top of
+// the install tree), point the alias "shape" at it, log what happened in
+// "ldlog.txt" (both beside the program) and end. The log keeps its newest
+// entries when it is full.
 #include "launcher/OInfo.h"
 
 #include <QDateTime>
@@ -51,6 +53,9 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+    // A folder named relative to the top of the install tree, made absolute.
+    QString inInstallRoot(const QString& relative) const;
 
 private:
     QString filePath(const char* name) const;

@@ -201,6 +201,9 @@ void TCheckForm::FillReportHeader() {
                                    State.ReportAuthor, State.ReportChecker};
     for (const auto& [tag, value] : reportHeaderReplacements(header, Now(), QLocale()))
         ReplaceText(tag, value);
+    // Every program's report names its section here, escaped once.
+    const auto [sectionTag, sectionText] = reportSectionReplacement(State.ShapeName);
+    ReplaceText(sectionTag, sectionText);
 }
 
 void TCheckForm::ReplaceText(const QString& tag, const QString& value) {

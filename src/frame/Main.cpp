@@ -4,6 +4,7 @@
 #include "frame/ConfigFile.h"
 #include "frame/FormFont.h"
 #include "frame/Global.h"
+#include "frame/HelpWindow.h"
 #include "frame/MessageDispatch.h"
 #include "frame/Messages.h"
 #include "frame/Paths.h"
@@ -23,6 +24,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -53,6 +56,16 @@ void askShell(const std::function<bool()>& request, const QString& failure) {
         done = false;
     }
     if (!done) dialogs::showError(failure);
+}
+
+// Runs `action` from the message loop once `window` is exposed, looking
+// again every 20 ms for about a second in case the platform never says so.
+void whenOnScreen(QWidget* window, std::function<void()> action, int delay = 0, int triesLeft = 50) {
+    QTimer::singleShot(delay, window, [window, action = std::move(action), triesLeft]() mutable {
+        const bool exposed = window->windowHandle() && window->windowHandle()->isExposed();
+        if (exposed || triesLeft <= 0) action();
+        else whenOnScreen(window, std::move(action), 20, triesLeft - 1);
+    });
 }
 
 }  // namespace
@@ -283,7 +296,10 @@ void TMainForm::FormShow() {
     delete SplashForm;
     SplashForm = nullptr;
 
-    if (!Arguments.isEmpty() && !Arguments.constFirst().isEmpty()) OpenConfigFile(Arguments.constFirst());
+    // The window reaches the screen only after its show event, so the file is
+    // opened from the message loop: its messages then stand over the window.
+    if (!Arguments.isEmpty() && !Arguments.constFirst().isEmpty())
+        whenOnScreen(this, [this] { dialogs::guarded([this] { OpenConfigFile(Arguments.constFirst()); }); });
 }
 
 int TMainForm::activeTab() const { return qMax(0, PageControl1->currentIndex()); }
@@ -456,8 +472,8 @@ void TMainForm::MetricDesigClick() {
 }
 
 void TMainForm::Contents1Click() {
-    const QString path = State.ExePath + Program.helpFileName;
-    askShell([&] { return shell::service().openDocument(path); }, QStringLiteral("Unable to display help file ") + path);
+    // In the program's own window: a machine need not have a desktop browser.
+    showHelp(State.ExePath + Program.helpFileName, this);
 }
 
 void TMainForm::About1Click() { showModeless(AboutForm); }

@@ -85,17 +85,25 @@ QString selectAlternativeAll(const QString& param, int k, const QString& text) {
     return result;
 }
 
+QString reportHtmlText(const QString& text) { return text.toHtmlEscaped(); }
+
+// The user's texts are escaped here, once, so that no program's formatter
+// puts markup of its own making into the page.
 QList<QPair<QString, QString>> reportHeaderReplacements(const ReportHeaderTexts& header, const QDateTime& now,
                                                         const QLocale& locale) {
     return {
-        {QStringLiteral("&lt;COMPANY&gt;"), header.company},
-        {QStringLiteral("&lt;PROJECT NAME&gt;"), header.projectName},
-        {QStringLiteral("&lt;PROJECT AREA&gt;"), header.projectArea},
-        {QStringLiteral("&lt;AUTHOR&gt;"), header.author},
-        {QStringLiteral("&lt;CHECKED&gt;"), header.checker},
+        {QStringLiteral("&lt;COMPANY&gt;"), reportHtmlText(header.company)},
+        {QStringLiteral("&lt;PROJECT NAME&gt;"), reportHtmlText(header.projectName)},
+        {QStringLiteral("&lt;PROJECT AREA&gt;"), reportHtmlText(header.projectArea)},
+        {QStringLiteral("&lt;AUTHOR&gt;"), reportHtmlText(header.author)},
+        {QStringLiteral("&lt;CHECKED&gt;"), reportHtmlText(header.checker)},
         {QStringLiteral("&lt;TIME&gt;"), locale.toString(now.time(), QLocale::LongFormat)},
         {QStringLiteral("&lt;DATE&gt;"), locale.toString(now.date(), QLocale::ShortFormat)},
     };
+}
+
+QPair<QString, QString> reportSectionReplacement(const QString& sectionName) {
+    return {QStringLiteral("{Section}"), reportHtmlText(sectionName)};
 }
 
 QString templateText(const QByteArray& bytes) {

@@ -26,8 +26,12 @@ QString replaceAll(const QString& tag, const QString& value, const QString& text
 // closing brace is kept with everything after it.
 QString selectAlternativeAll(const QString& param, int k, const QString& text);
 
-// The header tags of the design reports and their texts, in the order they
-// are replaced.
+// A text of the user's (header text, section name) as it stands in the
+// report's HTML: "&", "<", ">" and '"' written as entities.
+QString reportHtmlText(const QString& text);
+
+// The header tags of the design reports and their texts, HTML-escaped, in
+// the order they are replaced.
 struct ReportHeaderTexts {
     QString company;
     QString projectName;
@@ -37,6 +41,9 @@ struct ReportHeaderTexts {
 };
 QList<QPair<QString, QString>> reportHeaderReplacements(const ReportHeaderTexts& header, const QDateTime& now,
                                                         const QLocale& locale);
+
+// The section-name tag of the design reports, "{Section}", and the name, HTML-escaped.
+QPair<QString, QString> reportSectionReplacement(const QString& sectionName);
 
 // A template's bytes as text: 8-bit characters up to the first NUL, if any.
 QString templateText(const QByteArray& bytes);

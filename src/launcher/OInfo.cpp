@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace kv {
 namespace {
 
@@ -36,7 +38,7 @@ bool isSkipped(const QString& line) {
 
 }  // namespace
 
-TInfo::TInfo() { Clear(); }
+TInfo::TInfo(WhenFull whenFull) : whenFull_(whenFull) { Clear(); }
 
 void TInfo::Clear() { count_ = 0; }
 
@@ -59,7 +61,14 @@ int TInfo::find(const QString& key) const {
     return -1;
 }
 
+void TInfo::dropOldest() {
+    std::move(keys_.begin() + 1, keys_.begin() + count_, keys_.begin());
+    std::move(values_.begin() + 1, values_.begin() + count_, values_.begin());
+    --count_;
+}
+
 bool TInfo::append(const QString& key, const QString& value) {
+    if (isFull() && whenFull_ == WhenFull::DropOldest) dropOldest();
     if (isFull()) return false;
     keys_[static_cast<std::size_t>(count_)] = key;
     values_[static_cast<std::size_t>(count_)] = value;

@@ -22,16 +22,22 @@ public:
     explicit InfoFileError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
+// What a full list does with a new pair: refuse it, or make room by dropping
+// the oldest pair (for logs that must go on growing unattended).
+enum class WhenFull { Refuse, DropOldest };
+
 class TInfo {
 public:
     static constexpr int Capacity = 500;
 
-    TInfo();
+    explicit TInfo(WhenFull whenFull = WhenFull::Refuse);
     void Clear();
 
     // Reads the file into pairs 1, 2, ...; true. Raises InfoFileError when the
-    // file cannot be read or holds more than Capacity pairs (then the list
-    // keeps the first Capacity pairs, and a caller must not write it back).
+    // file cannot be read or, with WhenFull::Refuse, holds more than Capacity
+    // pairs (then the list keeps the first Capacity pairs, and a caller must
+    // not write it back). With WhenFull::DropOldest the list keeps the file's
+    // last Capacity pairs.
     bool LoadFromFile(const QString& fileName);
     // The same from the file's bytes (UTF-8); `sourceName` names the file in errors.
     void LoadFromBytes(const QByteArray& bytes, const QString& sourceName);
@@ -41,11 +47,11 @@ public:
 
     // Replaces the first pair whose key equals `key` (taking this call's
     // letter case too) or appends a new pair. An empty key, or a new pair for
-    // a full list, is refused with an error box; the result says whether the
-    // pair was stored.
+    // a full list that refuses, is refused with an error box; the result says
+    // whether the pair was stored.
     bool SetValue(const QString& key, const QString& value);
     // Appends a pair even when one with the same key exists; a full list
-    // refuses it with an error box.
+    // refuses it with an error box or drops its oldest pair, as set.
     bool AddValue(const QString& key, const QString& value);
     // The value of the first pair whose key equals `key`; empty when none.
     void GetValue(const QString& key, QString& value) const;
@@ -65,10 +71,12 @@ public:
 private:
     int find(const QString& key) const;
     bool append(const QString& key, const QString& value);
+    void dropOldest();
 
     std::array<QString, Capacity> keys_;
     std::array<QString, Capacity> values_;
     int count_ = 0;
+    WhenFull whenFull_;
 };
 
 }  // namespace kv

@@ -3,10 +3,16 @@
 #include "launcher/OInfo.h"
 #include "launcher/kvStr.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
+#include <utility>
 
 namespace launcher {
 namespace {
@@ -14,6 +20,39 @@ namespace {
 const QString cdPrefix = QStringLiteral("[CD]");
 const QString urlPrefix = QStringLiteral("[URL]");
 constexpr int shown = 5;  // the shell's "show normally" window state
+
+// The caption is written over the glyph in the button's own font, so that
+// every button shows its caption alike whatever fonts the machine has.
+class CaptionButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QToolButton::paintEvent(event);
+        if (text().isEmpty()) return;
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+// One bold font for all captions: the form's family at the largest pixel
+// size (11 at most) at which the widest caption fits a button with a margin.
+QFont captionFont(const QStringList& captions, int buttonWidth) {
+    constexpr int margin = 6;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    for (int pixels = 11; pixels >= 6; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& caption : captions) widest = std::max(widest, metrics.horizontalAdvance(caption));
+        if (widest + 2 * margin <= buttonWidth) break;
+    }
+    return font;
+}
 
 }  // namespace
 
@@ -42,6 +81,19 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
     btnShape = makeButton("btnShape", 512, 314, 91, 28, true);
     btnZRTURL = makeButton("btnZRTURL", 465, 440, 148, 17, false);
 
+    const std::pair<QToolButton*, QString> captions[] = {
+        {btnMedia, QStringLiteral("CD-ROM")}, {btnBeam, QStringLiteral("Beams")},
+        {btnColumn, QStringLiteral("Columns")}, {btnTarvoxen, QStringLiteral("Beam-columns")},
+        {btnShape, QStringLiteral("Shapes")},
+    };
+    QStringList texts;
+    for (const auto& [button, caption] : captions) texts << caption;
+    const QFont font = captionFont(texts, btnMedia->width());
+    for (const auto& [button, caption] : captions) {
+        button->setText(caption);
+        button->setFont(font);
+    }
+
     StaticText1 = new QLabel(QStringLiteral("Version 2002 - v.3.0"), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->move(8, 420);
@@ -49,7 +101,7 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
 }
 
 QToolButton* TForm1::makeButton(const char* name, int x, int y, int width, int height, bool withGlyph) {
-    auto* button = new QToolButton(this);
+    auto* button = new CaptionButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(x, y, width, height);
     button->setAutoRaise(true);

@@ -1,5 +1,6 @@
 #pragma once
-// The launcher's window: the start picture with six buttons. What a button
+// The launcher's window: the start picture with six buttons; five show a
+// glyph with a caption written over it, all captions in one font. What a button
 // opens comes from the data file "merdat.dat" beside the program, read anew
 // on every press: a file relative to the launcher's folder, "[CD]" + a file on
 // mounted optical media, or "[URL]" + a web address.

@@ -229,5 +229,55 @@ TEST(ShippedAliasSettings, NameTheSectionDatabaseOfTheInstallTree) {
     const QDir stage(qEnvironmentVariable("SUITE_STAGE"));
     kv::TInfo settings;
     ASSERT_TRUE(settings.LoadFromFile(stage.filePath("suite/aliset/ldcfg.ini")));
-    EXPECT_EQ(kv::CleanPath(settings.GetValue("dbAliasPath")), stage.filePath("database"));
+    // Relative, so the tree can be moved.
+    EXPECT_EQ(settings.GetValue("dbAliasPath"), "database");
+    aliasset::TFormMain form(stage.filePath("suite/aliset"));
+    ASSERT_TRUE(form.ReadAliasPath());
+    EXPECT_EQ(form.AliasPath, QDir::cleanPath(stage.filePath("database")));
+}
+
+TEST_F(AliasUtility, RelativeAliasPathIsTakenFromTheTopOfTheInstallTree) {
+    const QString top = dir.filePath("tree");
+    const QString utility = top + "/suite/aliset";
+    ASSERT_TRUE(QDir().mkpath(utility));
+    const struct { const char* value; QString path; } cases[] = {
+        {"database", top + "/database"},
+        {"data\\shapes\\", top + "/data/shapes"},
+        {"./db", top + "/db"},
+        {"../elsewhere", dir.filePath("elsewhere")},
+        {"/srv/shapes", "/srv/shapes"},
+        {"\\\\server\\shapes", "//server/shapes"},
+    };
+    for (const auto& c : cases) {
+        testsupport::writeFile(utility + "/ldcfg.ini", QByteArray("dbAliasPath=") + c.value + "\n");
+        aliasset::TFormMain form(utility);
+        ASSERT_TRUE(form.ReadAliasPath()) << c.value;
+        EXPECT_EQ(form.AliasPath, QDir::toNativeSeparators(c.path)) << c.value;
+    }
+}
+
+// An unattended run never stops at a full log: the oldest entries go.
+TEST_F(AliasUtility, FullLogDropsItsOldestEntriesAndIsStillWritten) {
+    writeEngine(engineWithShape);
+    writeSettings("dbAliasPath=/srv/shapes\n");
+    const struct { int pairs; int firstKept; } cases[] = {{kv::TInfo::Capacity, 3}, {kv::TInfo::Capacity + 40, 43}};
+    for (const auto& c : cases) {
+        QByteArray old;
+        for (int i = 1; i <= c.pairs; ++i) old += "old " + QByteArray::number(i) + "Info=run " + QByteArray::number(i) + "\r\n";
+        testsupport::writeFile(logFile(), old);
+        boxes.clear();
+        EXPECT_EQ(runOnce(), 0);
+        EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join('|').toStdString();
+        const QList<LogEntry> entries = log();
+        ASSERT_EQ(entries.size(), kv::TInfo::Capacity);
+        EXPECT_EQ(entries.first().message, QString("run %1").arg(c.firstKept));
+        EXPECT_EQ(entries[kv::TInfo::Capacity - 2].message, "Action1 starting");
+        EXPECT_EQ(entries.last().message, "Action1 ending");
+        EXPECT_EQ(engine().aliasParameter("shape", "PATH"), QString("/srv/shapes"));
+    }
+    // Many runs later the log still takes each run's entries.
+    for (int run = 0; run < 3; ++run) EXPECT_EQ(runOnce(), 0);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_EQ(log().size(), kv::TInfo::Capacity);
+    EXPECT_EQ(log().first().message, QString("run %1").arg(43 + 6));
 }

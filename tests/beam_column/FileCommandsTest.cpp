@@ -7,11 +7,15 @@
 #include "frame/Check.h"
 #include "frame/ConfigFile.h"
 #include "frame/Global.h"
+#include "frame/HelpWindow.h"
 #include "frame/Splash.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QTextBrowser>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace frame;
 using namespace beam_column;
@@ -266,28 +270,50 @@ TEST_F(FileCommands, PrintCopyAndMetricSendTheirMessages) {
     EXPECT_EQ(main.State.NameField, QStringLiteral("Designation"));
 }
 
-TEST_F(FileCommands, HelpAndLauncherGoThroughTheShellWithWholePathsInTheirMessages) {
+TEST_F(FileCommands, LauncherGoesThroughTheShellWithItsWholePathInItsMessage) {
     TMainForm& main = make();
-    const QString help = exeDir + QStringLiteral("bcdhelpv0.html");
     const QString launcher = root + QStringLiteral("tbk/browser");
-    main.Contents1->trigger();
     main.MERLIXBrowser1->trigger();
-    EXPECT_EQ(shellCalls.calls, (QStringList{"document " + help, "program " + launcher + " in " + root + "tbk/"}));
+    EXPECT_EQ(shellCalls.calls, (QStringList{"program " + launcher + " in " + root + "tbk/"}));
     EXPECT_TRUE(boxes.boxes.isEmpty());
 
     for (const bool raise : {false, true}) {
         boxes.clear();
         shellCalls.result = false;
         shellCalls.raise = raise;
-        main.Contents1->trigger();
         main.MERLIXBrowser1->trigger();
-        EXPECT_EQ(boxes.texts(), (QStringList{"Unable to display help file " + help, "Unable to start browser " + launcher}));
-        for (const dialogs::RecordedBox& box : boxes.boxes) {
-            EXPECT_EQ(box.caption, QStringLiteral("Error"));
-            EXPECT_EQ(box.icon, dialogs::Icon::Error);
-        }
+        EXPECT_EQ(boxes.texts(), (QStringList{"Unable to start browser " + launcher}));
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("Error"));
+        EXPECT_EQ(boxes.boxes[0].icon, dialogs::Icon::Error);
     }
-    EXPECT_GT(help.size(), 100);
+}
+
+// Help needs no desktop browser: the page beside the program opens in the
+// program's own help window; a missing page gives the message with its whole path.
+TEST_F(FileCommands, OverviewShowsTheHelpPageInItsOwnWindowOrNamesTheMissingPage) {
+    TMainForm& main = make();
+    const QString help = exeDir + QStringLiteral("bcdhelpv0.html");
+    main.Contents1->trigger();
+    EXPECT_EQ(boxes.texts(), (QStringList{"Unable to display help file " + help}));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(boxes.boxes[0].icon, dialogs::Icon::Error);
+    EXPECT_EQ(main.findChild<HelpWindow*>(), nullptr);
+
+    boxes.clear();
+    testsupport::writeFile(help, "<html><head><title>Overview</title></head><body>Units</body></html>");
+    main.Contents1->trigger();
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_TRUE(shellCalls.calls.isEmpty());
+    auto* window = main.findChild<HelpWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->browser()->source(), QUrl::fromLocalFile(help));
+    EXPECT_TRUE(window->browser()->toPlainText().contains(QStringLiteral("Units")));
+    // A second request reuses the window.
+    main.Contents1->trigger();
+    EXPECT_EQ(main.findChildren<HelpWindow*>().size(), 1);
 }
 
 TEST_F(FileCommands, ClosingResetsTheShapeTableButExitDoesNot) {
@@ -325,9 +351,43 @@ TEST_F(FileCommands, FileOnTheCommandLineOpensAfterTheTabFormsAndTheSplash) {
         if (message == UM_LOADSTATE && !splashGoneAtLoad) splashGoneAtLoad = form->SplashForm == nullptr;
     });
     make(true, {path});
+    // Opened from the message loop, once the window is on the screen.
+    EXPECT_DOUBLE_EQ(form->State.DesignCf, beamColumnDefaults().CfSlot.Value);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->windowTitle() == QStringLiteral("Beam-Column Design - Start"); }));
     EXPECT_TRUE(splashGoneAtLoad);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Beam-Column Design - Start"));
     EXPECT_DOUBLE_EQ(form->State.DesignCf, 2500);
+}
+
+// A message about a bad file on the command line stands over the main window,
+// not over an empty screen.
+TEST_F(FileCommands, MessagesOfACommandLineFileComeOnceTheMainWindowIsOnTheScreen) {
+    struct WindowAtBox final : dialogs::DialogService {
+        std::function<bool()> windowShown;
+        QStringList texts;
+        QList<bool> shownAtBox;
+        void message(const QString&, const QString& text, dialogs::Icon) override {
+            texts << text;
+            shownAtBox << windowShown();
+        }
+        bool askYesNo(const QString&, const QString&) override { return false; }
+    } boxesSeen;
+    boxesSeen.windowShown = [this] {
+        return form && form->isVisible() && form->windowHandle() && form->windowHandle()->isExposed() &&
+               form->SplashForm == nullptr;
+    };
+    dialogs::ScopedService service(boxesSeen);
+    const QString missing = root + QStringLiteral("work/Missing.cfg");
+    const QString bad = testsupport::writeFile(root + QStringLiteral("work/Bad.cfg"), "not a design case");
+    for (const QString& file : {missing, bad}) {
+        boxesSeen.texts.clear();
+        boxesSeen.shownAtBox.clear();
+        make(true, {file});
+        EXPECT_TRUE(boxesSeen.texts.isEmpty()) << "no box inside the show event";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !boxesSeen.texts.isEmpty(); })) << file.toStdString();
+        EXPECT_EQ(boxesSeen.shownAtBox, QList<bool>(boxesSeen.texts.size(), true)) << boxesSeen.texts.join('|').toStdString();
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Beam-Column Design - Default"));
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
 TEST_F(FileCommands, PageSetupAndAboutAreModelessAndShownAgainAndAgain) {

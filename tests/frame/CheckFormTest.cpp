@@ -277,6 +277,27 @@ TEST_F(CheckForm, WithoutAFormatterOnlyTheHeaderIsFilled) {
     EXPECT_EQ(main->State.ReportCache.SectionName, "HSS");
 }
 
+// A "&" or "<" of the user's must not break the page: the header texts and
+// the section name go in escaped, once, whatever the formatter does next.
+TEST_F(CheckForm, HeaderTextsAndTheSectionNameGoInEscaped) {
+    writeTemplate("BI_C1U.HTM", "<HTML><BODY><P>&lt;COMPANY&gt;|&lt;PROJECT NAME&gt;|&lt;PROJECT AREA&gt;|"
+                                "&lt;AUTHOR&gt;|&lt;CHECKED&gt;</P><P>{Section}</P><P>end</P></BODY></HTML>");
+    const QString nasty = "A & B <Ltd>";
+    state().ReportCompany = state().ReportProjectName = state().ReportProjectArea = nasty;
+    state().ReportAuthor = state().ReportChecker = nasty;
+    state().ShapeName = "W<310>&97";
+    formatter = [](const DesignState&) {
+        steel::ReportFill fill;
+        fill.text("{Section}", "raw");  // already filled: nothing left to replace
+        return fill;
+    };
+    sendMessage(check.get(), UM_UPDATEREPORT);
+    EXPECT_EQ(shown(), QStringList(5, nasty).join('|') + "\nW<310>&97\nend");
+    EXPECT_TRUE(check->ReportText.contains("<P>W&lt;310&gt;&amp;97</P>"));
+    EXPECT_EQ(check->ReportText.count("A &amp; B &lt;Ltd&gt;"), 5);
+    EXPECT_EQ(state().ReportCache.SectionName, "W<310>&97");
+}
+
 TEST_F(CheckForm, ReplaceFloatUsesTheReportNumberFormats) {
     struct Case {
         double value;

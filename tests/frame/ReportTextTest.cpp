@@ -161,6 +161,22 @@ TEST(ReportHeader, TagsInOrderWithTheLocalesFormats) {
               "14.12.26");
 }
 
+TEST(ReportHeader, UsersTextsAreEscapedOnce) {
+    const QDateTime now(QDate(2026, 12, 14), QTime(9, 5, 7));
+    const struct { QString typed, html; } cases[] = {
+        {"A & B <Ltd>", "A &amp; B &lt;Ltd&gt;"},
+        {"\"Q\" &amp; R", "&quot;Q&quot; &amp;amp; R"},
+        {"Plain – café", "Plain – café"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const frame::ReportHeaderTexts header{c.typed, c.typed, c.typed, c.typed, c.typed};
+        const auto tags = frame::reportHeaderReplacements(header, now, QLocale::c());
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(tags[i].second, c.html) << tags[i].first.toStdString();
+        EXPECT_EQ(frame::reportSectionReplacement(c.typed), (QPair<QString, QString>{"{Section}", c.html}));
+    }
+}
+
 TEST(TemplateText, EndsAtTheFirstNulAndKeepsEightBitCharacters) {
     EXPECT_EQ(frame::templateText(QByteArray("<P>a\0b</P>", 10)), "<P>a");
     EXPECT_EQ(frame::templateText("caf\xE9 \x96 x"), QString::fromUtf8("café – x"));

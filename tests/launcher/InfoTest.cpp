@@ -103,6 +103,36 @@ TEST(Info, FileWithMoreThan500PairsRaisesInsteadOfLoadingPart) {
     EXPECT_EQ(info.Count(), TInfo::Capacity);
 }
 
+// A log keeps going: a full list drops its oldest pair for each new one,
+// silently, and a longer file loads its newest pairs.
+TEST(Info, ListThatDropsTheOldestKeepsTheNewestPairs) {
+    dialogs::RecordingDialogs boxes;
+    TInfo info(kv::WhenFull::DropOldest);
+    for (int i = 1; i <= TInfo::Capacity + 3; ++i) ASSERT_TRUE(info.AddValue("same", QString::number(i)));
+    EXPECT_EQ(info.Count(), TInfo::Capacity);
+    EXPECT_EQ(info.valueAt(0), "4");
+    EXPECT_EQ(info.valueAt(TInfo::Capacity - 1), QString::number(TInfo::Capacity + 3));
+    // A new key on a full list; an existing one is still replaced in place.
+    EXPECT_TRUE(info.SetValue("new", "n"));
+    EXPECT_EQ(info.valueAt(0), "5");
+    EXPECT_TRUE(info.SetValue("NEW", "m"));
+    EXPECT_EQ(info.Count(), TInfo::Capacity);
+    EXPECT_EQ(info.keyAt(TInfo::Capacity - 1), "NEW");
+    EXPECT_EQ(info.valueAt(0), "5");
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+
+    QTemporaryDir dir;
+    QByteArray text;
+    for (int i = 1; i <= TInfo::Capacity + 100; ++i) text += "k" + QByteArray::number(i) + "=v" + QByteArray::number(i) + "\n";
+    const QString over = testsupport::writeFile(dir.filePath("over.dat"), text);
+    TInfo log(kv::WhenFull::DropOldest);
+    EXPECT_TRUE(log.LoadFromFile(over));
+    EXPECT_EQ(log.Count(), TInfo::Capacity);
+    EXPECT_EQ(log.keyAt(0), "k101");
+    EXPECT_EQ(log.GetValue("k600"), "v600");
+    EXPECT_TRUE(log.GetValue("k100").isEmpty());
+}
+
 TEST(Info, SaveWritesCrLfLinesThatLoadBack) {
     QTemporaryDir dir;
     TInfo info;

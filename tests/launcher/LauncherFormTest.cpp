@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -69,6 +71,32 @@ TEST_F(LauncherForm, WindowCaptionSizeAndButtons) {
     EXPECT_EQ(form.StaticText1->text(), "Version 2002 - v.3.0");
     EXPECT_EQ(form.StaticText1->pos(), QPoint(8, 420));
     EXPECT_EQ(form.Image1->geometry(), QRect(0, 0, 615, 454));
+}
+
+// Every caption in one font, and each fits inside its button.
+TEST_F(LauncherForm, CaptionsShareOneFontAndFitTheirButtons) {
+    const QString glyph = QDir(qEnvironmentVariable("SUITE_STAGE")).filePath("tbk/btnTarvoxen.png");
+    ASSERT_TRUE(QFile::copy(glyph, folder + "/btnTarvoxen.png")) << glyph.toStdString();
+    launcher::TForm1 form(folder);
+    const struct { const char* name; const char* caption; } captions[] = {
+        {"btnMedia", "CD-ROM"}, {"btnBeam", "Beams"}, {"btnColumn", "Columns"},
+        {"btnTarvoxen", "Beam-columns"}, {"btnShape", "Shapes"},
+    };
+    const QFont font = form.btnMedia->font();
+    for (const auto& c : captions) {
+        QToolButton* found = button(form, c.name);
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_EQ(found->text(), c.caption);
+        EXPECT_EQ(found->font(), font) << c.name;
+        EXPECT_LE(found->fontMetrics().horizontalAdvance(found->text()), found->width()) << c.name;
+        EXPECT_LE(found->fontMetrics().height(), found->height()) << c.name;
+    }
+    EXPECT_GE(QFontInfo(font).pixelSize(), 6);
+    EXPECT_TRUE(button(form, "btnZRTURL")->text().isEmpty());
+    // The caption is drawn over the glyph.
+    const QImage withCaption = form.btnTarvoxen->grab().toImage();
+    form.btnTarvoxen->setText(QString());
+    EXPECT_NE(form.btnTarvoxen->grab().toImage(), withCaption);
 }
 
 TEST_F(LauncherForm, EachMessageWithItsCaptionAndTheInformationIcon) {

@@ -40,7 +40,7 @@ TEST(BuiltUp, DoubleAngleNamesAndTorsion) {
     const sections::Section& single = sectionstest::find(sections::readAngles(source()), "L203x152X25.4");
     const sections::Section ls = sections::doubleAngle(single, sections::AnglePair::ShortLegsBackToBack, 12);
     EXPECT_EQ(ls.designation, "2L203x152X25.4");
-    EXPECT_EQ(ls.imperial, "2L8X6X1");
+    EXPECT_EQ(ls.imperial, "2L8x6X1");
     EXPECT_EQ(ls.d, 152.0);  // the short legs stand back to back
     EXPECT_EQ(ls.J, 2 * single.J);
     EXPECT_DOUBLE_EQ(ls.yo, single.x - single.t / 2);

@@ -198,6 +198,7 @@ TEST(SectionDatabase, ShapeRowsAreCompleteAndFoundByTheNameSearch) {
     for (const IndexRow& row : indexRows()) {
         const auto shapes = query(database(), "SELECT * FROM " + quoted(row.shape) + " ORDER BY rowid");
         const int name = static_cast<int>(shapes.columns.indexOf("Designation"));
+        const int imperial = static_cast<int>(shapes.columns.indexOf("Name Imperial"));
         const int group = static_cast<int>(shapes.columns.indexOf("Group"));
         const int filter = static_cast<int>(shapes.columns.indexOf("Filter"));
         const bool keepX = row.code == "C" || row.code == "MC" || row.code == "PIPE";
@@ -210,6 +211,8 @@ TEST(SectionDatabase, ShapeRowsAreCompleteAndFoundByTheNameSearch) {
             EXPECT_EQ(s[0].toInt(), static_cast<int>(i + 1)) << where;
             EXPECT_TRUE(names.insert(designation).second) << "duplicate " << where;
             EXPECT_EQ(sections::searchableName(designation, keepX), designation) << where;
+            const QString imperialName = s[imperial].toString();
+            EXPECT_EQ(sections::searchableName(imperialName, keepX), imperialName) << where;
             EXPECT_EQ(s[filter].toInt(), 1) << where;
             EXPECT_TRUE(s[group].toInt() == 0 || s[group].toInt() == 1) << where;
             grouped += s[group].toInt();
@@ -237,7 +240,27 @@ TEST(SectionDatabase, StoresMillimetreUnits) {
     EXPECT_EQ(r.rows[0][3].toDouble(), 1550e9);
     EXPECT_DOUBLE_EQ(r.rows[0][4].toDouble(), 305 / (2 * 15.4));
     EXPECT_DOUBLE_EQ(r.rows[0][5].toDouble(), (307 - 2 * 15.4) / 9.91);
-    EXPECT_EQ(r.rows[0][6].toString(), "W12X65");
+    EXPECT_EQ(r.rows[0][6].toString(), "W12x65");
+}
+
+// A name typed in any letter case, put into the search's form, finds the
+// imperial name from its start.
+TEST(SectionDatabase, TypedImperialNamesAreFound) {
+    const struct { const char* table; const char* typed; bool keepX; const char* found; } cases[] = {
+        {"W", "w12x65", false, "W12x65"},
+        {"L", "l8x6x1", false, "L8x6X1"},
+        {"HSQC", "hss5x5x5/16", false, "HSS5x5X5/16"},
+        {"C", "c15x50", true, "C15X50"},
+        {"PIPE", "pipe26std", true, "PIPE26STD"},
+    };
+    for (const auto& c : cases) {
+        const QString search = sections::searchableName(c.typed, c.keepX);
+        const auto r = query(database(), "SELECT \"Name Imperial\" FROM " + quoted(c.table) +
+                                             " WHERE substr(\"Name Imperial\", 1, " +
+                                             QString::number(search.size()) + ") = '" + search + "'");
+        ASSERT_FALSE(r.rows.empty()) << c.typed;
+        EXPECT_EQ(r.rows[0][0].toString(), c.found) << c.typed;
+    }
 }
 
 TEST(SectionDatabase, GenerationIsDeterministic) {

@@ -20,7 +20,7 @@ TEST(Designation, FollowsTheNameSearchLetterCase) {
 
 TEST(Families, WideFlangeSpotValues) {
     const sections::Section& w = find(sections::readIShapes(source(), "W"), "W310x97");
-    EXPECT_EQ(w.imperial, "W12X65");
+    EXPECT_EQ(w.imperial, "W12x65");
     EXPECT_EQ(w.area, 12300.0);
     EXPECT_EQ(w.Zx, 1.59e6);
     EXPECT_EQ(w.Ix, 222e6);
@@ -67,7 +67,7 @@ TEST(Families, RatiosAndShearCentresPerFamily) {
     EXPECT_DOUBLE_EQ(o.hw, 219 / 7.62);
 
     const sections::Section& p = find(sections::readPipes(source()), "PIPE50XXS");
-    EXPECT_EQ(p.imperial, "Pipe2XXS");
+    EXPECT_EQ(p.imperial, "PIPE2XXS");
     EXPECT_EQ(p.d, 60.3);
     EXPECT_EQ(p.t, 10.3);
     EXPECT_DOUBLE_EQ(p.bt, 60.3 / 10.3);

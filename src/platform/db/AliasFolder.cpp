@@ -19,10 +19,12 @@ QString programFolder() {
 
 }  // namespace
 
-QString shippedDatabaseFolder() {
+QString shippedDatabaseFolder() { return shippedDatabaseFolder(programFolder()); }
+
+QString shippedDatabaseFolder(const QString& programFolder) {
     const QString overridden = qEnvironmentVariable("SUITE_SHAPE_DIR");
     if (!overridden.isEmpty()) return QDir::cleanPath(overridden);
-    return QDir::cleanPath(programFolder() + QStringLiteral("/../../database"));
+    return QDir::cleanPath(programFolder + QStringLiteral("/../../database"));
 }
 
 QString aliasFolder(const QString& alias) {
