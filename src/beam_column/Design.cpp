@@ -5,6 +5,7 @@
 #include "frame/DesignInputs.h"
 #include "frame/DesignState.h"
 #include "frame/DiagramLabels.h"
+#include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
 #include "frame/Main.h"
 #include "frame/Messages.h"
@@ -17,40 +18,6 @@
 #include <QMouseEvent>
 
 namespace beam_column {
-
-namespace {
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    return label;
-}
-
-QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* group = new QGroupBox(caption, parent);
-    group->setObjectName(QLatin1String(name));
-    group->setGeometry(geometry);
-    group->setMouseTracking(true);
-    return group;
-}
-
-// Every input may be 0 and has a hard upper limit.
-TLimitScroll* makeScroll(QWidget* parent, const char* name, const QString& title, const QString& dimension,
-                         QPoint at, double absMax, bool equalAbsMin) {
-    auto* scroll = new TLimitScroll(parent);
-    scroll->setObjectName(QLatin1String(name));
-    scroll->SetBounds(at.x(), at.y(), 216, 40);
-    scroll->SetTitle(title);
-    scroll->SetDimension(dimension);
-    scroll->SetAbsMin(0);
-    scroll->SetAbsMax(absMax);
-    scroll->SetEqualAbsMin(equalAbsMin);
-    scroll->SetEqualAbsMax(true);
-    return scroll;
-}
-
-}  // namespace
 
 TDesignForm::TDesignForm(frame::TMainForm& mainForm)
     : TChildForm(mainForm, QStringLiteral("Input"), QSize(620, 388)) {
@@ -65,27 +32,37 @@ void TDesignForm::createComponents() {
     setFont(frame::formFont());
     setMouseTracking(true);
 
+    using frame::LimitScrollRow;
+    using frame::makeGroup;
+    using frame::makeLabel;
+    using frame::makeLimitScroll;
+    // Every input may be 0 and has a hard upper limit.
     MomentGroup = makeGroup(this, "MomentGroup", QStringLiteral("Factored Applied Loads"), {4, 4, 257, 221});
-    Label3 = makeLabel(MomentGroup, "Label3", QStringLiteral("Compressive force:"), {8, 19, 90, 13});
-    CfScroll = makeScroll(MomentGroup, "CfScroll", QStringLiteral("Cf"), QStringLiteral("kN"), {18, 36}, 50000, true);
-    Label1 = makeLabel(MomentGroup, "Label1", QStringLiteral("Maximum moment about x-axis:"), {8, 85, 146, 13});
-    Mfx1Scroll = makeScroll(MomentGroup, "Mfx1Scroll", QStringLiteral("Mfx,max"), QStringLiteral("kN m"), {18, 102},
-                            50000, true);
-    Label2 = makeLabel(MomentGroup, "Label2", QStringLiteral("Maximum moment about y-axis:"), {8, 151, 146, 13});
-    Mfy1Scroll = makeScroll(MomentGroup, "Mfy1Scroll", QStringLiteral("Mfy,max"), QStringLiteral("kN m"), {18, 168},
-                            50000, true);
+    Label3 = makeLabel(MomentGroup, "Label3", QStringLiteral("Compressive force:"), QRect{8, 19, 90, 13});
+    CfScroll = makeLimitScroll(
+        MomentGroup, LimitScrollRow("CfScroll", {18, 36}, QStringLiteral("Cf"), QStringLiteral("kN")).limits(0, 50000));
+    Label1 = makeLabel(MomentGroup, "Label1", QStringLiteral("Maximum moment about x-axis:"), QRect{8, 85, 146, 13});
+    Mfx1Scroll = makeLimitScroll(
+        MomentGroup,
+        LimitScrollRow("Mfx1Scroll", {18, 102}, QStringLiteral("Mfx,max"), QStringLiteral("kN m")).limits(0, 50000));
+    Label2 = makeLabel(MomentGroup, "Label2", QStringLiteral("Maximum moment about y-axis:"), QRect{8, 151, 146, 13});
+    Mfy1Scroll = makeLimitScroll(
+        MomentGroup,
+        LimitScrollRow("Mfy1Scroll", {18, 168}, QStringLiteral("Mfy,max"), QStringLiteral("kN m")).limits(0, 50000));
 
     LengthGroup = makeGroup(this, "LengthGroup", QStringLiteral("Unsupported Lengths"), {4, 231, 257, 124});
-    LxScroll = makeScroll(LengthGroup, "LxScroll", QStringLiteral("Lx"), QStringLiteral("mm"), {18, 20}, 50000, true);
-    LyScroll = makeScroll(LengthGroup, "LyScroll", QStringLiteral("Ly"), QStringLiteral("mm"), {18, 70}, 50000, true);
+    LxScroll = makeLimitScroll(
+        LengthGroup, LimitScrollRow("LxScroll", {18, 20}, QStringLiteral("Lx"), QStringLiteral("mm")).limits(0, 50000));
+    LyScroll = makeLimitScroll(
+        LengthGroup, LimitScrollRow("LyScroll", {18, 70}, QStringLiteral("Ly"), QStringLiteral("mm")).limits(0, 50000));
 
     MatGroup = makeGroup(this, "MatGroup", QStringLiteral("Specified Material Properties"), {268, 281, 340, 74});
-    FyScroll = makeScroll(MatGroup, "FyScroll", QStringLiteral("Fy"), QStringLiteral("MPa"), {18, 20}, 2000, false);
+    // The yield strength may not be 0.
+    FyScroll = makeLimitScroll(
+        MatGroup,
+        LimitScrollRow("FyScroll", {18, 20}, QStringLiteral("Fy"), QStringLiteral("MPa")).limits(0, 2000, false));
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(268, 9, 340, 267);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1 = frame::makePanel(this, "Panel1", {268, 9, 340, 267}, QFrame::Panel | QFrame::Sunken);
 
     setTabOrder(CfScroll, Mfx1Scroll);
     setTabOrder(Mfx1Scroll, Mfy1Scroll);
@@ -112,7 +89,10 @@ void TDesignForm::createComponents() {
     // Moves over a group box (or passed up to it from a control inside) go to
     // the group's handler and stop there, so the form's own handler sees only
     // its free surface.
-    for (QGroupBox* group : {MomentGroup, LengthGroup, MatGroup}) group->installEventFilter(this);
+    for (QGroupBox* group : {MomentGroup, LengthGroup, MatGroup}) {
+        group->setMouseTracking(true);
+        group->installEventFilter(this);
+    }
 }
 
 void TDesignForm::FormCreate() {

@@ -7,6 +7,7 @@
 #include "frame/QuickCheck.h"
 #include "frame/ConfigRecord.h"
 #include "frame/DesignState.h"
+#include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
 #include "frame/Messages.h"
 
@@ -25,67 +26,6 @@
 namespace beam_column {
 
 namespace {
-
-QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
-    return box;
-}
-
-QWidget* makePanel(QWidget* parent, const char* name, QRect geometry) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameShape(QFrame::NoFrame);
-    panel->setGeometry(geometry);
-    return panel;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    return label;
-}
-
-// A radio button whose click handler runs when it becomes checked, whether
-// by the user or by the program; becoming unchecked runs nothing.
-QRadioButton* makeRadio(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-                        std::function<void()> onClick) {
-    auto* radio = new QRadioButton(caption, parent);
-    radio->setObjectName(QString::fromLatin1(name));
-    radio->setGeometry(geometry);
-    QObject::connect(radio, &QRadioButton::toggled, radio, [onClick = std::move(onClick)](bool checked) {
-        if (checked) onClick();
-    });
-    return radio;
-}
-
-// A check box whose click handler runs on every change of its state.
-QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-                     std::function<void()> onClick) {
-    auto* check = new QCheckBox(caption, parent);
-    check->setObjectName(QString::fromLatin1(name));
-    check->setGeometry(geometry);
-    QObject::connect(check, &QCheckBox::toggled, check, [onClick = std::move(onClick)](bool) { onClick(); });
-    return check;
-}
-
-// A value-entry control that may reach both of its hard limits.
-TLimitScroll* makeScroll(QWidget* parent, const char* name, int left, int top, const QString& title,
-                         const QString& dimension, double absMin, double absMax, std::function<void()> onChange) {
-    auto* scroll = new TLimitScroll(parent);
-    scroll->setObjectName(QString::fromLatin1(name));
-    scroll->SetBounds(left, top, 216, 40);
-    scroll->SetTitle(title);
-    if (!dimension.isEmpty()) scroll->SetDimension(dimension);
-    scroll->SetAbsMin(absMin);
-    scroll->SetAbsMax(absMax);
-    scroll->SetEqualAbsMin(true);
-    scroll->SetEqualAbsMax(true);
-    scroll->SetOnScrollChange([onChange = std::move(onChange)](QObject*) { onChange(); });
-    return scroll;
-}
 
 // Radio buttons that exclude each other only: automatic exclusion would
 // also take in the buttons of panels inside the same group box.
@@ -141,11 +81,23 @@ TOptionForm::TOptionForm(frame::TMainForm& mainForm) : TChildForm(mainForm, QStr
 }
 
 void TOptionForm::CreateControls() {
+    using frame::LimitScrollRow;
+    using frame::makeCheck;
+    using frame::makeGroup;
+    using frame::makeLabel;
+    using frame::makeLimitScroll;
+    using frame::makePanel;
+    using frame::makeRadio;
+    // Every factor may reach both of its hard limits.
     // Created in tab order: Kx, moments about x, Ky, moments about y.
-    GroupBox3 = makeGroupBox(this, "GroupBox3", QStringLiteral("Effective Length Factor for Lx"), {4, 4, 297, 63});
-    KxScroll = makeScroll(GroupBox3, "KxScroll", 24, 16, QStringLiteral("Kx"), {}, 0.5, 2.0, [this] { KxScrollChange(); });
+    GroupBox3 = makeGroup(this, "GroupBox3", QStringLiteral("Effective Length Factor for Lx"), {4, 4, 297, 63});
+    KxScroll = makeLimitScroll(
+        GroupBox3,
+        LimitScrollRow("KxScroll", {24, 16}, QStringLiteral("Kx")).limits(0.5, 2.0).onChange([this](QObject*) {
+            KxScrollChange();
+        }));
 
-    GroupBox2 = makeGroupBox(this, "GroupBox2", QStringLiteral("Moments about X-Axis"), {4, 71, 297, 285});
+    GroupBox2 = makeGroup(this, "GroupBox2", QStringLiteral("Moments about X-Axis"), {4, 71, 297, 285});
     Panel1 = makePanel(GroupBox2, "Panel1", {11, 13, 269, 62});
     TransRadioX = makeRadio(Panel1, "TransRadioX", QStringLiteral("No transverse loads between supports"),
                             {5, 1, 252, 20}, [this] { TransClickX(); });
@@ -160,23 +112,31 @@ void TOptionForm::CreateControls() {
                              [this] { SCurveClickX(); });
     DCurveRadioX = makeRadio(GroupBox2, "DCurveRadioX", QStringLiteral("Double curvature"), {136, 111, 105, 20},
                              [this] { DCurveClickX(); });
-    Mfx2Scroll = makeScroll(GroupBox2, "Mfx2Scroll", 24, 130, QStringLiteral("Mfx,min"), QStringLiteral("kN m"), 0,
-                            50000, [this] { Mfx2ScrollChange(); });
+    Mfx2Scroll = makeLimitScroll(
+        GroupBox2, LimitScrollRow("Mfx2Scroll", {24, 130}, QStringLiteral("Mfx,min"), QStringLiteral("kN m"))
+                       .limits(0, 50000)
+                       .onChange([this](QObject*) { Mfx2ScrollChange(); }));
     Label2 = makeLabel(GroupBox2, "Label2", QStringLiteral("Factors for nonuniform moment distribution:"),
                        {16, 176, 201, 13});
-    Omega1ScrollX = makeScroll(GroupBox2, "Omega1ScrollX", 24, 192, QStringLiteral("Omega1"), {}, 0.4, 1.0,
-                               [this] { Omega1ChangeX(); });
-    Omega1CheckX = makeCheck(GroupBox2, "Omega1CheckX", QStringLiteral("Auto"), {244, 216, 49, 20},
-                             [this] { Omega1ClickX(); });
-    Omega2ScrollX = makeScroll(GroupBox2, "Omega2ScrollX", 24, 238, QStringLiteral("Omega2"), {}, 1.0, 2.5,
-                               [this] { Omega2ChangeX(); });
-    Omega2CheckX = makeCheck(GroupBox2, "Omega2CheckX", QStringLiteral("Auto"), {244, 262, 49, 20},
-                             [this] { Omega2ClickX(); });
+    Omega1ScrollX = makeLimitScroll(GroupBox2, LimitScrollRow("Omega1ScrollX", {24, 192}, QStringLiteral("Omega1"))
+                                                   .limits(0.4, 1.0)
+                                                   .onChange([this](QObject*) { Omega1ChangeX(); }));
+    Omega1CheckX =
+        makeCheck(GroupBox2, "Omega1CheckX", QStringLiteral("Auto"), {244, 216, 49, 20}, [this] { Omega1ClickX(); });
+    Omega2ScrollX = makeLimitScroll(GroupBox2, LimitScrollRow("Omega2ScrollX", {24, 238}, QStringLiteral("Omega2"))
+                                                   .limits(1.0, 2.5)
+                                                   .onChange([this](QObject*) { Omega2ChangeX(); }));
+    Omega2CheckX =
+        makeCheck(GroupBox2, "Omega2CheckX", QStringLiteral("Auto"), {244, 262, 49, 20}, [this] { Omega2ClickX(); });
 
-    GroupBox4 = makeGroupBox(this, "GroupBox4", QStringLiteral("Effective Length Factor for Ly"), {311, 4, 297, 63});
-    KyScroll = makeScroll(GroupBox4, "KyScroll", 24, 16, QStringLiteral("Ky"), {}, 0.5, 2.0, [this] { KyScrollChange(); });
+    GroupBox4 = makeGroup(this, "GroupBox4", QStringLiteral("Effective Length Factor for Ly"), {311, 4, 297, 63});
+    KyScroll = makeLimitScroll(
+        GroupBox4,
+        LimitScrollRow("KyScroll", {24, 16}, QStringLiteral("Ky")).limits(0.5, 2.0).onChange([this](QObject*) {
+            KyScrollChange();
+        }));
 
-    GroupBox1 = makeGroupBox(this, "GroupBox1", QStringLiteral("Moments about Y-Axis"), {311, 71, 297, 219});
+    GroupBox1 = makeGroup(this, "GroupBox1", QStringLiteral("Moments about Y-Axis"), {311, 71, 297, 219});
     Panel2 = makePanel(GroupBox1, "Panel2", {11, 13, 277, 62});
     TransRadioY = makeRadio(Panel2, "TransRadioY", TransRadioX->text(), {5, 1, 252, 20}, [this] { TransClickY(); });
     DistRadioY = makeRadio(Panel2, "DistRadioY", DistRadioX->text(), {5, 21, 252, 20}, [this] { DistClickY(); });
@@ -186,14 +146,17 @@ void TOptionForm::CreateControls() {
                              [this] { SCurveClickY(); });
     DCurveRadioY = makeRadio(GroupBox1, "DCurveRadioY", QStringLiteral("Double curvature"), {136, 91, 105, 20},
                              [this] { DCurveClickY(); });
-    Mfy2Scroll = makeScroll(GroupBox1, "Mfy2Scroll", 24, 110, QStringLiteral("Mfy,min"), QStringLiteral("kN m"), 0,
-                            50000, [this] { Mfy2ScrollChange(); });
+    Mfy2Scroll = makeLimitScroll(
+        GroupBox1, LimitScrollRow("Mfy2Scroll", {24, 110}, QStringLiteral("Mfy,min"), QStringLiteral("kN m"))
+                       .limits(0, 50000)
+                       .onChange([this](QObject*) { Mfy2ScrollChange(); }));
     Label6 = makeLabel(GroupBox1, "Label6", QStringLiteral("Factor for nonuniform moment distribution:"),
                        {16, 156, 196, 13});
-    Omega1ScrollY = makeScroll(GroupBox1, "Omega1ScrollY", 24, 172, QStringLiteral("Omega1"), {}, 0.4, 1.0,
-                               [this] { Omega1ChangeY(); });
-    Omega1CheckY = makeCheck(GroupBox1, "Omega1CheckY", QStringLiteral("Auto"), {244, 196, 49, 20},
-                             [this] { Omega1ClickY(); });
+    Omega1ScrollY = makeLimitScroll(GroupBox1, LimitScrollRow("Omega1ScrollY", {24, 172}, QStringLiteral("Omega1"))
+                                                   .limits(0.4, 1.0)
+                                                   .onChange([this](QObject*) { Omega1ChangeY(); }));
+    Omega1CheckY =
+        makeCheck(GroupBox1, "Omega1CheckY", QStringLiteral("Auto"), {244, 196, 49, 20}, [this] { Omega1ClickY(); });
 
     makeExclusive(this, {TransRadioX, DistRadioX, ConcRadioX});
     makeExclusive(this, {SCurveRadioX, DCurveRadioX});

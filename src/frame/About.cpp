@@ -1,5 +1,6 @@
 #include "frame/About.h"
 
+#include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
 #include "frame/Pictures.h"
 #include "frame/ProgramDescription.h"
@@ -28,40 +29,28 @@ TAboutForm::TAboutForm(const ProgramDescription& program, QWidget* parent) : QDi
     setGeometry(315, 237, 401, 276);
     setFixedSize(401, 276);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 13, 81, 62);
-    Panel1->setFrameShape(QFrame::Box);
-    Panel1->setFrameShadow(QFrame::Plain);
+    Panel1 = makePanel(this, "Panel1", {8, 13, 81, 62}, QFrame::Box | QFrame::Plain);
     Panel1->setAutoFillBackground(true);
     QPalette white = Panel1->palette();
     white.setColor(QPalette::Window, Qt::white);
     Panel1->setPalette(white);
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(2, 5, 75, 52);
+    Image1 = makeLabel(Panel1, "Image1", QString(), QRect(2, 5, 75, 52));
     Image1->setPixmap(QPixmap::fromImage(drawLogo()));
 
-    Label1 = new QLabel(program.aboutTitle, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont titleFont = formFont(13);
+    // The title is set 10/8 the size of the form's font, in bold.
+    Label1 = makeLabel(this, "Label1", program.aboutTitle, QPoint(94, 13));
+    QFont titleFont = formFont(kFormFontPixelSize * 10 / 8);
     titleFont.setBold(true);
     Label1->setFont(titleFont);
-    Label1->move(94, 13);
     Label1->adjustSize();
 
-    Label3 = new QLabel(program.versionText, this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = makeLabel(this, "Label3", program.versionText, QPoint(95, 46));
     QFont bold = Label3->font();
     bold.setBold(true);
     Label3->setFont(bold);
-    Label3->move(95, 46);
     Label3->adjustSize();
 
-    Label2 = new QLabel(ownerNotice(), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(95, 61);
-    Label2->adjustSize();
+    Label2 = makeLabel(this, "Label2", ownerNotice(), QPoint(95, 61));
 
     Memo1 = new QPlainTextEdit(disclaimerText(), this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -71,9 +60,7 @@ TAboutForm::TAboutForm(const ProgramDescription& program, QWidget* parent) : QDi
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    Button1 = new QPushButton(QStringLiteral("&OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(156, 208, 81, 33);
+    Button1 = makeButton(this, "Button1", QStringLiteral("&OK"), {156, 208, 81, 33});
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { CloseAbout(); });
 }

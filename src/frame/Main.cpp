@@ -152,6 +152,10 @@ void TMainForm::createComponents() {
     AStatusBar->OnDrawPanel = [this](QPainter& painter, int panel, const QRect& rect) {
         DrawStatusPanel(painter, panel, rect);
     };
+    // A long section name widens its panel into the table panel.
+    AStatusBar->OnMeasurePanel = [this](int panel) {
+        return panel == 1 ? sectionPanelWidth(AStatusBar->fontMetrics(), State.ShapeName) : 0;
+    };
 
     SBProgBar = new QProgressBar(ClientArea);
     SBProgBar->setObjectName(QStringLiteral("SBProgBar"));

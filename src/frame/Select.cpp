@@ -1,8 +1,11 @@
 #include "frame/Select.h"
 
+#include "controls/PartHint.h"
 #include "controls/RScroll.h"
 #include "frame/Criteria.h"
 #include "frame/DesignState.h"
+#include "frame/FormBuilder.h"
+#include "frame/FormFont.h"
 #include "frame/Main.h"
 #include "frame/Messages.h"
 #include "platform/db/DatabaseError.h"
@@ -31,21 +34,6 @@ const QString kIndexTableName = QStringLiteral("Index.db");
 const QString kFilterField = QStringLiteral("Filter");
 const QString kSectionCountText = QStringLiteral("Number of sections in table: ");
 
-QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, QRect place) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(place);
-    return box;
-}
-
-QComboBox* dropDownList(QWidget* parent, const char* name, QRect place) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(false);
-    combo->setGeometry(place);
-    return combo;
-}
-
 }  // namespace
 
 TSelectForm::TSelectForm(TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Sections"), QSize(622, 388)) {
@@ -63,44 +51,39 @@ TSelectForm::TSelectForm(TMainForm& mainForm) : TChildForm(mainForm, QStringLite
 }
 
 void TSelectForm::createComponents() {
+    setFont(formFont());
     const auto criterionBox = [this](const char* boxName, const QString& title, int top, const char* labelName,
-                                     QLabel*& label, const char* comboName, QComboBox*& combo, TRangeScroll*& scroll) {
-        QGroupBox* box = groupBox(this, boxName, title, QRect(10, top, 238, 91));
-        label = new QLabel(QStringLiteral("Parameter:"), box);
-        label->setObjectName(QLatin1String(labelName));
-        label->move(11, 20);
-        combo = dropDownList(box, comboName, QRect(84, 16, 143, 21));
-        scroll = new TRangeScroll(box);
-        scroll->setGeometry(10, 42, 216, 40);
+                                     QLabel*& label, const char* comboName, QComboBox*& combo,
+                                     const char* scrollName, TRangeScroll*& scroll) {
+        QGroupBox* box = makeGroup(this, boxName, title, QRect(10, top, 238, 91));
+        label = makeLabel(box, labelName, QStringLiteral("Parameter:"), QPoint(11, 20));
+        combo = makeDropDownList(box, comboName, QRect(84, 16, 143, 21));
+        scroll = makeRangeScroll(box, RangeScrollRow(scrollName, {10, 42}).onChange([this](QObject* sender) {
+            OnScrollChange(sender);
+        }));
         scroll->SetParams(0, 100, 0, 100, 1);
         scroll->SetAbsLimits(false, false, 0, 0);
-        scroll->SetOnScrollChange([this](QObject* sender) { OnScrollChange(sender); });
         return box;
     };
     GroupBox1 = criterionBox("GroupBox1", QStringLiteral("First Criteria"), 8, "Label3", Label3, "PrimaryCombo",
-                             PrimaryCombo, PrScroll);
-    PrScroll->setObjectName(QStringLiteral("PrScroll"));
+                             PrimaryCombo, "PrScroll", PrScroll);
     GroupBox2 = criterionBox("GroupBox2", QStringLiteral("Second Criteria"), 107, "Label5", Label5, "SecondaryCombo",
-                             SecondaryCombo, SeScroll);
-    SeScroll->setObjectName(QStringLiteral("SeScroll"));
+                             SecondaryCombo, "SeScroll", SeScroll);
     GroupBox4 = criterionBox("GroupBox4", QStringLiteral("Third Criteria"), 206, "Label4", Label4, "TertiaryCombo",
-                             TertiaryCombo, TeScroll);
-    TeScroll->setObjectName(QStringLiteral("TeScroll"));
+                             TertiaryCombo, "TeScroll", TeScroll);
 
-    GroupBox3 = groupBox(this, "GroupBox3", QStringLiteral("Select by Name"), QRect(11, 305, 237, 51));
-    SearchEdit = new QLineEdit(GroupBox3);
-    SearchEdit->setObjectName(QStringLiteral("SearchEdit"));
-    SearchEdit->setGeometry(12, 20, 213, 21);
-    SearchEdit->setToolTip(QStringLiteral("Type Shape Name | Type name of desired shape"));
+    GroupBox3 = makeGroup(this, "GroupBox3", QStringLiteral("Select by Name"), QRect(11, 305, 237, 51));
+    SearchEdit = makeEdit(GroupBox3, "SearchEdit", QRect(12, 20, 213, 21));
+    controls::setPartHint(SearchEdit, QStringLiteral("Type Shape Name | Type name of desired shape"));
     // The edit starts with a text, so emptying it at creation runs the name
     // search once over the first table.
     SearchEdit->setText(QStringLiteral("SearchEdit"));
 
-    GroupBox6 = groupBox(this, "GroupBox6", QStringLiteral("Shape Table"), QRect(262, 8, 342, 49));
-    SectCombo = dropDownList(GroupBox6, "SectCombo", QRect(12, 19, 316, 21));
-    SectCombo->setToolTip(QStringLiteral("Select Table | Select a shape table"));
+    GroupBox6 = makeGroup(this, "GroupBox6", QStringLiteral("Shape Table"), QRect(262, 8, 342, 49));
+    SectCombo = makeDropDownList(GroupBox6, "SectCombo", QRect(12, 19, 316, 21));
+    controls::setPartHint(SectCombo, QStringLiteral("Select Table | Select a shape table"));
 
-    GroupBox5 = groupBox(this, "GroupBox5", QStringLiteral("Sections"), QRect(262, 63, 342, 293));
+    GroupBox5 = makeGroup(this, "GroupBox5", QStringLiteral("Sections"), QRect(262, 63, 342, 293));
     IndexTable = new db::Table(this);
     FormatTable = new db::Table(this);
     ShapeTable = new db::Table(this);
@@ -109,7 +92,7 @@ void TSelectForm::createComponents() {
     ShapeGrid = new QTableView(GroupBox5);
     ShapeGrid->setObjectName(QStringLiteral("ShapeGrid"));
     ShapeGrid->setGeometry(12, 22, 321, 259);
-    ShapeGrid->setToolTip(QStringLiteral("Select Shape | Select shapes from the table"));
+    controls::setPartHint(ShapeGrid, QStringLiteral("Select Shape | Select shapes from the table"));
     ShapeGrid->setModel(ShapeSource);
     ShapeGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ShapeGrid->setSelectionBehavior(QAbstractItemView::SelectRows);

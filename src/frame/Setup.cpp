@@ -2,6 +2,7 @@
 
 #include "controls/EntryEdit.h"
 #include "frame/DesignState.h"
+#include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
 #include "frame/Global.h"
 #include "frame/Main.h"
@@ -59,26 +60,6 @@ double steppedMargin(double margin, UpDownButton button) {
     return down < 0.000001 ? kMarginMin : down;
 }
 
-namespace {
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int x, int y) {
-    auto* result = new QLabel(caption, parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->move(x, y);
-    result->adjustSize();
-    return result;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name, QRect geometry, int maxLength = 32767) {
-    auto* result = new QLineEdit(parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setGeometry(geometry);
-    result->setMaxLength(maxLength);
-    return result;
-}
-
-}  // namespace
-
 TSetupForm::TSetupForm(DesignState& state, TMainForm* mainForm, QWidget* parent)
     : QDialog(parent), MessageTarget(QStringLiteral("Setup")), State(state), MainForm(mainForm) {
     setObjectName(QStringLiteral("SetupForm"));
@@ -88,32 +69,30 @@ TSetupForm::TSetupForm(DesignState& state, TMainForm* mainForm, QWidget* parent)
     setGeometry(289, 184, 416, 344);
     setFixedSize(416, 344);
 
-    Label9 = label(this, "Label9", QStringLiteral("Company:"), 10, 10);
-    CompanyEdit = edit(this, "CompanyEdit", {90, 8, 307, 21}, 100);
-    Label1 = label(this, "Label1", QStringLiteral("Project Name:"), 10, 36);
-    PNameEdit = edit(this, "PNameEdit", {88, 34, 307, 21}, 100);
-    Label2 = label(this, "Label2", QStringLiteral("Project Area:"), 10, 62);
-    PAreaEdit = edit(this, "PAreaEdit", {88, 60, 307, 21}, 100);
-    Label3 = label(this, "Label3", QStringLiteral("Author:"), 10, 88);
-    PAuthEdit = edit(this, "PAuthEdit", {88, 86, 113, 21}, 80);
-    Label4 = label(this, "Label4", QStringLiteral("Checked By:"), 230, 88);
-    PChkEdit = edit(this, "PChkEdit", {302, 86, 93, 21}, 80);
+    Label9 = makeLabel(this, "Label9", QStringLiteral("Company:"), QPoint(10, 10));
+    CompanyEdit = makeEdit(this, "CompanyEdit", {90, 8, 307, 21}, 100);
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Project Name:"), QPoint(10, 36));
+    PNameEdit = makeEdit(this, "PNameEdit", {88, 34, 307, 21}, 100);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Project Area:"), QPoint(10, 62));
+    PAreaEdit = makeEdit(this, "PAreaEdit", {88, 60, 307, 21}, 100);
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Author:"), QPoint(10, 88));
+    PAuthEdit = makeEdit(this, "PAuthEdit", {88, 86, 113, 21}, 80);
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Checked By:"), QPoint(230, 88));
+    PChkEdit = makeEdit(this, "PChkEdit", {302, 86, 93, 21}, 80);
 
-    Margins = new QGroupBox(QStringLiteral("Margins"), this);
-    Margins->setObjectName(QStringLiteral("Margins"));
-    Margins->setGeometry(10, 116, 295, 191);
+    Margins = makeGroup(this, "Margins", QStringLiteral("Margins"), {10, 116, 295, 191});
     Image1 = new QLabel(Margins);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(90, 42, 111, 115);
     Image1->setPixmap(QPixmap::fromImage(drawPageSketch()));
-    Label5 = label(Margins, "Label5", QStringLiteral("Left:"), 36, 66);
-    Label6 = label(Margins, "Label6", QStringLiteral("Top:"), 100, 16);
-    Label7 = label(Margins, "Label7", QStringLiteral("Right:"), 222, 66);
-    Label8 = label(Margins, "Label8", QStringLiteral("Bottom:"), 96, 166);
-    LMargEdit = edit(Margins, "LMargEdit", {24, 84, 37, 21});
-    TMargEdit = edit(Margins, "TMargEdit", {132, 14, 37, 21});
-    RMargEdit = edit(Margins, "RMargEdit", {212, 84, 37, 21});
-    BMargEdit = edit(Margins, "BMargEdit", {138, 164, 37, 21});
+    Label5 = makeLabel(Margins, "Label5", QStringLiteral("Left:"), QPoint(36, 66));
+    Label6 = makeLabel(Margins, "Label6", QStringLiteral("Top:"), QPoint(100, 16));
+    Label7 = makeLabel(Margins, "Label7", QStringLiteral("Right:"), QPoint(222, 66));
+    Label8 = makeLabel(Margins, "Label8", QStringLiteral("Bottom:"), QPoint(96, 166));
+    LMargEdit = makeEdit(Margins, "LMargEdit", {24, 84, 37, 21});
+    TMargEdit = makeEdit(Margins, "TMargEdit", {132, 14, 37, 21});
+    RMargEdit = makeEdit(Margins, "RMargEdit", {212, 84, 37, 21});
+    BMargEdit = makeEdit(Margins, "BMargEdit", {138, 164, 37, 21});
 
     const auto upDown = [this](const char* name, QRect geometry, void (TSetupForm::*handler)(UpDownButton)) {
         auto* result = new TUpDown(Margins);
@@ -130,13 +109,9 @@ TSetupForm::TSetupForm(DesignState& state, TMainForm* mainForm, QWidget* parent)
     UpDown3 = upDown("UpDown3", {176, 164, 16, 21}, &TSetupForm::BMargClick);
     UpDown2->Position = 140;
 
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(316, 236, 83, 25);
+    OKButton = makeButton(this, "OKButton", QStringLiteral("&OK"), {316, 236, 83, 25});
     OKButton->setAutoDefault(false);
-    CancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(316, 266, 83, 25);
+    CancelButton = makeButton(this, "CancelButton", QStringLiteral("&Cancel"), {316, 266, 83, 25});
     CancelButton->setAutoDefault(false);
     connect(OKButton, &QPushButton::clicked, this, [this] { dialogs::guarded([this] { OnOKClick(); }); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { dialogs::guarded([this] { OnCancelClick(); }); });

@@ -1,5 +1,6 @@
 #include "frame/Splash.h"
 
+#include "frame/FormBuilder.h"
 #include "platform/dialogs/DialogService.h"
 
 #include <QDir>
@@ -20,9 +21,7 @@ TSplashForm::TSplashForm(QSize screenSize, const QString& caption, const QImage&
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("SplashForm"));
     setWindowTitle(caption);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, -2, 403, 181);
+    Image1 = makeLabel(this, "Image1", QString(), QRect(0, -2, 403, 181));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap::fromImage(storedPicture));
     SplashProgress = new QProgressBar(this);

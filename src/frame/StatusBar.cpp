@@ -8,12 +8,36 @@ namespace frame {
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
 
+namespace {
+
+// Room the panel's frame and the text's inset take: the text is drawn in the
+// panel less 1 pixel on the left and 2 on the right.
+constexpr int kPanelBorders = 3;
+// The status text right of the name.
+constexpr int kStatusRoom = 70;
+
+}  // namespace
+
 QRect TStatusBar::panelRect(int panel) const {
+    const qsizetype count = Panels.size();
+    if (panel < 0 || panel >= count) return {};
+    QList<int> widths;
     int left = 0;
-    for (int i = 0; i < panel && i < Panels.size(); ++i) left += Panels[i].Width;
-    const bool last = panel == Panels.size() - 1;
-    const int width = last ? qMax(0, this->width() - left) : Panels[panel].Width;
-    return {left, 0, width, height()};
+    for (qsizetype i = 0; i < count; ++i) {
+        widths << (i == count - 1 ? qMax(0, width() - left) : Panels[i].Width);
+        left += widths.last();
+    }
+    // Each panel, from the last one back, takes what its content lacks from
+    // the panel before it.
+    for (qsizetype i = count - 1; i > 0 && OnMeasurePanel; --i) {
+        const int lack = qMin(OnMeasurePanel(int(i)) - widths[i], widths[i - 1]);
+        if (lack <= 0) continue;
+        widths[i] += lack;
+        widths[i - 1] -= lack;
+    }
+    left = 0;
+    for (int i = 0; i < panel; ++i) left += widths[i];
+    return {left, 0, widths[panel], height()};
 }
 
 void TStatusBar::paintEvent(QPaintEvent*) {
@@ -38,14 +62,20 @@ void TStatusBar::paintEvent(QPaintEvent*) {
 
 SectionPanelLayout sectionPanelLayout(const QRect& panel, const QString& shapeName, bool sectionOK) {
     SectionPanelLayout layout;
-    layout.shapeRect = panel.adjusted(0, 0, -70, 0);
+    layout.shapeRect = panel.adjusted(0, 0, -kStatusRoom, 0);
     layout.statusRect = QRect(QPoint(layout.shapeRect.right() + 1 + 2, panel.top()), panel.bottomRight());
-    // The whole name, however long: the painter clips what does not fit.
+    // The whole name, however long: the bar makes the panel wide enough
+    // (sectionPanelWidth).
     layout.shapeText = QStringLiteral("Selected Shape: ") + shapeName;
     layout.shapeColor = QColor(0, 0, 255);
     layout.statusText = sectionOK ? QStringLiteral("OK") : QStringLiteral("NOT OK");
     layout.statusColor = sectionOK ? QColor(0, 0, 0) : QColor(255, 0, 0);
     return layout;
+}
+
+int sectionPanelWidth(const QFontMetrics& metrics, const QString& shapeName) {
+    const QString text = sectionPanelLayout(QRect(), shapeName, true).shapeText;
+    return metrics.horizontalAdvance(text) + kStatusRoom + kPanelBorders;
 }
 
 }  // namespace frame

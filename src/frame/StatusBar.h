@@ -1,8 +1,10 @@
 #pragma once
 // The status bar of a design program: panels of fixed width with a text each,
 // the last one running to the bar's right end; a panel can be drawn by the
-// program through OnDrawPanel.
+// program through OnDrawPanel. A panel whose content needs more room than it
+// has (OnMeasurePanel) takes it from the panel before it.
 #include <QColor>
+#include <QFontMetrics>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -28,6 +30,9 @@ public:
     QList<TStatusPanel> Panels;
     // Called for every owner-drawn panel with the painter and the panel's rectangle.
     std::function<void(QPainter& painter, int panel, const QRect& rect)> OnDrawPanel;
+    // The width a panel needs for its content, asked whenever the panels are
+    // laid out; 0 or less for no need beyond its own width.
+    std::function<int(int panel)> OnMeasurePanel;
 
     QRect panelRect(int panel) const;
 
@@ -48,5 +53,9 @@ struct SectionPanelLayout {
 };
 
 SectionPanelLayout sectionPanelLayout(const QRect& panel, const QString& shapeName, bool sectionOK);
+
+// The width the selected-section panel needs to show the whole name in the
+// given font, its borders included.
+int sectionPanelWidth(const QFontMetrics& metrics, const QString& shapeName);
 
 }  // namespace frame

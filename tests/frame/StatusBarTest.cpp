@@ -47,3 +47,30 @@ TEST(StatusBar, LastPanelRunsToTheRightEndAndOwnerDrawnPanelsGoToTheHandler) {
     EXPECT_EQ(image.pixelColor(500, 9), QColor(Qt::green));
     EXPECT_NE(image.pixelColor(200, 9), QColor(Qt::green));
 }
+
+TEST(StatusBar, APanelThatNeedsMoreRoomTakesItFromThePanelBefore) {
+    TStatusBar bar;
+    bar.resize(629, 19);
+    bar.Panels = {TStatusPanel{QStringLiteral("Table"), 375, false}, TStatusPanel{QStringLiteral("Select"), 75, true}};
+    const QString name = QStringLiteral("2L3-1/2X2-1/2X5/16X3/8LLBB");
+    const int need = sectionPanelWidth(bar.fontMetrics(), name);
+    EXPECT_EQ(need, bar.fontMetrics().horizontalAdvance(QStringLiteral("Selected Shape: ") + name) + 73);
+
+    // Needs within the panel's width change nothing; a larger need moves the
+    // border between the panels; no panel goes below nothing.
+    const struct {
+        int need;
+        QRect table;
+        QRect select;
+    } cases[] = {
+        {0, {0, 0, 375, 19}, {375, 0, 254, 19}},
+        {254, {0, 0, 375, 19}, {375, 0, 254, 19}},
+        {300, {0, 0, 329, 19}, {329, 0, 300, 19}},
+        {1000, {0, 0, 0, 19}, {0, 0, 629, 19}},
+    };
+    for (const auto& c : cases) {
+        bar.OnMeasurePanel = [&](int panel) { return panel == 1 ? c.need : 0; };
+        EXPECT_EQ(bar.panelRect(0), c.table) << c.need;
+        EXPECT_EQ(bar.panelRect(1), c.select) << c.need;
+    }
+}
