@@ -1,8 +1,8 @@
 #include "beam_column/BeamColumnCheck.h"
 
-#include "beam_column/ShapeFamily.h"
-#include "frame/ColumnCurve.h"
-#include "frame/LateralTorsionalBuckling.h"
+#include "steel/ShapeCodes.h"
+#include "steel/ColumnCurve.h"
+#include "steel/LateralTorsionalBuckling.h"
 #include "platform/math/FloatGuard.h"
 
 #include <numbers>
@@ -28,12 +28,12 @@ struct StrongAxis {
 // where the opposite test would keep phi Mp.
 StrongAxis strongAxis(double phi, double Mp, double Mu) {
     StrongAxis result;
-    if (frame::elasticBucklingGoverns(Mp, Mu)) {
+    if (steel::elasticBucklingGoverns(Mp, Mu)) {
         result.resistance = phi * Mu;
         return result;
     }
     result.elastic = false;
-    result.inelastic = frame::inelasticBucklingMoment(phi, Mp, Mu);
+    result.inelastic = steel::inelasticBucklingMoment(phi, Mp, Mu);
     result.resistance = phi * Mp < result.inelastic ? phi * Mp : result.inelastic;
     return result;
 }
@@ -45,7 +45,7 @@ double bucklingLoad(double modulusE, double I, double length) {
 }
 
 BeamColumnResult unguardedCheck(const BeamColumnInput& in) {
-    const SectionValues& s = in.Section;
+    const steel::Section& s = in.Section;
     const double phi = in.Phi;
     const double fy = in.DesignFy;
     const double n = in.ExponentN;
@@ -99,7 +99,7 @@ BeamColumnResult unguardedCheck(const BeamColumnInput& in) {
     r.InteractionOK = r.InteractionSum <= 1;
     r.StrengthOK = r.CompressionOK && r.MomentXOK && r.MomentYOK && r.InteractionOK;
 
-    if (isIShapedFamily(in.ShapeCode) && in.FlexuralClass == 1) {
+    if (steel::isIShaped(in.ShapeCode) && in.FlexuralClass == 1) {
         r.BetaX = 0.85;
         r.BetaY = 0.6;
     }
@@ -158,17 +158,17 @@ BeamColumnResult checkBeamColumn(const BeamColumnInput& input) {
     return fpmath::guarded([&] { return unguardedCheck(input); });
 }
 
-double columnCurveExponent(bool classHTable) { return frame::columnCurveExponent(classHTable); }
+double columnCurveExponent(bool classHTable) { return steel::columnCurveExponent(classHTable); }
 
-double slendernessFactor(double fy, double modulusE) { return frame::slendernessFactor(fy, modulusE); }
+double slendernessFactor(double fy, double modulusE) { return steel::slendernessFactor(fy, modulusE); }
 
 double compressiveResistance(double phi, double area, double fy, double n, double lambda) {
-    return frame::compressiveResistance(phi, area, fy, lambda, n);
+    return steel::compressiveResistance(phi, area, fy, lambda, n);
 }
 
 double elasticBucklingMoment(double omega2, double length, double modulusE, double modulusG,
                              double Iy, double Cw, double J) {
-    return frame::elasticCriticalMoment(omega2, length, modulusE, modulusG, Iy, Cw, J);
+    return steel::elasticCriticalMoment(omega2, length, modulusE, modulusG, Iy, Cw, J);
 }
 
 double strongAxisResistance(double phi, double Mp, double Mu) {

@@ -8,8 +8,8 @@
 //
 // The result holds every intermediate value, so the status check, the report
 // and anything else that shows the numbers read them from one computation.
-#include "beam_column/SectionValues.h"
-#include "frame/ColumnCurve.h"
+#include "steel/Section.h"
+#include "steel/ColumnCurve.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@ struct BeamColumnInput {
     // anything else the elastic moduli Sx, Sy, class 4 with no further
     // reduction.
     int FlexuralClass = 1;
-    SectionValues Section;  // reads A, rx, ry, Ix, Iy, Sx, Sy, Zx, Zy, J, Cw
+    steel::Section Section;  // reads A, rx, ry, Ix, Iy, Sx, Sy, Zx, Zy, J, Cw
 
     double DesignCf = 6000;  // factored compressive force, kN
     double DesignMfx = 4000;  // maximum factored moments, kN m
@@ -39,7 +39,7 @@ struct BeamColumnInput {
     double ModulusE = 200000;  // MPa
     double ModulusG = 77000;  // MPa
     double Phi = 0.9;  // resistance factor
-    double ExponentN = frame::kColumnCurveExponent;  // see columnCurveExponent
+    double ExponentN = steel::kColumnCurveExponent;  // see columnCurveExponent
 };
 
 struct BeamColumnResult {

@@ -1,7 +1,7 @@
 #include "beam_column/Classification.h"
 
-#include "beam_column/ShapeFamily.h"
-#include "frame/ElementClass.h"
+#include "steel/ShapeCodes.h"
+#include "steel/ElementClass.h"
 #include "platform/math/FloatGuard.h"
 
 #include <algorithm>
@@ -11,33 +11,33 @@ namespace beam_column {
 namespace {
 
 int iShapeClass(const ClassificationInput& in) {
-    const SectionValues& s = in.Section;
+    const steel::Section& s = in.Section;
     const double fy = in.DesignFy;
-    const int flange = frame::elementClass(s.bOverT, frame::iShapeFlangeLimits(fy));
+    const int flange = steel::elementClass(s.bt, steel::iShapeFlangeLimits(fy));
 
     // Axial load ratio, capped at the squash load.
     double load = 1000 * in.DesignCf;
     if (s.A * fy < load) load = s.A * fy;
     const double p = load / (s.A * fy);
-    const int web = frame::elementClass(s.hOverW, frame::iShapeWebLimits(fy, p));
+    const int web = steel::elementClass(s.hw, steel::iShapeWebLimits(fy, p));
     return std::max(flange, web);
 }
 
 int rectangularHollowClass(const ClassificationInput& in) {
-    return frame::elementClass(in.Section.hOverW, frame::rectangularWallLimits(in.DesignFy));
+    return steel::elementClass(in.Section.hw, steel::rectangularWallLimits(in.DesignFy));
 }
 
 int circularHollowClass(const ClassificationInput& in, ClassKind kind) {
-    const SectionValues& s = in.Section;
-    const double ratio = in.ShapeCode == "PIPE" ? s.d / s.t : s.hOverW;
-    if (kind == ClassKind::Axial) return frame::circularWallAxialClass(ratio, in.DesignFy);
-    return frame::elementClass(ratio, frame::circularWallLimits(in.DesignFy));
+    const steel::Section& s = in.Section;
+    const double ratio = in.ShapeCode == "PIPE" ? s.d / s.t : s.hw;
+    if (kind == ClassKind::Axial) return steel::circularWallAxialClass(ratio, in.DesignFy);
+    return steel::elementClass(ratio, steel::circularWallLimits(in.DesignFy));
 }
 
 int unguardedSectionClass(const ClassificationInput& in, ClassKind kind) {
-    if (isIShapedFamily(in.ShapeCode)) return iShapeClass(in);
-    if (isRectangularHollowFamily(in.ShapeCode)) return rectangularHollowClass(in);
-    if (isCircularHollowFamily(in.ShapeCode)) return circularHollowClass(in, kind);
+    if (steel::isIShaped(in.ShapeCode)) return iShapeClass(in);
+    if (steel::isRectangularHollow(in.ShapeCode)) return rectangularHollowClass(in);
+    if (steel::isCircularHollow(in.ShapeCode)) return circularHollowClass(in, kind);
     return 4;
 }
 
@@ -48,7 +48,7 @@ int sectionClass(const ClassificationInput& input, ClassKind kind) {
 }
 
 int adjustedFlexuralClass(std::string_view shapeCode, int flexuralClass, double designCf) {
-    if (isCircularHollowFamily(shapeCode) && designCf > 0) return 3;
+    if (steel::isCircularHollow(shapeCode) && designCf > 0) return 3;
     return flexuralClass;
 }
 

@@ -3,7 +3,7 @@
 // family: classes 1 and 2 may use plastic moduli, class 3 elastic moduli, and
 // class 4 (slender elements) is left out of the candidate curves. Every limit
 // lets a ratio equal to it pass; a ratio above the class 3 limit is class 4.
-#include "beam_column/SectionValues.h"
+#include "steel/Section.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +16,7 @@ struct ClassificationInput {
     std::string ShapeCode;  // family code of the shape table
     // Reads A, b/t and h/w (the wall ratio of HRE, HSQ and HRO), and d and t
     // of a pipe, whose ratio is d / t.
-    SectionValues Section;
+    steel::Section Section;
     double DesignCf = 0;  // factored compressive force, kN
     double DesignFy = 0;  // yield strength, MPa
 };

@@ -41,8 +41,6 @@ Omega1 omega1(LoadCase loadCase, double kappa, double maxMoment) {
     return {0.85, omega1_case::ConcentratedLoad};
 }
 
-double omega2(double kappa) { return std::min(1.75 + 1.05 * kappa + 0.3 * kappa * kappa, 2.5); }
-
 double truncateToHundredths(double value) {
     const double hundredths = value * 100;
     const double nearest = std::round(hundredths);

@@ -6,8 +6,12 @@
 //
 // Moments in kN m. The minimum end moment is signed: negative when the member
 // bends in single curvature about that axis.
+#include "steel/MomentGradient.h"
 
 namespace beam_column {
+
+// omega2 about x from kappa: the formula every program shares.
+using steel::omega2;
 
 // Transverse loading of the span between supports about one axis, as stored
 // in the design record (LoadCaseX, LoadCaseY).
@@ -65,9 +69,6 @@ struct Omega1 {
 // loads; 1.0 for distributed or point loads; 0.85 for a concentrated load or
 // moment. `maxMoment` only decides the case code without transverse loads.
 Omega1 omega1(LoadCase loadCase, double kappa, double maxMoment);
-
-// omega2 about x: 1.75 + 1.05 kappa + 0.3 kappa², at most 2.5.
-double omega2(double kappa);
 
 // The largest multiple of 0.01 not above `value`, where a value that is a
 // whole number of hundredths up to binary rounding (0.57, 0.85) keeps exactly

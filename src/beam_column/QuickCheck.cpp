@@ -1,5 +1,6 @@
 #include "beam_column/QuickCheck.h"
 
+#include "beam_column/SectionValues.h"
 #include "frame/DesignState.h"
 #include "frame/Main.h"
 #include "platform/math/FloatGuard.h"

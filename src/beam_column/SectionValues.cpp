@@ -2,8 +2,8 @@
 
 namespace beam_column {
 
-SectionValues sectionFromProperties(const std::array<double, 17>& p) {
-    SectionValues s;
+steel::Section sectionFromProperties(const std::array<double, 17>& p) {
+    steel::Section s;
     s.A = p[0];
     s.rx = p[1];
     s.ry = p[2];
@@ -11,8 +11,8 @@ SectionValues sectionFromProperties(const std::array<double, 17>& p) {
     s.b = p[4];
     s.t = p[5];
     s.w = p[6];
-    s.bOverT = p[7];
-    s.hOverW = p[8];
+    s.bt = p[7];
+    s.hw = p[8];
     s.Ix = p[9];
     s.Sx = p[10];
     s.Zx = p[11];

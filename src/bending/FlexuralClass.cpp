@@ -1,9 +1,10 @@
 #include "bending/FlexuralClass.h"
 
-#include <algorithm>
-
-#include "frame/ElementClass.h"
 #include "platform/math/FloatGuard.h"
+#include "steel/ElementClass.h"
+#include "steel/ShapeCodes.h"
+
+#include <algorithm>
 
 namespace bending {
 
@@ -12,15 +13,15 @@ namespace {
 // Unguarded forms for use inside a guarded rule: a nested guard would clear
 // the flags of the faults raised before it. There is no axial force, so the
 // web limits are those at p = 0.
-ClassLimits flangeLimitsOf(double Fy) { return frame::iShapeFlangeLimits(Fy); }
-ClassLimits webLimitsOf(double Fy) { return frame::iShapeWebLimits(Fy, 0); }
-ClassLimits rectangularWallLimitsOf(double Fy) { return frame::rectangularWallLimits(Fy); }
-ClassLimits circularWallLimitsOf(double Fy) { return frame::circularWallLimits(Fy); }
+ClassLimits flangeLimitsOf(double Fy) { return steel::iShapeFlangeLimits(Fy); }
+ClassLimits webLimitsOf(double Fy) { return steel::iShapeWebLimits(Fy, 0); }
+ClassLimits rectangularWallLimitsOf(double Fy) { return steel::rectangularWallLimits(Fy); }
+ClassLimits circularWallLimitsOf(double Fy) { return steel::circularWallLimits(Fy); }
 
-int classOf(double ratio, const ClassLimits& limits) { return frame::elementClass(ratio, limits); }
+int classOf(double ratio, const ClassLimits& limits) { return steel::elementClass(ratio, limits); }
 
 // Elements of channels reach class 3 at best.
-int channelClassOf(double ratio, const ClassLimits& limits) { return frame::classThreeOrFour(ratio, limits.class3); }
+int channelClassOf(double ratio, const ClassLimits& limits) { return steel::classThreeOrFour(ratio, limits.class3); }
 
 FlexuralClassification classify(const ClassificationInput& in) {
     FlexuralClassification result;
@@ -56,12 +57,14 @@ FlexuralClassification classify(const ClassificationInput& in) {
 }  // namespace
 
 BendingFamily bendingFamily(std::string_view code) {
-    if (code == "W" || code == "S" || code == "M" || code == "WWF" || code == "HP" || code == "SLB")
-        return BendingFamily::IShaped;
-    if (code == "HRE" || code == "HSQ") return BendingFamily::RectangularHollow;
-    if (code == "HRO" || code == "PIPE") return BendingFamily::CircularHollow;
-    if (code == "C" || code == "MC" || code == "CTT" || code == "CBB") return BendingFamily::Channel;
-    return BendingFamily::Other;
+    switch (steel::shapeFamily(code)) {
+    case steel::ShapeFamily::IShaped: return BendingFamily::IShaped;
+    case steel::ShapeFamily::RectangularHollow: return BendingFamily::RectangularHollow;
+    case steel::ShapeFamily::CircularHollow: return BendingFamily::CircularHollow;
+    case steel::ShapeFamily::Channel:
+    case steel::ShapeFamily::DoubleChannel: return BendingFamily::Channel;
+    default: return BendingFamily::Other;
+    }
 }
 
 ClassLimits flangeLimits(double Fy) {

@@ -3,26 +3,26 @@
 // may use the plastic moduli, 3 and 4 the elastic ones; class 4 sections are
 // left out of the candidate curves. Every test is ratio <= limit, so a ratio
 // equal to a limit passes.
-#include "frame/ElementClass.h"
+#include "steel/ElementClass.h"
 
 #include <string>
 #include <string_view>
 
 namespace bending {
 
-// Family groups by shape code (exact, case-sensitive).
+// The groups of shape families the flexural rules tell apart (steel::ShapeFamily).
 enum class BendingFamily {
-    IShaped,            // "W", "S", "M", "WWF", "HP", "SLB"
-    RectangularHollow,  // "HRE", "HSQ"
-    CircularHollow,     // "HRO", "PIPE"
-    Channel,            // "C", "MC", "CTT", "CBB"
+    IShaped,            // equal-flanged I-shapes
+    RectangularHollow,
+    CircularHollow,
+    Channel,            // single and built-up channels
     Other,
 };
 
 BendingFamily bendingFamily(std::string_view shapeCode);
 
 // Upper limits of the ratio for classes 1, 2 and 3.
-using ClassLimits = frame::ClassLimits;
+using ClassLimits = steel::ClassLimits;
 
 // The limits for a yield strength Fy in MPa.
 ClassLimits flangeLimits(double Fy);            // b/t: 145, 170, 200 over sqrt(Fy)

@@ -2,7 +2,7 @@
 
 namespace bending {
 
-MomentResistanceInput resistanceInput(const BendingDesign& design, const BendingSection& section, int FlexuralClass,
+MomentResistanceInput resistanceInput(const BendingDesign& design, const steel::Section& section, int FlexuralClass,
                                       double omega2) {
     MomentResistanceInput input;
     input.FlexuralClass = FlexuralClass;
@@ -19,7 +19,7 @@ MomentResistanceInput resistanceInput(const BendingDesign& design, const Bending
 
 // Each step is a guarded rule of its own, so a fault stops the chain at the
 // step that raised it.
-MemberCheck checkBendingMember(const BendingDesign& design, const BendingSection& section, int FlexuralClass) {
+MemberCheck checkBendingMember(const BendingDesign& design, const steel::Section& section, int FlexuralClass) {
     MemberCheck result;
     result.omega2 = CalcOmega2(design.DesignKappa);
     result.resistance = CalcMomentResistance(resistanceInput(design, section, FlexuralClass, result.omega2));
@@ -27,7 +27,7 @@ MemberCheck checkBendingMember(const BendingDesign& design, const BendingSection
     return result;
 }
 
-QuickCheck quickCheckBendingMember(const BendingDesign& design, const BendingSection& section,
+QuickCheck quickCheckBendingMember(const BendingDesign& design, const steel::Section& section,
                                    const ClassificationInput& elements) {
     ClassificationInput atCurrentFy = elements;
     atCurrentFy.DesignFy = design.DesignFy;
@@ -37,7 +37,7 @@ QuickCheck quickCheckBendingMember(const BendingDesign& design, const BendingSec
     return result;
 }
 
-MemberReport reportBendingMember(const BendingDesign& design, const BendingSection& section, int FlexuralClass) {
+MemberReport reportBendingMember(const BendingDesign& design, const steel::Section& section, int FlexuralClass) {
     MemberReport result;
     result.omega2 = CalcOmega2(design.DesignKappa);
     result.resistance = CalcMomentResistance(resistanceInput(design, section, FlexuralClass, result.omega2));

@@ -24,7 +24,7 @@ struct BendingDesign {
 };
 
 // The input of the resistance for the design state, at scale 1.
-MomentResistanceInput resistanceInput(const BendingDesign& design, const BendingSection& section, int FlexuralClass,
+MomentResistanceInput resistanceInput(const BendingDesign& design, const steel::Section& section, int FlexuralClass,
                                       double omega2);
 
 struct MemberCheck {
@@ -33,7 +33,7 @@ struct MemberCheck {
     MomentCheck check;  // check.passes is SectionOK
 };
 
-MemberCheck checkBendingMember(const BendingDesign& design, const BendingSection& section, int FlexuralClass);
+MemberCheck checkBendingMember(const BendingDesign& design, const steel::Section& section, int FlexuralClass);
 
 // The check after an input change. The section is classified again at the
 // current yield strength: the class found when the section was read belongs
@@ -46,7 +46,7 @@ struct QuickCheck {
     MemberCheck member;
 };
 
-QuickCheck quickCheckBendingMember(const BendingDesign& design, const BendingSection& section,
+QuickCheck quickCheckBendingMember(const BendingDesign& design, const steel::Section& section,
                                    const ClassificationInput& elements);
 
 struct MemberReport {
@@ -55,6 +55,6 @@ struct MemberReport {
     MomentRatios ratios;
 };
 
-MemberReport reportBendingMember(const BendingDesign& design, const BendingSection& section, int FlexuralClass);
+MemberReport reportBendingMember(const BendingDesign& design, const steel::Section& section, int FlexuralClass);
 
 }  // namespace bending

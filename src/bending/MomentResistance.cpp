@@ -1,7 +1,8 @@
 #include "bending/MomentResistance.h"
 
-#include "frame/LateralTorsionalBuckling.h"
 #include "platform/math/FloatGuard.h"
+#include "steel/LateralTorsionalBuckling.h"
+#include "steel/MomentGradient.h"
 
 namespace bending {
 
@@ -10,24 +11,18 @@ namespace {
 // The operations below keep the order of the written formulas, so the last
 // digit matches a hand calculation done the same way.
 
-double omega2Of(double kappa) {
-    double omega2 = 1.75 + 1.05 * kappa + 0.3 * (kappa * kappa);
-    if (omega2 > 2.5) omega2 = 2.5;
-    return omega2;
-}
-
 // The cap at Phi Mp stays here, tested as "Phi Mp at least M1": a NaN M1 (a
 // fault the guard reports anyway) gives Phi Mp, where the opposite test would
 // keep the NaN.
 LateralTorsional lateralTorsional(const MomentResistanceInput& in, double Mp) {
     LateralTorsional lt;
-    const BendingSection& s = in.section;
-    lt.Mu = frame::elasticCriticalMoment(in.omega2, in.L, in.ModulusE, in.ModulusG, s.Iy, s.Cw, s.J) * in.scale;
-    if (frame::elasticBucklingGoverns(Mp, lt.Mu)) {
+    const steel::Section& s = in.section;
+    lt.Mu = steel::elasticCriticalMoment(in.omega2, in.L, in.ModulusE, in.ModulusG, s.Iy, s.Cw, s.J) * in.scale;
+    if (steel::elasticBucklingGoverns(Mp, lt.Mu)) {
         lt.elastic = true;
         lt.Mrx = in.Phi * lt.Mu;
     } else {
-        lt.M1 = frame::inelasticBucklingMoment(in.Phi, Mp, lt.Mu);
+        lt.M1 = steel::inelasticBucklingMoment(in.Phi, Mp, lt.Mu);
         lt.Mrx = in.Phi * Mp >= lt.M1 ? lt.M1 : in.Phi * Mp;
     }
     return lt;
@@ -56,7 +51,7 @@ MomentResistance momentResistance(const MomentResistanceInput& in) {
 }  // namespace
 
 double CalcOmega2(double kappa) {
-    return fpmath::guarded([&] { return omega2Of(kappa); });
+    return fpmath::guarded([&] { return steel::omega2(kappa); });
 }
 
 LateralTorsional CalcMu(const MomentResistanceInput& input, double Mp) {

@@ -7,27 +7,20 @@
 // fpmath::ArithmeticError instead of returning an infinity or a NaN; the
 // callers decide whether to drop it, report a corrupted shape table or let
 // it reach the default error box.
+#include "steel/Section.h"
 
 namespace bending {
 
-// Equivalent-moment factor for the end-moment ratio kappa, capped at 2.5.
+// Equivalent-moment factor for the end-moment ratio kappa, capped at 2.5:
+// steel::omega2 under a guard.
 double CalcOmega2(double kappa);
-
-// The section values the resistance reads. Zx and Zy are already Sx and Sy
-// when the shape table has no plastic moduli (the column map's "-").
-struct BendingSection {
-    double Zx = 0, Sx = 0, Zy = 0, Sy = 0;  // mm3
-    double Iy = 0;                          // mm4
-    double Cw = 0;                          // mm6
-    double J = 0;                           // mm4
-};
 
 // omega2 comes from CalcOmega2(DesignKappa); scale is 1 except in the
 // candidate curves, which pass their moment scale (1000 for tables kept in
 // N m).
 struct MomentResistanceInput {
     int FlexuralClass = 0;  // 1 and 2 use the plastic moduli, any other value the elastic ones
-    BendingSection section;
+    steel::Section section;  // reads Zx, Sx, Zy, Sy, Iy, Cw, J
     double L = 0;  // laterally unsupported length, mm; 0 = supported
     double omega2 = 1.0;
     double Fy = 0;  // MPa

@@ -29,16 +29,16 @@ struct RowCurves {
 };
 
 // The three curves of one row and their screening. Faults propagate.
-RowCurves rowCurves(const CurveInput& in, const SectionProperties& s, double n, std::optional<double> fixedFa) {
+RowCurves rowCurves(const CurveInput& in, const steel::Section& s, double n, std::optional<double> fixedFa) {
     return fpmath::guarded([&] {
         RowCurves row;
         const double Lx = kCurveSlenderness * s.rx;
         const double Ly = kCurveSlenderness * s.ry;
-        const double cx = frame::slendernessFactor(in.Fy, in.E) / s.rx;
-        const double cy = frame::slendernessFactor(in.Fy, in.E) / s.ry;
+        const double cx = steel::slendernessFactor(in.Fy, in.E) / s.rx;
+        const double cy = steel::slendernessFactor(in.Fy, in.E) / s.ry;
         const bool torsional = hasTorsionalCurve(in.ShapeType);
         const bool zFollowsY = in.ShapeType == "SY" || in.ShapeType == "AS";
-        const double squash = frame::compressiveResistance(in.Phi, s.A, in.Fy, 0, n);
+        const double squash = steel::compressiveResistance(in.Phi, s.A, in.Fy, 0, n);
 
         TorsionalInput torsion;
         torsion.ShapeCode = in.ShapeCode;
@@ -71,10 +71,10 @@ RowCurves rowCurves(const CurveInput& in, const SectionProperties& s, double n, 
             }
             // At point 0 every lambda is 0 and each ordinate is the squash
             // load, as is every point of a curve without a torsional term.
-            const double CrX = j > 0 ? frame::compressiveResistance(in.Phi, s.A, in.Fy, lambdaX, n) : squash;
-            const double CrY = j > 0 ? frame::compressiveResistance(in.Phi, s.A, in.Fy, lambdaY, n) : squash;
+            const double CrX = j > 0 ? steel::compressiveResistance(in.Phi, s.A, in.Fy, lambdaX, n) : squash;
+            const double CrY = j > 0 ? steel::compressiveResistance(in.Phi, s.A, in.Fy, lambdaY, n) : squash;
             const double CrZ =
-                j > 0 && torsional ? frame::compressiveResistance(in.Phi, s.A, in.Fy, lambdaE, n) : squash;
+                j > 0 && torsional ? steel::compressiveResistance(in.Phi, s.A, in.Fy, lambdaE, n) : squash;
             row.views[kViewX][j] = {KLx, CrX};
             row.views[kViewY][j] = {KLy, CrY};
             row.views[kViewZ][j] = {KLz, CrZ};
@@ -92,35 +92,12 @@ RowCurves rowCurves(const CurveInput& in, const SectionProperties& s, double n, 
 
 }  // namespace
 
-SectionProperties compressionProperties(const steel::Section& section) {
-    SectionProperties s;
-    s.A = section.A;
-    s.d = section.d;
-    s.b = section.b;
-    s.t = section.t;
-    s.w = section.w;
-    s.BT = section.bt;
-    s.HW = section.hw;
-    s.rx = section.rx;
-    s.ry = section.ry;
-    s.J = section.J;
-    s.Cw = section.Cw;
-    s.X = section.X;
-    s.Y = section.Y;
-    s.xo = section.xo;
-    s.yo = section.yo;
-    s.rxPrime = section.rxPrime;
-    s.ryPrime = section.ryPrime;
-    s.b1 = section.b1;
-    return s;
-}
-
-ClassInput classInputFor(const std::string& shapeCode, const SectionProperties& section, double Cf, double Fy) {
+ClassInput classInputFor(const std::string& shapeCode, const steel::Section& section, double Cf, double Fy) {
     ClassInput in;
     in.ShapeCode = shapeCode;
     in.A = section.A;
-    in.BT = section.BT;
-    in.HW = section.HW;
+    in.BT = section.bt;
+    in.HW = section.hw;
     in.Depth = section.d;
     in.t = section.t;
     in.DesignCf = Cf;
@@ -162,7 +139,7 @@ steel::CurveRun computeCompressionCurves(const CurveInput& input, const std::vec
         for (int i = 0; i < count; ++i) {
             if (stepProgress) stepProgress();
             const steel::CandidateRow& candidate = rows[static_cast<std::size_t>(i)];
-            const SectionProperties s = compressionProperties(candidate.Properties);
+            const steel::Section& s = candidate.Properties;
 
             const ClassInput classInput = classInputFor(input.ShapeCode, s, input.Cf, input.Fy);
             if (classifySection(classInput).sectionClass == 4 || s.rx == 0 || s.ry == 0) {

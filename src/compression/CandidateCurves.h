@@ -5,7 +5,6 @@
 // buckling, with the screening of the rows against the lower bounds of the
 // criteria windows.
 #include "compression/SectionClass.h"
-#include "compression/SectionProperties.h"
 #include "steel/CurveStore.h"
 #include "steel/Section.h"
 
@@ -58,10 +57,7 @@ struct CurveInput {
 steel::CurveRun computeCompressionCurves(const CurveInput& input, const std::vector<steel::CandidateRow>& rows,
                                          steel::CurveStore& store, const std::function<void()>& stepProgress = {});
 
-// A table row's properties as the compression rules read them.
-SectionProperties compressionProperties(const steel::Section& section);
-
 // What the classifier reads of a section under the design Cf and Fy.
-ClassInput classInputFor(const std::string& shapeCode, const SectionProperties& section, double Cf, double Fy);
+ClassInput classInputFor(const std::string& shapeCode, const steel::Section& section, double Cf, double Fy);
 
 }  // namespace compression

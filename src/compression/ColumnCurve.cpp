@@ -1,22 +1,23 @@
 #include "compression/ColumnCurve.h"
 
 #include "platform/math/FloatGuard.h"
+#include "steel/ShapeCodes.h"
 
 namespace compression {
 
 double checkExponent(bool classHTable, std::string_view shapeCode) {
-    if (classHTable || shapeCode == "WWF" || shapeCode == "WRF" || shapeCode == "WWT") return kExponentClassH;
+    if (classHTable || steel::isWelded(shapeCode)) return kExponentClassH;
     return kExponentDefault;
 }
 
-double curveExponent(bool classHTable) { return frame::columnCurveExponent(classHTable); }
+double curveExponent(bool classHTable) { return steel::columnCurveExponent(classHTable); }
 
 double flexuralLambda(double Fy, double E, double KLr) {
-    return fpmath::guarded([&] { return frame::slendernessFactor(Fy, E) * KLr; });
+    return fpmath::guarded([&] { return steel::slendernessFactor(Fy, E) * KLr; });
 }
 
 double compressiveResistance(double phi, double A, double Fy, double lambda, double n) {
-    return fpmath::guarded([&] { return frame::compressiveResistance(phi, A, Fy, lambda, n); });
+    return fpmath::guarded([&] { return steel::compressiveResistance(phi, A, Fy, lambda, n); });
 }
 
 }  // namespace compression

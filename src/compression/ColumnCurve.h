@@ -1,14 +1,14 @@
 #pragma once
 // The column curve shared by the member check, the candidate curves and the
 // report: Cr = phi A Fy (1 + lambda^(2n))^(-1/n), in kN.
-#include "frame/ColumnCurve.h"
+#include "steel/ColumnCurve.h"
 
 #include <string_view>
 
 namespace compression {
 
-inline constexpr double kExponentDefault = frame::kColumnCurveExponent;
-inline constexpr double kExponentClassH = frame::kClassHColumnCurveExponent;
+inline constexpr double kExponentDefault = steel::kColumnCurveExponent;
+inline constexpr double kExponentClassH = steel::kClassHColumnCurveExponent;
 
 // n of the member check: 2.24 for class H tables and for the welded families
 // "WWF", "WRF" and "WWT", else 1.34.

@@ -2,7 +2,8 @@
 
 #include "compression/CandidateCurves.h"
 #include "compression/SectionClass.h"
-#include "frame/ElementClass.h"
+#include "steel/ElementClass.h"
+#include "steel/ShapeCodes.h"
 #include "platform/math/FloatGuard.h"
 
 #include <algorithm>
@@ -15,8 +16,12 @@ namespace compression {
 
 namespace {
 
-bool isOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
+// The families whose report explains how the section class follows from the
+// element classes: "WRF", "WT", "WWT", "C", "MC", "LE", "LL", "LS".
+bool showsSectionClassNote(std::string_view code) {
+    const steel::ShapeFamily family = steel::shapeFamily(code);
+    return family == steel::ShapeFamily::UnequalFlangeI || family == steel::ShapeFamily::Tee ||
+           family == steel::ShapeFamily::Channel || family == steel::ShapeFamily::DoubleAngle;
 }
 
 // The report shows its own classification in three bands per element: the
@@ -53,7 +58,7 @@ struct ReportClasses {
 
 // Flange of an I-shape or tee: 145, 170 and 200 over the root of Fy.
 int flangeBands(Fill& f, double bt, double Fy) {
-    const frame::ClassLimits limits = frame::iShapeFlangeLimits(Fy);
+    const steel::ClassLimits limits = steel::iShapeFlangeLimits(Fy);
     const std::array<double, 3> bounds{limits.class1, limits.class2, limits.class3};
     constexpr std::array<double, 3> factors{145, 170, 200};
     const int k = band(bt, bounds);
@@ -66,7 +71,7 @@ int flangeBands(Fill& f, double bt, double Fy) {
 
 // Web of an I-shape or channel under the axial load ratio p.
 int webBands(Fill& f, double hw, double Fy, double p) {
-    const frame::ClassLimits limits = frame::iShapeWebLimits(Fy, p);
+    const steel::ClassLimits limits = steel::iShapeWebLimits(Fy, p);
     const std::array<double, 3> bounds{limits.class1, limits.class2, limits.class3};
     constexpr std::array<double, 3> factors{1100, 1700, 1900};
     constexpr std::array<double, 3> loadFactors{0.39, 0.61, 0.65};
@@ -79,32 +84,32 @@ int webBands(Fill& f, double hw, double Fy, double p) {
     return k;
 }
 
-ReportClasses classification(Fill& f, const ReportInput& in, const SectionProperties& s) {
+ReportClasses classification(Fill& f, const ReportInput& in, const steel::Section& s) {
     const std::string_view code = in.ShapeCode;
     const double Fy = in.design.DesignFy;
     const double rootFy = std::sqrt(Fy);
     // Legs of angles reach class 3 at best, by the limit of a flange's class 3.
-    const double legLimit = frame::iShapeFlangeLimits(Fy).class3;
+    const double legLimit = steel::iShapeFlangeLimits(Fy).class3;
     constexpr double legFactor = 200;
     ReportClasses classes;
 
-    if (isOneOf(code, {"W", "S", "M", "HP", "WWF", "SLB", "WRF"})) {
+    if (steel::hasIShapeElements(code)) {
         f.general("{b}", s.b);
         f.general("{w}", s.w);
         // Limited to 1 here: the report shows the limits of a fully loaded web at most.
         const double p = std::min(1.0, 1000 * in.design.DesignCf / (s.A * Fy));
-        classes.wclass = webBands(f, s.HW, Fy, p);
-        classes.fclass = flangeBands(f, s.BT, Fy);
+        classes.wclass = webBands(f, s.hw, Fy, p);
+        classes.fclass = flangeBands(f, s.bt, Fy);
         int sclass = std::max(classes.fclass, classes.wclass);
         if (code == "WRF") {
             f.general("{b1}", s.b1);
             if (sclass == 1) sclass = 2;
         }
         f.general("{sclass}", sclass);
-    } else if (isOneOf(code, {"HSQ", "HRE"})) {
+    } else if (steel::isRectangularHollow(code)) {
         if (code == "HRE") f.general("{b}", s.b);
         const double ratio = (s.d - 4 * s.t) / s.t;
-        const frame::ClassLimits limits = frame::rectangularWallLimits(Fy);
+        const steel::ClassLimits limits = steel::rectangularWallLimits(Fy);
         const std::array<double, 3> bounds{limits.class1, limits.class2, limits.class3};
         constexpr std::array<double, 3> factors{420, 525, 670};
         const int k = band(ratio, bounds);
@@ -112,48 +117,48 @@ ReportClasses classification(Fill& f, const ReportInput& in, const SectionProper
         f.fixed("{btfact}", factors[k - 1], 0);
         f.fixed("{btcmp}", bounds[k - 1], 1);
         f.general("{sclass}", k);
-    } else if (isOneOf(code, {"HRO", "PIPE"})) {
+    } else if (steel::isCircularHollow(code)) {
         f.fixed("{d/t}", s.d / s.t, 1);
-        f.fixed("{dtcmp}", frame::circularWallAxialLimit(Fy), 1);
+        f.fixed("{dtcmp}", steel::circularWallAxialLimit(Fy), 1);
         f.general("{sclass}", 3);
-    } else if (isOneOf(code, {"C", "MC", "CTT", "CBB"})) {
+    } else if (steel::isChannelLike(code)) {
         f.general("{b}", s.b);
         f.general("{w}", s.w);
         if (code == "CTT" || code == "CBB") f.fixed("{g}", in.MemberGap, 0);
         const double p = std::min(1.0, 1000 * in.design.DesignCf / (s.A * Fy));
-        classes.wclass = webBands(f, s.HW, Fy, p);
+        classes.wclass = webBands(f, s.hw, Fy, p);
         // A channel flange is always shown in the class 3 band.
-        f.fixed("{b/t}", s.BT, 1);
+        f.fixed("{b/t}", s.bt, 1);
         f.fixed("{btfact}", legFactor, 0);
         f.fixed("{btcmp}", legLimit, 1);
         classes.fclass = 3;
         f.general("{fclass}", classes.fclass);
         f.general("{sclass}", std::max(classes.wclass, classes.fclass));
-    } else if (isOneOf(code, {"WT", "WWT"})) {
+    } else if (steel::isTee(code)) {
         f.general("{b}", s.b);
         f.general("{w}", s.w);
         const std::array<double, 3> stemBounds{145 / rootFy, 170 / rootFy, 340 / rootFy};
         constexpr std::array<double, 3> stemFactors{145, 170, 340};
-        classes.wclass = band(s.HW, stemBounds);
-        f.fixed("{h/w}", s.HW, 1);
+        classes.wclass = band(s.hw, stemBounds);
+        f.fixed("{h/w}", s.hw, 1);
         f.fixed("{hwfact}", stemFactors[classes.wclass - 1], 0);
         f.fixed("{hwcmp}", stemBounds[classes.wclass - 1], 1);
         f.general("{wclass}", classes.wclass);
-        classes.fclass = flangeBands(f, s.BT, Fy);
+        classes.fclass = flangeBands(f, s.bt, Fy);
         int sclass = std::max(classes.fclass, classes.wclass);
         if (sclass == 1) sclass = 2;
         f.general("{sclass}", sclass);
-    } else if (isOneOf(code, {"LE", "LL", "LS"})) {
+    } else if (steel::shapeFamily(code) == steel::ShapeFamily::DoubleAngle) {
         f.general("{b}", s.b);
         f.fixed("{g}", in.MemberGap, 0);
         // The table of "LS" pairs holds its legs the other way round.
         const bool swapped = code == "LS";
-        f.fixed("{h/w}", swapped ? s.BT : s.HW, 1);
+        f.fixed("{h/w}", swapped ? s.bt : s.hw, 1);
         f.fixed("{hwfact}", legFactor, 0);
         f.fixed("{hwcmp}", legLimit, 1);
         classes.wclass = 3;
         f.general("{wclass}", classes.wclass);
-        f.fixed("{b/t}", swapped ? s.HW : s.BT, 1);
+        f.fixed("{b/t}", swapped ? s.hw : s.bt, 1);
         f.fixed("{btfact}", legFactor, 0);
         f.fixed("{btcmp}", legLimit, 1);
         classes.fclass = 3;
@@ -161,7 +166,7 @@ ReportClasses classification(Fill& f, const ReportInput& in, const SectionProper
         f.general("{sclass}", 3);
     } else if (code == "L") {
         f.general("{b}", s.b);
-        f.fixed("{d/t}", s.HW, 1);
+        f.fixed("{d/t}", s.hw, 1);
         f.fixed("{hwfact}", legFactor, 0);
         f.fixed("{hwcmp}", legLimit, 1);
         f.general("{sclass}", 3);
@@ -204,7 +209,7 @@ steel::ReportFill compressionReport(const ReportInput& in) {
     return fpmath::guarded([&] {
         Fill f;
         const DesignInputs& design = in.design;
-        const SectionProperties s = compressionProperties(in.section);
+        const steel::Section& s = in.section;
         const std::string& type = in.ShapeType;
 
         f.text("{Section}", in.ShapeName.toHtmlEscaped());
@@ -290,7 +295,7 @@ steel::ReportFill compressionReport(const ReportInput& in) {
         f.fixed("{Lambda}", check.lambdaFlexural, 3);
         f.fixed("{Cr}", check.CrFlexural, 0);
 
-        if (isOneOf(in.ShapeCode, {"WRF", "WT", "WWT", "C", "MC", "LE", "LL", "LS"}))
+        if (showsSectionClassNote(in.ShapeCode))
             f.alternative("ssParam", classes.wclass == 1 && classes.fclass == 1 ? 2 : 1);
         if (in.ShapeCode == "PIPE")
             f.alternative("nParam", 3);

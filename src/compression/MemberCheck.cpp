@@ -8,7 +8,7 @@ namespace compression {
 CheckResult checkMember(const CheckInput& in) {
     return fpmath::guarded([&] {
         const DesignInputs& design = in.design;
-        const SectionProperties& s = in.section;
+        const steel::Section& s = in.section;
         CheckResult result;
 
         // A tie between the axes goes to y.

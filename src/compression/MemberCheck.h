@@ -3,7 +3,7 @@
 // flexural and (where the symmetry calls for it) flexural-torsional
 // buckling, and the factored compressive resistance Cr.
 #include "compression/ColumnCurve.h"
-#include "compression/SectionProperties.h"
+#include "steel/Section.h"
 #include "compression/TorsionalBuckling.h"
 
 #include <string>
@@ -28,7 +28,7 @@ struct DesignInputs {
 
 struct CheckInput {
     DesignInputs design;
-    SectionProperties section;  // as last read from the shape table
+    steel::Section section;  // as last read from the shape table
     std::string ShapeCode;      // family code of the current table
     std::string ShapeType;      // "DS", "SX", "SY" or "AS"
 };

@@ -1,7 +1,8 @@
 #include "compression/SectionClass.h"
 
-#include "frame/ElementClass.h"
 #include "platform/math/FloatGuard.h"
+#include "steel/ElementClass.h"
+#include "steel/ShapeCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +13,6 @@ namespace compression {
 
 namespace {
 
-bool isOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 // Rates one element and keeps the limits it was tested against.
 ElementClass rate(double ratio, std::initializer_list<double> limits, int firstClass) {
     ElementClass element;
@@ -23,7 +20,7 @@ ElementClass rate(double ratio, std::initializer_list<double> limits, int firstC
     element.ratio = ratio;
     element.firstClass = firstClass;
     for (double limit : limits) element.limits[element.limitCount++] = limit;
-    element.elementClass = frame::firstClassNotExceeded(ratio, limits, firstClass);
+    element.elementClass = steel::firstClassNotExceeded(ratio, limits, firstClass);
     return element;
 }
 
@@ -39,32 +36,32 @@ SectionClassResult classifySection(const ClassInput& in) {
         result.p = p;
         result.knownFamily = true;
 
-        if (isOneOf(code, {"W", "S", "M", "WWF", "HP", "SLB", "WRF"})) {
-            const frame::ClassLimits flange = frame::iShapeFlangeLimits(Fy);
+        if (steel::hasIShapeElements(code)) {
+            const steel::ClassLimits flange = steel::iShapeFlangeLimits(Fy);
             result.flange = rate(in.BT, {flange.class1, flange.class2, flange.class3}, 1);
-            const frame::ClassLimits web = frame::iShapeWebLimits(Fy, p);
+            const steel::ClassLimits web = steel::iShapeWebLimits(Fy, p);
             result.web = rate(in.HW, {web.class1, web.class2, web.class3}, 1);
             result.sectionClass = std::max(result.flange.elementClass, result.web.elementClass);
             if (code == "WRF" && result.sectionClass == 1) result.sectionClass = 2;
-        } else if (isOneOf(code, {"HRE", "HSQ"})) {
-            const frame::ClassLimits wall = frame::rectangularWallLimits(Fy);
+        } else if (steel::isRectangularHollow(code)) {
+            const steel::ClassLimits wall = steel::rectangularWallLimits(Fy);
             result.web = rate(in.HW, {wall.class1, wall.class2, wall.class3}, 1);
             result.sectionClass = result.web.elementClass;
-        } else if (isOneOf(code, {"HRO", "PIPE"})) {
+        } else if (steel::isCircularHollow(code)) {
             const double ratio = code == "PIPE" ? in.Depth / in.t : in.HW;
-            result.web = rate(ratio, {frame::circularWallAxialLimit(Fy)}, 3);
+            result.web = rate(ratio, {steel::circularWallAxialLimit(Fy)}, 3);
             result.sectionClass = result.web.elementClass;
-        } else if (isOneOf(code, {"C", "MC", "CTT", "CBB"})) {
+        } else if (steel::isChannelLike(code)) {
             // Channel elements reach class 3 at best, by the class 3 limits
             // of the I-shape elements.
-            result.flange = rate(in.BT, {frame::iShapeFlangeLimits(Fy).class3}, 3);
-            result.web = rate(in.HW, {frame::iShapeWebLimits(Fy, p).class3}, 3);
+            result.flange = rate(in.BT, {steel::iShapeFlangeLimits(Fy).class3}, 3);
+            result.web = rate(in.HW, {steel::iShapeWebLimits(Fy, p).class3}, 3);
             result.sectionClass = std::max(result.flange.elementClass, result.web.elementClass);
-        } else if (isOneOf(code, {"WT", "WWT"})) {
+        } else if (steel::isTee(code)) {
             result.flange = rate(in.BT, {170 / rootFy, 200 / rootFy}, 2);
             result.web = rate(in.HW, {170 / rootFy, 340 / rootFy}, 2);
             result.sectionClass = std::max(result.flange.elementClass, result.web.elementClass);
-        } else if (isOneOf(code, {"LE", "LL", "LS", "L"})) {
+        } else if (steel::isAngleLike(code)) {
             result.flange = rate(in.BT, {200 / rootFy}, 3);
             result.web = rate(in.HW, {200 / rootFy}, 3);
             result.sectionClass = std::max(result.flange.elementClass, result.web.elementClass);

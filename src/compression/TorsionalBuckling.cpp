@@ -39,7 +39,7 @@ double singlySymmetricFe(double Fa, double Fez, double omega) {
 
 TorsionalTerm torsionalTerm(const TorsionalInput& in) {
     return fpmath::guarded([&] {
-        const SectionProperties& s = in.section;
+        const steel::Section& s = in.section;
         TorsionalTerm term;
         const double shearCentre2 = s.xo * s.xo + s.yo * s.yo;
         if (in.ShapeCode == "L") {

@@ -3,7 +3,7 @@
 // asymmetric sections: the elastic buckling stress Fe and the slenderness
 // lambda_e = sqrt(Fy / Fe) that competes with the flexural slenderness.
 #include "compression/AngleBuckling.h"
-#include "compression/SectionProperties.h"
+#include "steel/Section.h"
 
 #include <optional>
 #include <string>
@@ -30,7 +30,7 @@ double singlySymmetricFe(double Fa, double Fez, double omega);
 struct TorsionalInput {
     std::string ShapeCode;  // "L" takes the cubic of a single angle
     std::string ShapeType;  // "SY" takes the Euler stress about y, any other about x
-    SectionProperties section;
+    steel::Section section;
     double KLx = 0;  // mm
     double KLy = 0;
     double KLz = 0;

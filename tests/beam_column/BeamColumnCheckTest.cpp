@@ -18,8 +18,8 @@ double above(double value) { return std::nextafter(value, std::numeric_limits<do
 double below(double value) { return std::nextafter(value, -std::numeric_limits<double>::infinity()); }
 
 // A wide-flange column section, mm-based units.
-beam_column::SectionValues column() {
-    beam_column::SectionValues s;
+steel::Section column() {
+    steel::Section s;
     s.A = 17100;
     s.rx = 153;
     s.ry = 94.3;

@@ -25,8 +25,8 @@ ClassificationInput stocky(const std::string& code) {
     in.Section.A = 10000;
     in.Section.d = 300;
     in.Section.t = 30;
-    in.Section.bOverT = 5;
-    in.Section.hOverW = 10;
+    in.Section.bt = 5;
+    in.Section.hw = 10;
     in.DesignCf = 0;
     in.DesignFy = 350;
     return in;
@@ -37,8 +37,8 @@ enum class Ratio { Flange, Web, PipeDOverT };
 ClassificationInput withRatio(const std::string& code, Ratio which, double ratio) {
     ClassificationInput in = stocky(code);
     switch (which) {
-    case Ratio::Flange: in.Section.bOverT = ratio; break;
-    case Ratio::Web: in.Section.hOverW = ratio; break;
+    case Ratio::Flange: in.Section.bt = ratio; break;
+    case Ratio::Web: in.Section.hw = ratio; break;
     case Ratio::PipeDOverT:
         in.Section.d = ratio;
         in.Section.t = 1;
@@ -144,8 +144,8 @@ class ElementCombination : public ::testing::TestWithParam<CombinedCase> {};
 TEST_P(ElementCombination, WorseElementDecidesForBothKinds) {
     const CombinedCase& c = GetParam();
     ClassificationInput in = stocky(c.code);
-    in.Section.bOverT = c.flange;
-    in.Section.hOverW = c.web;
+    in.Section.bt = c.flange;
+    in.Section.hw = c.web;
     EXPECT_EQ(beam_column::sectionClass(in, ClassKind::Axial), c.expected);
     EXPECT_EQ(beam_column::sectionClass(in, ClassKind::Flexure), c.expected);
 }
@@ -170,7 +170,7 @@ TEST(Classification, CircularSectionsDifferByKind) {
     EXPECT_EQ(beam_column::sectionClass(in, ClassKind::Flexure), 1);
     // A pipe's ratio is d / t, not its h/w column.
     ClassificationInput pipe = in;
-    pipe.Section.hOverW = 500;
+    pipe.Section.hw = 500;
     EXPECT_EQ(beam_column::sectionClass(pipe, ClassKind::Flexure), 1);
 }
 

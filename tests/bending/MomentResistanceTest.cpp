@@ -1,4 +1,5 @@
 #include "bending/MomentResistance.h"
+#include "steel/MomentGradient.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ using bending::MomentResistanceInput;
 MomentResistanceInput exampleInput(double L) {
     MomentResistanceInput input;
     input.FlexuralClass = 1;
-    input.section = {1.0e6, 0.9e6, 0.3e6, 0.2e6, 20.0e6, 1.0e11, 0.5e6};
+    input.section = {.Sx = 0.9e6, .Zx = 1.0e6, .Iy = 20.0e6, .Sy = 0.2e6, .Zy = 0.3e6, .J = 0.5e6, .Cw = 1.0e11};
     input.L = L;
     input.omega2 = 1.75;
     input.Fy = 350;
@@ -40,6 +41,8 @@ TEST(Omega2, OverTheKappaRange) {
     EXPECT_NEAR(CalcOmega2(capKappa), 2.5, 1e-12);
     EXPECT_LE(CalcOmega2(capKappa), 2.5);
     EXPECT_EQ(CalcOmega2(1), 2.5);  // 3.1 before the cap
+    // The shared routine, to the last bit, also where the order of operations matters.
+    for (double kappa : {-0.999, -0.96, -0.85}) EXPECT_EQ(CalcOmega2(kappa), steel::omega2(kappa)) << kappa;
 }
 
 TEST(MomentResistance, WorkedExample) {

@@ -199,7 +199,7 @@ TEST(CandidateCurves, PureTorsionWhenTheSymmetryAxisLengthIsZero) {
         compression::TorsionalInput torsion;
         torsion.ShapeCode = c.code;
         torsion.ShapeType = c.type;
-        torsion.section = compression::compressionProperties(section);
+        torsion.section = section;
         torsion.KLx = store.Views[kViewX].Points[0][j].x;
         torsion.KLy = store.Views[kViewY].Points[0][j].x;
         torsion.KLz = z[j].x;

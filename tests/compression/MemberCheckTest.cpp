@@ -9,7 +9,7 @@
 using compression::CheckInput;
 using compression::CheckResult;
 using compression::checkMember;
-using compression::SectionProperties;
+using steel::Section;
 using compression::testing::arithmeticFault;
 using compression::testing::closeTo;
 
@@ -17,8 +17,8 @@ namespace {
 
 // Sections from the metric tables (mm units). Shear-centre coordinates are
 // measured from the centroid.
-SectionProperties wideFlange() {  // W310x97
-    SectionProperties s;
+Section wideFlange() {  // W310x97
+    Section s;
     s.A = 12300;
     s.d = 307;
     s.b = 305;
@@ -29,8 +29,8 @@ SectionProperties wideFlange() {  // W310x97
     return s;
 }
 
-SectionProperties tee() {  // WT155x48.5, symmetric about y
-    SectionProperties s;
+Section tee() {  // WT155x48.5, symmetric about y
+    Section s;
     s.A = 6150;
     s.rx = 37.3;
     s.ry = 76.7;
@@ -40,8 +40,8 @@ SectionProperties tee() {  // WT155x48.5, symmetric about y
     return s;
 }
 
-SectionProperties channel() {  // C380x74, symmetric about x
-    SectionProperties s;
+Section channel() {  // C380x74, symmetric about x
+    Section s;
     s.A = 9480;
     s.rx = 133;
     s.ry = 22;
@@ -51,8 +51,8 @@ SectionProperties channel() {  // C380x74, symmetric about x
     return s;
 }
 
-SectionProperties angle() {  // L152x102x12.7
-    SectionProperties s;
+Section angle() {  // L152x102x12.7
+    Section s;
     s.A = 3060;
     s.rx = 48.5;
     s.ry = 29.0;
@@ -65,7 +65,7 @@ SectionProperties angle() {  // L152x102x12.7
     return s;
 }
 
-CheckInput input(const SectionProperties& section, const std::string& code, const std::string& type, double KLx,
+CheckInput input(const Section& section, const std::string& code, const std::string& type, double KLx,
                  double KLy, double KLz, double Cf = 500) {
     CheckInput in;
     in.section = section;
@@ -150,7 +150,7 @@ TEST(MemberCheck, TorsionalTermKeepsItsIntermediates) {
 TEST(MemberCheck, WhenTheTorsionalTermApplies) {
     struct Case {
         const char* what;
-        SectionProperties section;
+        Section section;
         const char* code;
         const char* type;
         double KLx, KLy, KLz;
@@ -191,21 +191,21 @@ TEST(MemberCheck, SingleAngleTakesTheLargestOfFourSlendernessRatios) {
         {4000, 1000, 48.5, 29.0, 21.9, 4000 / 21.9},  // KLx over the minor principal radius
     };
     for (const auto& c : cases) {
-        SectionProperties s = angle();
+        Section s = angle();
         s.rx = c.rx;
         s.ry = c.ry;
         s.ryPrime = c.ryPrime;
         EXPECT_EQ(checkMember(input(s, "L", "AS", c.KLx, c.KLy, 0)).KLr, c.KLr) << c.KLx << " " << c.ryPrime;
     }
     // Double angles are not read with principal radii.
-    SectionProperties s = angle();
+    Section s = angle();
     s.ryPrime = 1;
     EXPECT_EQ(checkMember(input(s, "LE", "SY", 1000, 1000, 0)).KLr, 1000 / 29.0);
 }
 
 // Equality passes both limits; the next representable value fails.
 TEST(MemberCheck, LimitsLetEqualityPass) {
-    SectionProperties s = wideFlange();
+    Section s = wideFlange();
     s.rx = 50;
     s.ry = 50;
     const CheckResult atLimit = checkMember(input(s, "W", "DS", 10000, 10000, 0));
@@ -231,17 +231,17 @@ TEST(MemberCheck, UsesTheExponentItIsGiven) {
 
 TEST(MemberCheck, FaultsAreArithmeticErrors) {
     // No section read yet: every property is 0.
-    EXPECT_EQ(arithmeticFault([] { checkMember(input(SectionProperties{}, "", "", 10000, 10000, 10000)); }),
+    EXPECT_EQ(arithmeticFault([] { checkMember(input(Section{}, "", "", 10000, 10000, 10000)); }),
               "Floating point division by zero");
-    SectionProperties noRadius = wideFlange();
+    Section noRadius = wideFlange();
     noRadius.rx = 0;
     EXPECT_EQ(arithmeticFault([&] { checkMember(input(noRadius, "W", "DS", 5000, 5000, 0)); }),
               "Floating point division by zero");
-    SectionProperties noArea = tee();
+    Section noArea = tee();
     noArea.A = 0;
     EXPECT_EQ(arithmeticFault([&] { checkMember(input(noArea, "WT", "SY", 3000, 3000, 3000)); }),
               "Floating point division by zero");
-    SectionProperties noPrincipalRadius = angle();
+    Section noPrincipalRadius = angle();
     noPrincipalRadius.ryPrime = 0;
     EXPECT_EQ(arithmeticFault([&] { checkMember(input(noPrincipalRadius, "L", "AS", 3000, 3000, 0)); }),
               "Floating point division by zero");
@@ -258,6 +258,6 @@ TEST(MemberCheck, KeepsTheCallersFloatingPointStatus) {
     EXPECT_EQ(arithmeticFault([&] { outer.check(); }), "Floating point division by zero");
 
     fpmath::FloatGuard clean;
-    EXPECT_NE(arithmeticFault([] { checkMember(input(SectionProperties{}, "W", "DS", 1, 1, 0)); }), "");
+    EXPECT_NE(arithmeticFault([] { checkMember(input(Section{}, "W", "DS", 1, 1, 0)); }), "");
     EXPECT_EQ(arithmeticFault([&] { clean.check(); }), "");
 }

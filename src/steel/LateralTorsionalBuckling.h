@@ -4,12 +4,12 @@
 // the two branches of the strong-axis resistance. Each program keeps the cap
 // of the inelastic branch at phi Mp, and its units and scales, itself.
 //
-// Header only and unguarded, like the other rule pieces of the frame; every
+// Header only and unguarded, like the other shared rule pieces; every
 // expression keeps its written operation order.
 #include <cmath>
 #include <numbers>
 
-namespace frame {
+namespace steel {
 
 // Mu = (omega2 pi / L) sqrt((pi E / L)² Iy Cw + E Iy G J) x 1e-6: kN m for
 // lengths in mm, E and G in MPa and the section in mm-based units. L must not
@@ -29,4 +29,4 @@ inline double inelasticBucklingMoment(double phi, double Mp, double Mu) {
     return 1.15 * phi * Mp * (1 - 0.28 * Mp / Mu);
 }
 
-}  // namespace frame
+}  // namespace steel

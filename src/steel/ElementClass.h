@@ -4,12 +4,12 @@
 // keeps its own choice of families, its axial load ratio and its adjustments;
 // the limits and the way a ratio is tested against them live here.
 //
-// Header only and unguarded: the rules libraries include it without linking
-// the frame, and their own floating-point guards cover these operations.
+// Header only and unguarded: the rules run these operations under their own
+// floating-point guards.
 #include <cmath>
 #include <initializer_list>
 
-namespace frame {
+namespace steel {
 
 // Upper limits of an element's ratio for classes 1, 2 and 3.
 struct ClassLimits {
@@ -79,4 +79,4 @@ inline double circularWallAxialLimit(double Fy) { return 23000 / Fy; }
 // The class of a circular wall in axial compression: 3 or 4.
 inline int circularWallAxialClass(double ratio, double Fy) { return classThreeOrFour(ratio, circularWallAxialLimit(Fy)); }
 
-}  // namespace frame
+}  // namespace steel

@@ -4,14 +4,13 @@
 // slenderness lambda = KL/r sqrt(Fy / (pi² E)). Each program decides which
 // exponent n a section gets and how KL/r is formed; the formulas live here.
 //
-// Header only and unguarded: the rules libraries include it without linking
-// the frame, and run it under their own floating-point guards. Every
-// expression keeps its written operation order, so that all callers agree
-// to the last digit.
+// Header only and unguarded: the rules run it under their own floating-point
+// guards. Every expression keeps its written operation order, so that all
+// callers agree to the last digit.
 #include <cmath>
 #include <numbers>
 
-namespace frame {
+namespace steel {
 
 inline constexpr double kColumnCurveExponent = 1.34;
 inline constexpr double kClassHColumnCurveExponent = 2.24;
@@ -33,4 +32,4 @@ inline double compressiveResistance(double phi, double A, double Fy, double lamb
     return phi * A * Fy * std::pow(1 + std::pow(lambda, 2 * n), -1 / n) * 0.001;
 }
 
-}  // namespace frame
+}  // namespace steel

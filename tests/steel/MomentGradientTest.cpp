@@ -1,0 +1,51 @@
+#include "steel/MomentGradient.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(Omega2, OverTheKappaRange) {
+    struct Case {
+        double kappa, omega2;
+    };
+    const Case cases[] = {{-1, 1.0}, {-0.5, 1.3}, {0, 1.75}, {0.5, 2.35}, {0.7, 2.5}, {1, 2.5}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(steel::omega2(c.kappa), c.omega2) << c.kappa;
+    // The cap is reached between 0.6084 and 0.6085.
+    const double capKappa = (-1.05 + std::sqrt(1.05 * 1.05 + 4 * 0.3 * 0.75)) / (2 * 0.3);
+    EXPECT_NEAR(capKappa, 0.6085, 0.0001);
+    EXPECT_LE(steel::omega2(capKappa), 2.5);
+    EXPECT_LT(steel::omega2(0.6084), 2.5);
+    EXPECT_EQ(steel::omega2(0.6085), 2.5);
+}
+
+// The two programs once formed 0.3 kappa² in different orders and disagreed
+// in the last bit at these kappas; the one routine forms the square first.
+TEST(Omega2, SquaresKappaBeforeScaling) {
+    const double kappas[] = {-0.999, -0.9982, -0.96, -0.85};
+    for (double kappa : kappas) {
+        const double written = 1.75 + 1.05 * kappa + 0.3 * (kappa * kappa);
+        const double scaledFirst = 1.75 + 1.05 * kappa + 0.3 * kappa * kappa;
+        EXPECT_EQ(steel::omega2(kappa), written) << kappa;
+        EXPECT_NE(written, scaledFirst) << kappa;
+    }
+}
+
+// Over a fine sweep of kappa the orders differ for about one kappa in a
+// hundred; the routine follows the written order at every one of them.
+TEST(Omega2, FollowsTheWrittenOrderOverTheRange) {
+    int differing = 0;
+    for (int i = -10000; i <= 10000; ++i) {
+        const double kappa = i / 10000.0;
+        double written = 1.75 + 1.05 * kappa + 0.3 * (kappa * kappa);
+        if (written > 2.5) written = 2.5;
+        double scaledFirst = 1.75 + 1.05 * kappa + 0.3 * kappa * kappa;
+        if (scaledFirst > 2.5) scaledFirst = 2.5;
+        if (written != scaledFirst) ++differing;
+        ASSERT_EQ(steel::omega2(kappa), written) << kappa;
+    }
+    EXPECT_GT(differing, 100);
+}
+
+}  // namespace
