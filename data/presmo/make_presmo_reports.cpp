@@ -1,0 +1,229 @@
+// Writes the compression program's report templates and draws the section
+// sketch each of them shows, as JPEG files (the format the report viewer
+// decodes with libjpeg).
+// Usage: make_presmo_reports <program folder>
+#include "ReportTemplates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace {
+
+constexpr int kSize = 160;
+constexpr double kMid = kSize / 2.0;
+
+QPolygonF iShape(double flangeTop, double flangeBottom, double tf, double tw, double depth) {
+    const double top = kMid - depth / 2;
+    const double bottom = kMid + depth / 2;
+    return QPolygonF({{kMid - flangeTop / 2, top},
+                      {kMid + flangeTop / 2, top},
+                      {kMid + flangeTop / 2, top + tf},
+                      {kMid + tw / 2, top + tf},
+                      {kMid + tw / 2, bottom - tf},
+                      {kMid + flangeBottom / 2, bottom - tf},
+                      {kMid + flangeBottom / 2, bottom},
+                      {kMid - flangeBottom / 2, bottom},
+                      {kMid - flangeBottom / 2, bottom - tf},
+                      {kMid - tw / 2, bottom - tf},
+                      {kMid - tw / 2, top + tf},
+                      {kMid - flangeTop / 2, top + tf}});
+}
+
+// A channel with its web on the left at x, flanges pointing right (or left
+// when `mirrored`).
+QPolygonF channel(double x, double width, double depth, double tf, double tw, bool mirrored) {
+    const double s = mirrored ? -1 : 1;
+    const double top = kMid - depth / 2;
+    const double bottom = kMid + depth / 2;
+    return QPolygonF({{x, top},
+                      {x + s * width, top},
+                      {x + s * width, top + tf},
+                      {x + s * tw, top + tf},
+                      {x + s * tw, bottom - tf},
+                      {x + s * width, bottom - tf},
+                      {x + s * width, bottom},
+                      {x, bottom}});
+}
+
+// An angle with its heel at (x, y), legs going right (or left) and up.
+QPolygonF angle(double x, double y, double horizontal, double vertical, double t, bool mirrored) {
+    const double s = mirrored ? -1 : 1;
+    return QPolygonF({{x, y},
+                      {x + s * horizontal, y},
+                      {x + s * horizontal, y - t},
+                      {x + s * t, y - t},
+                      {x + s * t, y - vertical},
+                      {x, y - vertical}});
+}
+
+QPolygonF tee(double flange, double tf, double tw, double depth) {
+    const double top = kMid - depth / 2;
+    const double bottom = kMid + depth / 2;
+    return QPolygonF({{kMid - flange / 2, top},
+                      {kMid + flange / 2, top},
+                      {kMid + flange / 2, top + tf},
+                      {kMid + tw / 2, top + tf},
+                      {kMid + tw / 2, bottom},
+                      {kMid - tw / 2, bottom},
+                      {kMid - tw / 2, top + tf},
+                      {kMid - flange / 2, top + tf}});
+}
+
+QPainterPath rectangularTube(double width, double height, double t) {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addRoundedRect(QRectF(kMid - width / 2, kMid - height / 2, width, height), 2 * t, 2 * t);
+    path.addRoundedRect(QRectF(kMid - width / 2 + t, kMid - height / 2 + t, width - 2 * t, height - 2 * t), t, t);
+    return path;
+}
+
+QPainterPath sketchPath(presmo::Sketch sketch) {
+    using presmo::Sketch;
+    QPainterPath path;
+    switch (sketch) {
+    case Sketch::IShape:
+        path.addPolygon(iShape(90, 90, 12, 9, 120));
+        break;
+    case Sketch::SShape: {
+        // Flanges thinning toward the tips.
+        const QPolygonF outline({{35, 20},  {125, 20}, {125, 28}, {85, 36},  {85, 124}, {125, 132},
+                                 {125, 140}, {35, 140}, {35, 132}, {75, 124}, {75, 36},  {35, 28}});
+        path.addPolygon(outline);
+        break;
+    }
+    case Sketch::ReducedFlange:
+        path.addPolygon(iShape(100, 60, 12, 9, 120));
+        break;
+    case Sketch::RectangularHollow:
+        path = rectangularTube(80, 124, 9);
+        break;
+    case Sketch::SquareHollow:
+        path = rectangularTube(110, 110, 9);
+        break;
+    case Sketch::Round:
+        path.setFillRule(Qt::OddEvenFill);
+        path.addEllipse(QPointF(kMid, kMid), 60, 60);
+        path.addEllipse(QPointF(kMid, kMid), 51, 51);
+        break;
+    case Sketch::Channel:
+        path.addPolygon(channel(55, 55, 124, 11, 9, false));
+        break;
+    case Sketch::ChannelsBackToBack:
+        path.addPolygon(channel(kMid + 4, 52, 124, 11, 9, false));
+        path.addPolygon(channel(kMid - 4, 52, 124, 11, 9, true));
+        break;
+    case Sketch::ChannelsToeToToe:
+        path.addPolygon(channel(22, 50, 116, 11, 9, false));
+        path.addPolygon(channel(kSize - 22, 50, 116, 11, 9, true));
+        break;
+    case Sketch::Angle:
+        path.addPolygon(angle(45, 130, 70, 105, 12, false));
+        break;
+    case Sketch::LongLegsBackToBack:
+        path.addPolygon(angle(kMid + 4, 130, 60, 100, 11, false));
+        path.addPolygon(angle(kMid - 4, 130, 60, 100, 11, true));
+        break;
+    case Sketch::ShortLegsBackToBack:
+        path.addPolygon(angle(kMid + 4, 120, 70, 60, 11, false));
+        path.addPolygon(angle(kMid - 4, 120, 70, 60, 11, true));
+        break;
+    case Sketch::Tee:
+        path.addPolygon(tee(110, 13, 10, 100));
+        break;
+    case Sketch::WeldedTee:
+        path.addPolygon(tee(120, 16, 12, 110));
+        break;
+    case Sketch::Generic:
+        path.addRect(QRectF(40, 30, 80, 100));
+        break;
+    }
+    return path;
+}
+
+// The section in outline and fill, with its x and y axes.
+QImage drawSketch(presmo::Sketch sketch) {
+    QImage image(kSize, kSize, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 96), 2));
+    painter.setBrush(QColor(176, 196, 222));
+    painter.drawPath(sketchPath(sketch));
+    painter.setPen(QPen(Qt::darkRed, 1, Qt::DashDotLine));
+    painter.drawLine(QPointF(8, kMid), QPointF(kSize - 8, kMid));
+    painter.drawLine(QPointF(kMid, 8), QPointF(kMid, kSize - 8));
+    painter.setPen(Qt::darkRed);
+    painter.setFont(QFont(QStringLiteral("Arial"), 8));
+    painter.drawText(QPointF(kSize - 14, kMid - 4), QStringLiteral("x"));
+    painter.drawText(QPointF(kMid + 4, 14), QStringLiteral("y"));
+    if (sketch == presmo::Sketch::Generic) {
+        painter.setPen(QColor(0, 0, 96));
+        painter.setFont(QFont(QStringLiteral("Arial"), 20));
+        painter.drawText(QRectF(40, 30, 80, 100), Qt::AlignCenter, QStringLiteral("?"));
+    }
+    return image;
+}
+
+bool writeJpeg(const QImage& picture, const QString& path) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB888);
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file) return false;
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = static_cast<JDIMENSION>(image.width());
+    info.image_height = static_cast<JDIMENSION>(image.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(file) == 0;
+}
+
+bool writeText(const QString& text, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = text.toLatin1();
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_presmo_reports <program folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("pics"))) {
+        std::fprintf(stderr, "cannot make %s/pics\n", argv[1]);
+        return 1;
+    }
+    for (const presmo::ReportTemplate& report : presmo::reportTemplates()) {
+        if (!writeText(report.text, folder.filePath(report.fileName)) ||
+            !writeJpeg(drawSketch(report.sketch), folder.filePath(report.picture))) {
+            std::fprintf(stderr, "cannot write %s into %s\n", qPrintable(report.fileName), argv[1]);
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,325 @@
+#include "compression/CompressionReport.h"
+
+#include "compression/CandidateCurves.h"
+#include "compression/SectionClass.h"
+#include "steel/ElementClass.h"
+#include "steel/ShapeCodes.h"
+#include "platform/math/FloatGuard.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+
+namespace compression {
+
+namespace {
+
+// The families whose report explains how the section class follows from the
+// element classes: "WRF", "WT", "WWT", "C", "MC", "LE", "LL", "LS".
+bool showsSectionClassNote(std::string_view code) {
+    const steel::ShapeFamily family = steel::shapeFamily(code);
+    return family == steel::ShapeFamily::UnequalFlangeI || family == steel::ShapeFamily::Tee ||
+           family == steel::ShapeFamily::Channel || family == steel::ShapeFamily::DoubleAngle;
+}
+
+// The report shows its own classification in three bands per element: the
+// first band whose limit the ratio does not exceed, the third without a test.
+int band(double ratio, const std::array<double, 3>& limits) {
+    if (ratio <= limits[0]) return 1;
+    if (ratio <= limits[1]) return 2;
+    return 3;
+}
+
+// The substitutions in the report's number formats.
+class Fill {
+public:
+    void text(const char* tag, const QString& value) { fill.text(QLatin1String(tag), value); }
+    void fixed(const char* tag, double value, int decimals) {
+        fill.number(QLatin1String(tag), value, text::FloatFormat::Fixed, 7, decimals);
+    }
+    void general(const char* tag, double value) {
+        fill.number(QLatin1String(tag), value, text::FloatFormat::General, 7, 0);
+    }
+    void exponent(const char* tag, double value) {
+        fill.number(QLatin1String(tag), value, text::FloatFormat::Exponent, 3, 1);
+    }
+    void alternative(const char* param, int choice) { fill.alternative(QLatin1String(param), choice); }
+
+    steel::ReportFill fill;
+};
+
+// Element classes of the report, 0 for an element the family does not rate.
+struct ReportClasses {
+    int wclass = 0;
+    int fclass = 0;
+};
+
+// Flange of an I-shape or tee: 145, 170 and 200 over the root of Fy.
+int flangeBands(Fill& f, double bt, double Fy) {
+    const steel::ClassLimits limits = steel::iShapeFlangeLimits(Fy);
+    const std::array<double, 3> bounds{limits.class1, limits.class2, limits.class3};
+    constexpr std::array<double, 3> factors{145, 170, 200};
+    const int k = band(bt, bounds);
+    f.fixed("{b/t}", bt, 1);
+    f.fixed("{btfact}", factors[k - 1], 0);
+    f.fixed("{btcmp}", bounds[k - 1], 1);
+    f.general("{fclass}", k);
+    return k;
+}
+
+// Web of an I-shape or channel under the axial load ratio p.
+int webBands(Fill& f, double hw, double Fy, double p) {
+    const steel::ClassLimits limits = steel::iShapeWebLimits(Fy, p);
+    const std::array<double, 3> bounds{limits.class1, limits.class2, limits.class3};
+    constexpr std::array<double, 3> factors{1100, 1700, 1900};
+    constexpr std::array<double, 3> loadFactors{0.39, 0.61, 0.65};
+    const int k = band(hw, bounds);
+    f.fixed("{h/w}", hw, 1);
+    f.fixed("{hwfact1}", factors[k - 1], 1);
+    f.fixed("{hwfact2}", loadFactors[k - 1], 2);
+    f.fixed("{hwcmp}", bounds[k - 1], 1);
+    f.general("{wclass}", k);
+    return k;
+}
+
+ReportClasses classification(Fill& f, const ReportInput& in, const steel::Section& s) {
+    const std::string_view code = in.ShapeCode;
+    const double Fy = in.design.DesignFy;
+    const double rootFy = std::sqrt(Fy);
+    // Legs of angles reach class 3 at best, by the limit of a flange's class 3.
+    const double legLimit = steel::iShapeFlangeLimits(Fy).class3;
+    constexpr double legFactor = 200;
+    ReportClasses classes;
+
+    if (steel::hasIShapeElements(code)) {
+        f.general("{b}", s.b);
+        f.general("{w}", s.w);
+        // Limited to 1 here: the report shows the limits of a fully loaded web at most.
+        const double p = std::min(1.0, 1000 * in.design.DesignCf / (s.A * Fy));
+        classes.wclass = webBands(f, s.hw, Fy, p);
+        classes.fclass = flangeBands(f, s.bt, Fy);
+        int sclass = std::max(classes.fclass, classes.wclass);
+        if (code == "WRF") {
+            f.general("{b1}", s.b1);
+            if (sclass == 1) sclass = 2;
+        }
+        f.general("{sclass}", sclass);
+    } else if (steel::isRectangularHollow(code)) {
+        if (code == "HRE") f.general("{b}", s.b);
+        const double ratio = (s.d - 4 * s.t) / s.t;
+        const steel::ClassLimits limits = steel::rectangularWallLimits(Fy);
+        const std::array<double, 3> bounds{limits.class1, limits.class2, limits.class3};
+        constexpr std::array<double, 3> factors{420, 525, 670};
+        const int k = band(ratio, bounds);
+        f.fixed("{b/t}", ratio, 1);
+        f.fixed("{btfact}", factors[k - 1], 0);
+        f.fixed("{btcmp}", bounds[k - 1], 1);
+        f.general("{sclass}", k);
+    } else if (steel::isCircularHollow(code)) {
+        f.fixed("{d/t}", s.d / s.t, 1);
+        f.fixed("{dtcmp}", steel::circularWallAxialLimit(Fy), 1);
+        f.general("{sclass}", 3);
+    } else if (steel::isChannelLike(code)) {
+        f.general("{b}", s.b);
+        f.general("{w}", s.w);
+        if (code == "CTT" || code == "CBB") f.fixed("{g}", in.MemberGap, 0);
+        const double p = std::min(1.0, 1000 * in.design.DesignCf / (s.A * Fy));
+        classes.wclass = webBands(f, s.hw, Fy, p);
+        // A channel flange is always shown in the class 3 band.
+        f.fixed("{b/t}", s.bt, 1);
+        f.fixed("{btfact}", legFactor, 0);
+        f.fixed("{btcmp}", legLimit, 1);
+        classes.fclass = 3;
+        f.general("{fclass}", classes.fclass);
+        f.general("{sclass}", std::max(classes.wclass, classes.fclass));
+    } else if (steel::isTee(code)) {
+        f.general("{b}", s.b);
+        f.general("{w}", s.w);
+        const std::array<double, 3> stemBounds{145 / rootFy, 170 / rootFy, 340 / rootFy};
+        constexpr std::array<double, 3> stemFactors{145, 170, 340};
+        classes.wclass = band(s.hw, stemBounds);
+        f.fixed("{h/w}", s.hw, 1);
+        f.fixed("{hwfact}", stemFactors[classes.wclass - 1], 0);
+        f.fixed("{hwcmp}", stemBounds[classes.wclass - 1], 1);
+        f.general("{wclass}", classes.wclass);
+        classes.fclass = flangeBands(f, s.bt, Fy);
+        int sclass = std::max(classes.fclass, classes.wclass);
+        if (sclass == 1) sclass = 2;
+        f.general("{sclass}", sclass);
+    } else if (steel::shapeFamily(code) == steel::ShapeFamily::DoubleAngle) {
+        f.general("{b}", s.b);
+        f.fixed("{g}", in.MemberGap, 0);
+        // The table of "LS" pairs holds its legs the other way round.
+        const bool swapped = code == "LS";
+        f.fixed("{h/w}", swapped ? s.bt : s.hw, 1);
+        f.fixed("{hwfact}", legFactor, 0);
+        f.fixed("{hwcmp}", legLimit, 1);
+        classes.wclass = 3;
+        f.general("{wclass}", classes.wclass);
+        f.fixed("{b/t}", swapped ? s.hw : s.bt, 1);
+        f.fixed("{btfact}", legFactor, 0);
+        f.fixed("{btcmp}", legLimit, 1);
+        classes.fclass = 3;
+        f.general("{fclass}", classes.fclass);
+        f.general("{sclass}", 3);
+    } else if (code == "L") {
+        f.general("{b}", s.b);
+        f.fixed("{d/t}", s.hw, 1);
+        f.fixed("{hwfact}", legFactor, 0);
+        f.fixed("{hwcmp}", legLimit, 1);
+        f.general("{sclass}", 3);
+    }
+    return classes;
+}
+
+}  // namespace
+
+QString compressionTemplateName(const QString& shapeCode) {
+    struct Entry {
+        std::initializer_list<const char*> codes;
+        const char* name;
+    };
+    static const Entry table[] = {
+        {{"W", "M", "HP", "WWF", "SLB"}, "CRPT_W.HTM"},
+        {{"S"}, "CRPT_S.HTM"},
+        {{"HRE"}, "CRPT_RE.HTM"},
+        {{"HSQ"}, "CRPT_SQ.HTM"},
+        {{"HRO", "PIPE"}, "CRPT_RO.HTM"},
+        {{"C", "MC"}, "CRPT_C.HTM"},
+        {{"CBB"}, "CRPT_CBB.HTM"},
+        {{"CTT"}, "CRPT_CTT.HTM"},
+        {{"L"}, "CRPT_L.HTM"},
+        {{"LE", "LL"}, "CRPT_LE.HTM"},
+        {{"LS"}, "CRPT_LS.HTM"},
+        {{"WRF"}, "CRPT_WRF.HTM"},
+        {{"WT"}, "CRPT_WT.HTM"},
+        {{"WWT"}, "CRPT_WWT.HTM"},
+    };
+    for (const Entry& entry : table) {
+        for (const char* code : entry.codes) {
+            if (shapeCode == QLatin1String(code)) return QLatin1String(entry.name);
+        }
+    }
+    return QLatin1String(kGenericTemplateName);
+}
+
+steel::ReportFill compressionReport(const ReportInput& in) {
+    return fpmath::guarded([&] {
+        Fill f;
+        const DesignInputs& design = in.design;
+        const steel::Section& s = in.section;
+        const std::string& type = in.ShapeType;
+
+        f.text("{Section}", in.ShapeName.toHtmlEscaped());
+        f.fixed("{Cf}", design.DesignCf, 0);
+        f.general("{A}", s.A);
+        f.fixed("{KLx}", design.DesignKLx, 0);
+        f.fixed("{KLy}", design.DesignKLy, 0);
+        f.fixed("{KLz}", design.DesignKLz, 0);
+        f.fixed("{rx}", s.rx, 1);
+        f.fixed("{ry}", s.ry, 1);
+        f.fixed("{phi}", design.Phi, 1);
+        f.fixed("{Fy}", design.DesignFy, 0);
+        f.general("{d}", s.d);
+        f.general("{t}", s.t);
+
+        if (type != "DS") {
+            f.exponent("{J}", s.J);
+            f.exponent("{Cw}", s.Cw);
+        }
+        if (type == "SX" || type == "SY" || type == "AS") {
+            f.general("{xo}", s.xo);
+            f.general("{yo}", s.yo);
+        }
+        if (type == "AS") {
+            f.general("{x}", s.X);
+            f.general("{y}", s.Y);
+        }
+
+        const ReportClasses classes = classification(f, in, s);
+
+        CheckInput checkInput;
+        checkInput.design = design;
+        checkInput.section = s;
+        checkInput.ShapeCode = in.ShapeCode;
+        checkInput.ShapeType = in.ShapeType;
+        const CheckResult check = checkMember(checkInput);
+
+        if (check.torsional) {
+            const TorsionalTerm& term = check.torsion;
+            double Fex = 0;
+            double Fey = 0;
+            bool showFex = true;
+            if (term.angle) {
+                const AngleCubic& cubic = term.cubic;
+                f.fixed("{rxp}", s.rxPrime, 1);
+                f.fixed("{ryp}", s.ryPrime, 1);
+                f.fixed("{KLrxy}", check.KLrxPrime, 1);
+                f.fixed("{KLryp}", check.KLryPrime, 1);
+                f.exponent("{a0}", cubic.a0);
+                f.exponent("{a1}", cubic.a1);
+                f.exponent("{a2}", cubic.a2);
+                f.exponent("{fxm}", cubic.q);
+                f.exponent("{fxmn}", -cubic.q);
+                f.exponent("{fxn}", cubic.r);
+                f.fixed("{theta}", cubic.theta, 4);
+                f.fixed("{Fe1}", cubic.F1, 0);
+                f.fixed("{Fe2}", cubic.F2, 0);
+                f.fixed("{Fe3}", cubic.F3, 0);
+                Fex = term.Fex;
+                Fey = term.Fey;
+            } else {
+                // Outside single angles "{Fey}" is the Euler stress about the
+                // axis of symmetry; "{Fex}" is the one about x, which has no
+                // value while KLx is 0.
+                Fey = term.Fa;
+                showFex = design.DesignKLx > 0;
+                if (showFex) Fex = eulerStress(design.ModulusE, design.DesignKLx, s.rx);
+            }
+            f.fixed("{rosqr}", term.ro2, 0);
+            f.fixed("{beta}", term.omega, 3);
+            if (showFex) f.fixed("{Fex}", Fex, 0);
+            f.fixed("{Fey}", Fey, 0);
+            f.fixed("{Fez}", term.Fez, 0);
+            f.fixed("{Fe}", term.Fe, 0);
+            f.fixed("{Lambdae}", term.lambdaE, 3);
+            f.fixed("{Cre}", check.CrTorsional, 0);
+        }
+
+        f.fixed("{n}", design.ExponentN, 2);
+        f.fixed("{KLrx}", check.KLrx, 1);
+        f.fixed("{KLry}", check.KLry, 1);
+        f.fixed("{KLrmax}", check.KLr, 1);
+        f.fixed("{Lambda}", check.lambdaFlexural, 3);
+        f.fixed("{Cr}", check.CrFlexural, 0);
+
+        if (showsSectionClassNote(in.ShapeCode))
+            f.alternative("ssParam", classes.wclass == 1 && classes.fclass == 1 ? 2 : 1);
+        if (in.ShapeCode == "PIPE")
+            f.alternative("nParam", 3);
+        else
+            f.alternative("nParam", design.ExponentN > 2.0 ? 2 : 1);
+        const int slender = check.KLr <= kSlendernessLimit ? 1 : 2;
+        f.alternative("slParam", slender);
+        f.alternative("sokParam", slender);
+        const int flexural = design.DesignCf <= check.CrFlexural ? 1 : 2;
+        f.alternative("ltParam", flexural);
+        f.alternative("okParam", flexural);
+        if (check.torsional) {
+            const int torsional = design.DesignCf <= check.CrTorsional ? 1 : 2;
+            f.alternative("lteParam", torsional);
+            f.alternative("okeParam", torsional);
+        }
+        f.alternative("ftParam", check.torsional ? 2 : 1);
+
+        // The report rates elements in three bands only; a section that the
+        // classifier puts in class 4 is said to be outside this check.
+        const ClassInput classInput = classInputFor(in.ShapeCode, s, design.DesignCf, design.DesignFy);
+        f.alternative("c4Param", classifySection(classInput).sectionClass == 4 ? 2 : 1);
+        return f.fill;
+    });
+}
+
+}  // namespace compression
