@@ -26,14 +26,17 @@ ClassificationInput classificationInput(const std::string& code, const steel::Se
     return {code, s.bt, s.hw, s.d, s.t, Fy};
 }
 
-// Computes and screens every row; throws fpmath::ArithmeticError on a fault.
-Scratch computeRows(const CurveInput& input, const std::vector<steel::CandidateRow>& rows, int count, double scale,
-                    const std::function<void()>& stepProgress) {
-    Scratch out;
+// Computes and screens every row into `out`. Runs under the caller's one
+// guard: the rules are called in their unguarded form, since a guard per
+// point would cost more than the whole computation.
+void computeRows(const CurveInput& input, const std::vector<steel::CandidateRow>& rows, int count, double scale,
+                 const std::function<void()>& stepProgress, Scratch& out) {
+    out.mrx.clear();
+    out.mry.clear();
+    out.names.clear();
+    out.visible.assign(steel::MaxCurves, false);
     out.keepRow.assign(static_cast<size_t>(count), true);
-    out.mrx.reserve(static_cast<size_t>(count));
-    out.mry.reserve(static_cast<size_t>(count));
-    out.names.reserve(static_cast<size_t>(count));
+    out.kept = 0;
     const std::string code = input.ShapeCode.toStdString();
     const double omega2 = CalcOmega2(input.DesignKappa);
     int shown = 0;
@@ -42,7 +45,7 @@ Scratch computeRows(const CurveInput& input, const std::vector<steel::CandidateR
         const steel::CandidateRow& candidate = rows[static_cast<size_t>(row)];
         const steel::Section& s = candidate.Properties;
         const double Lmax = 200 * s.ry;  // L / ry reaches 200
-        const int sectionClass = SectionClass(classificationInput(code, s, input.DesignFy));
+        const int sectionClass = unguarded::SectionClass(classificationInput(code, s, input.DesignFy));
         if (sectionClass == 4) {
             out.keepRow[static_cast<size_t>(row)] = false;
             continue;
@@ -57,7 +60,7 @@ Scratch computeRows(const CurveInput& input, const std::vector<steel::CandidateR
         rule.ModulusE = input.ModulusE;
         rule.ModulusG = input.ModulusG;
         rule.Phi = input.Phi;
-        const MomentResistance supported = CalcMomentResistance(rule);
+        const MomentResistance supported = unguarded::CalcMomentResistance(rule);
 
         steel::Curve mrx{};
         steel::Curve mry{};
@@ -67,7 +70,7 @@ Scratch computeRows(const CurveInput& input, const std::vector<steel::CandidateR
         bool yFails = false;
         for (int j = 1; j < steel::CurvePointCount; ++j) {
             rule.L = j * Lmax * 0.04;
-            const LateralTorsional lt = CalcMu(rule, supported.Mp);
+            const LateralTorsional lt = unguarded::CalcMu(rule, supported.Mp);
             mrx[static_cast<size_t>(j)] = {rule.L, lt.Mrx};
             mry[static_cast<size_t>(j)] = {rule.L, supported.Mry};
             // The windows are in kN m; the curves of an N m table are not.
@@ -91,7 +94,6 @@ Scratch computeRows(const CurveInput& input, const std::vector<steel::CandidateR
         out.names.push_back(candidate.Name);
         ++out.kept;
     }
-    return out;
 }
 
 }  // namespace
@@ -110,9 +112,11 @@ steel::CurveRun computeBendingCurves(const CurveInput& input, const std::vector<
     }
     const int count = static_cast<int>(std::min<size_t>(rows.size(), steel::MaxCurves));
     const double scale = bendingMomentScale(input.ShapeCode);
-    Scratch result;
+    // Kept between runs: fresh buffers of this size would be taken from and
+    // given back to the system on every run, which costs more than the curves.
+    thread_local Scratch result;
     try {
-        result = fpmath::guarded([&] { return computeRows(input, rows, count, scale, stepProgress); });
+        fpmath::guarded([&] { computeRows(input, rows, count, scale, stepProgress, result); });
     } catch (const fpmath::ArithmeticError&) {
         run.Outcome = steel::CurveOutcome::Corrupted;
         run.KeepRow.assign(static_cast<size_t>(count), true);
@@ -129,7 +133,7 @@ steel::CurveRun computeBendingCurves(const CurveInput& input, const std::vector<
         store.CurveNames[slot] = result.names[slot];
     }
     store.CurveCount = result.kept;
-    run.KeepRow = std::move(result.keepRow);
+    run.KeepRow = result.keepRow;
     if (result.kept == 0) {
         run.Outcome = steel::CurveOutcome::NoneKept;
     } else {
