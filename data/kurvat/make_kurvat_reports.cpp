@@ -34,7 +34,7 @@ void drawAxes(QPainter& p, double cx, double cy) {
     p.drawLine(QPointF(cx, 10), QPointF(cx, PictureSize - 10));
     p.setPen(Qt::darkRed);
     p.drawText(QPointF(PictureSize - 14, cy - 4), QStringLiteral("x"));
-    p.drawText(QPointF(cx + 4, 18), QStringLiteral("y"));
+    p.drawText(QPointF(cx + 4, PictureSize - 8), QStringLiteral("y"));
 }
 
 // A dimension line with ticks at both ends and its letter beside the middle.
@@ -70,7 +70,7 @@ QImage drawI(bool taper) {
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const double slope = taper ? 5 : 0;
+    const double slope = taper ? 3 : 0;
     drawShape(p, polygon({{50, 30}, {130, 30}, {130, 40 - slope}, {96, 40 + slope}, {96, 140 - slope},
                           {130, 140 + slope}, {130, 150}, {50, 150}, {50, 140 + slope}, {84, 140 - slope},
                           {84, 40 + slope}, {50, 40 - slope}}));
@@ -163,7 +163,7 @@ QImage drawChannelPair(bool backToBack) {
         gapTo = 100;
     }
     drawAxes(p, 90, 90);
-    drawDimension(p, {gapFrom, 162}, {gapTo, 162}, QStringLiteral("g"), {86, 176});
+    drawDimension(p, {gapFrom, 162}, {gapTo, 162}, QStringLiteral("g"), {gapFrom - 14, 166});
     drawDimension(p, {14, 30}, {14, 150}, QStringLiteral("d"), {2, 80});
     return image;
 }
@@ -295,9 +295,9 @@ QString reportTemplate(const Family& family, bool plastic, bool supported) {
     const QString x = plastic ? QStringLiteral("Z") : QStringLiteral("S");
     QString t = titleBlock();
     t += QStringLiteral("<H2>Bending Member Check: {Section}</H2>\n<P>") + family.description +
-         (plastic ? QStringLiteral(" of class 1 or 2 (plastic section moduli)")
-                  : QStringLiteral(" of class 3 (elastic section moduli)")) +
-         QStringLiteral(", in bending about both axes, ") +
+         QStringLiteral(" in bending about both axes, checked with the ") +
+         (plastic ? QStringLiteral("plastic section moduli (class 1 or 2), ")
+                  : QStringLiteral("elastic section moduli (class 3), ")) +
          (supported ? QStringLiteral("laterally supported.")
                     : QStringLiteral("laterally unsupported over L = {L} mm.")) +
          QStringLiteral("</P>\n");
@@ -337,7 +337,9 @@ QString reportTemplate(const Family& family, bool plastic, bool supported) {
         t += family.classification;
 
     t += QStringLiteral("<H3>Moment resistances</H3>\n<P>M<SUB>p</SUB> = ") + x +
-         QStringLiteral("<SUB>x</SUB> F<SUB>y</SUB> = {Mp} kN m, &phi; M<SUB>p</SUB> = {Mrx2} kN m<BR>\n");
+         QStringLiteral("<SUB>x</SUB> F<SUB>y</SUB>") +
+         (plastic ? QStringLiteral(" (plastic moment)") : QStringLiteral(" (yield moment)")) +
+         QStringLiteral(" = {Mp} kN m, &phi; M<SUB>p</SUB> = {Mrx2} kN m<BR>\n");
     if (supported) {
         t += QStringLiteral(
             "Laterally supported (L = 0): M<SUB>rx</SUB> = &phi; M<SUB>p</SUB> = {Mrx} kN m<BR>\n");
