@@ -89,4 +89,10 @@ FlexuralClassification classifyForBending(const ClassificationInput& input) {
 
 int SectionClass(const ClassificationInput& input) { return classifyForBending(input).sectionClass; }
 
+namespace unguarded {
+
+int SectionClass(const ClassificationInput& input) { return classify(input).sectionClass; }
+
+}  // namespace unguarded
+
 }  // namespace bending

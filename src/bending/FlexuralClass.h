@@ -58,4 +58,10 @@ FlexuralClassification classifyForBending(const ClassificationInput& input);
 // classifyForBending(input).sectionClass
 int SectionClass(const ClassificationInput& input);
 
+// SectionClass without a guard of its own, for a caller already under one
+// fpmath::guarded (the candidate curves classify every row).
+namespace unguarded {
+int SectionClass(const ClassificationInput& input);
+}  // namespace unguarded
+
 }  // namespace bending

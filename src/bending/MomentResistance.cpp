@@ -62,4 +62,12 @@ MomentResistance CalcMomentResistance(const MomentResistanceInput& input) {
     return fpmath::guarded([&] { return momentResistance(input); });
 }
 
+namespace unguarded {
+
+LateralTorsional CalcMu(const MomentResistanceInput& input, double Mp) { return lateralTorsional(input, Mp); }
+
+MomentResistance CalcMomentResistance(const MomentResistanceInput& input) { return momentResistance(input); }
+
+}  // namespace unguarded
+
 }  // namespace bending

@@ -60,4 +60,13 @@ LateralTorsional CalcMu(const MomentResistanceInput& input, double Mp);
 // Mp, Mrx and Mry; Mu only when L > 0.
 MomentResistance CalcMomentResistance(const MomentResistanceInput& input);
 
+// The same two rules without a guard of their own, for a caller that runs
+// thousands of them under one fpmath::guarded (the candidate curves), where
+// setting up a guard per call costs more than the rule. A fault shows only
+// when the caller's guard checks.
+namespace unguarded {
+LateralTorsional CalcMu(const MomentResistanceInput& input, double Mp);
+MomentResistance CalcMomentResistance(const MomentResistanceInput& input);
+}  // namespace unguarded
+
 }  // namespace bending

@@ -180,16 +180,7 @@ void TCheckForm::FillReport() {
 }
 
 void TCheckForm::ApplyReportFill(const steel::ReportFill& fill) {
-    for (const steel::ReportStep& step : fill.steps) {
-        switch (step.kind) {
-        case steel::ReportStep::Kind::Text: ReplaceText(step.tag, step.text); break;
-        case steel::ReportStep::Kind::Float:
-            ReplaceFloat(step.tag, step.value, step.format, step.precision, step.digits);
-            break;
-        case steel::ReportStep::Kind::Alternative: SelectAlternative(step.tag, step.choice); break;
-        case steel::ReportStep::Kind::Progress: StepProgress(); break;
-        }
-    }
+    ReportText = steel::applyReportFill(ReportText, fill, [this] { StepProgress(); });
 }
 
 void TCheckForm::FillReportHeader() {

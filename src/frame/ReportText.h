@@ -2,6 +2,8 @@
 // The text work of the report engine: filling placeholders, reducing the
 // alternative blocks of a template and reading a template file. Plain
 // functions, so the Check form, the formatters and the tests share them.
+#include "steel/ReportFill.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -13,18 +15,9 @@
 
 namespace frame {
 
-// `text` with every occurrence of `tag` replaced by `value`, searched from
-// the start. The inserted value is not searched again, so a value holding its
-// own tag goes in once per occurrence. An empty tag changes nothing.
-QString replaceAll(const QString& tag, const QString& value, const QString& text);
-
-// `text` with every alternative block of `param` reduced to its k-th group
-// (from 1). A block is "{" + param, then groups "{...}", then "}"; every
-// brace inside the block counts, text outside the groups goes. A block whose
-// k-th group does not exist (k below 1, too few groups, a block that is
-// closed before its first group) is kept as written; a block without its
-// closing brace is kept with everything after it.
-QString selectAlternativeAll(const QString& param, int k, const QString& text);
+// The engine's text work on a template, shared with the formatters' tests.
+using steel::replaceAll;
+using steel::selectAlternativeAll;
 
 // A text of the user's (header text, section name) as it stands in the
 // report's HTML: "&", "<", ">" and '"' written as entities.

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace steel {
@@ -53,5 +54,21 @@ public:
 
     std::vector<ReportStep> steps;
 };
+
+// `text` with every occurrence of `tag` replaced by `value`, searched from
+// the start. The inserted value is not searched again, so a value holding its
+// own tag goes in once per occurrence. An empty tag changes nothing.
+QString replaceAll(const QString& tag, const QString& value, const QString& text);
+
+// `text` with every alternative block of `param` reduced to its k-th group
+// (from 1). A block is "{" + param, then groups "{...}", then "}"; every
+// brace inside the block counts, text outside the groups goes. A block whose
+// k-th group does not exist (k below 1, too few groups, a block that is
+// closed before its first group) is kept as written; a block without its
+// closing brace is kept with everything after it.
+QString selectAlternativeAll(const QString& param, int k, const QString& text);
+
+// `text` after every step of `fill`, in order; a progress step calls `stepProgress`.
+QString applyReportFill(QString text, const ReportFill& fill, const std::function<void()>& stepProgress = {});
 
 }  // namespace steel
