@@ -1,6 +1,7 @@
 #include "beam_column/Design.h"
 
 #include "beam_column/BeamColumnDiagram.h"
+#include "beam_column/Option.h"
 #include "controls/LScroll.h"
 #include "frame/DesignInputs.h"
 #include "frame/DesignState.h"
@@ -128,7 +129,19 @@ void TDesignForm::FyScrollChange(QObject*) { inputChanged(*FyScroll); }
 
 void TDesignForm::inputChanged(const TLimitScroll& scroll) {
     frame::takeInputChange(State, MainForm.Program, scroll);
+    if (&scroll == Mfx1Scroll || &scroll == Mfy1Scroll) refreshFactors();
     CheckOK();
+}
+
+// Kappa and the automatic omegas follow the moments at once, not only when
+// the Factors tab is next shown: the check, the curves and the report would
+// otherwise use an omega2 that does not fit the moments.
+void TDesignForm::refreshFactors() {
+    auto* factors = dynamic_cast<TOptionForm*>(MainForm.form(frame::TabRole::Factors));
+    if (!factors) return;
+    const double omega2 = State.DesignOmega2X;
+    factors->FormShow();
+    if (State.DesignOmega2X != omega2) State.SectionsDirty = true;
 }
 
 // ---- diagram ----------------------------------------------------------------

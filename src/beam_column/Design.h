@@ -89,6 +89,7 @@ private:
     void createComponents();
     // A user change of an input: the state follows it, then the quick check.
     void inputChanged(const TLimitScroll& scroll);
+    void refreshFactors();
     QString familyPicture(const char* suffix) const;
     QString programPicture(const char* name) const;
     int diagramMode() const;

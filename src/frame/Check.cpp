@@ -139,6 +139,7 @@ TCheckForm::TCheckForm(TMainForm& mainForm) : TChildForm(mainForm, QStringLitera
 void TCheckForm::UpdateReport() {
     if (State.ShapeName.isEmpty()) {
         HTMLViewer1->clearReport();
+        ReportShown = false;
         // So that choosing the same section again shows its report.
         State.ReportCache.SectionName = QStringLiteral("{Shape}");
         return;
@@ -147,6 +148,7 @@ void TCheckForm::UpdateReport() {
 
     HTMLViewer1->clearReport();
     HTMLViewer1->repaint();
+    ReportShown = false;
     bool opened = false;
     {
         ReportBusy busy(MainForm);
@@ -169,6 +171,7 @@ void TCheckForm::UpdateReport() {
             }
             HTMLViewer1->setPictureFolder(State.ExePath);
             HTMLViewer1->showHtml(ReportText);
+            ReportShown = true;
         }
     }
     if (!opened) dialogs::showError(QStringLiteral("Error opening file ") + ReportTemplateName);
@@ -222,7 +225,15 @@ void TCheckForm::StepProgress() {
     if (QProgressBar* bar = MainForm.SBProgBar) bar->setValue(std::min(bar->value() + 1, bar->maximum()));
 }
 
+bool TCheckForm::reportToOutput() const {
+    // The viewer is empty after a template or formatter failure; the text of
+    // an earlier section must not go out under this one.
+    if (!ReportShown) dialogs::showError(kNoReportText);
+    return ReportShown;
+}
+
 void TCheckForm::PrintReport() {
+    if (!reportToOutput()) return;
     HTMLViewer1->setPrintMargins({State.MarginLeft, State.MarginTop, State.MarginRight, State.MarginBottom});
     QPrinter printer(QPrinter::HighResolution);
     const int pages = HTMLViewer1->printPageCount(printer);
@@ -242,7 +253,9 @@ void TCheckForm::PrintFooter(html::FooterCanvas& canvas) {
                         line.rightAligned ? html::FooterCanvas::Align::Right : html::FooterCanvas::Align::Left);
 }
 
-void TCheckForm::UMExportReport() { ExportReport(MainForm.SaveDialog1.FileName); }
+void TCheckForm::UMExportReport() {
+    if (reportToOutput()) ExportReport(MainForm.SaveDialog1.FileName);
+}
 
 void TCheckForm::ExportReport(const QString& fileName) {
     // The new text goes to a temporary file that replaces the chosen one only

@@ -70,6 +70,9 @@ std::vector<double> reportCacheValues(const DesignState& state, const ProgramDes
 // and design values and no header text has changed since.
 bool reportIsCurrent(const DesignState& state, const ProgramDescription& program);
 
+// Print and Export when no report is shown for the selected section.
+inline const QString kNoReportText = QStringLiteral("There is no report for the selected section to print or export.");
+
 class TCheckForm : public TChildForm {
     Q_OBJECT
 public:
@@ -85,6 +88,8 @@ public:
     QString ReportTemplateName;
     // The page number the print footer draws.
     int PrintPageNo = 0;
+    // The viewer shows the report of the selected section.
+    bool ReportShown = false;
     // The clock of the "<TIME>" and "<DATE>" header tags.
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
 
@@ -123,6 +128,10 @@ public:
     void CopyReport();
     // Copy is offered while something in the report is selected.
     void SelectChange();
+
+private:
+    // True when a report is shown; otherwise says so.
+    bool reportToOutput() const;
 };
 
 TChildForm* createCheckForm(TMainForm& mainForm);

@@ -1,10 +1,10 @@
 #include "beam_column/TarvoxRecord.h"
-#include "bending/KurvatRecord.h"
-#include "compression/PresmoRecord.h"
 #include "MainFormFixture.h"
 
 #include "beam_column/MomentFactors.h"
+#include "beam_column/Design.h"
 #include "beam_column/Option.h"
+#include "steel/MomentGradient.h"
 #include "beam_column/TarvoxProgram.h"
 #include "frame/QuickCheck.h"
 #include "controls/LScroll.h"
@@ -544,4 +544,23 @@ TEST_F(FactorsTab, NothingIsCheckedBeforeASectionIsRead) {
     enter(f.KxScroll, 0.5);
     EXPECT_FALSE(state().SectionOK);
     EXPECT_EQ(state().DesignKx, 0.5);
+}
+
+// A new maximum moment on the Input tab moves kappa and the automatic
+// omega2 at once, and the sections are due for screening again.
+TEST_F(FactorsTab, InputMomentsUpdateKappaAndOmegaAtOnce) {
+    make();
+    TOptionForm& f = factors();
+    switchTo(beam_column::FactorsTab);
+    enter(f.Mfx2Scroll, 1000);  // single curvature: kappa = -1000 / 4000
+    switchTo(beam_column::InputTab);
+    DesignState& s = state();
+    EXPECT_DOUBLE_EQ(s.DesignKappaX, -0.25);
+    s.SectionsDirty = false;
+
+    auto* input = static_cast<TDesignForm*>(form->ChildForms[beam_column::InputTab]);
+    enter(input->Mfx1Scroll, 2000);
+    EXPECT_DOUBLE_EQ(s.DesignKappaX, -0.5);
+    EXPECT_DOUBLE_EQ(s.DesignOmega2X, steel::omega2(-0.5));
+    EXPECT_TRUE(s.SectionsDirty);
 }

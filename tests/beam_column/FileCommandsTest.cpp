@@ -1,5 +1,4 @@
 #include "beam_column/TarvoxRecord.h"
-#include "bending/KurvatRecord.h"
 #include "compression/PresmoRecord.h"
 #include "MainFormFixture.h"
 

@@ -1,6 +1,4 @@
 #include "beam_column/TarvoxRecord.h"
-#include "bending/KurvatRecord.h"
-#include "compression/PresmoRecord.h"
 #include "MainFormFixture.h"
 
 #include "beam_column/Design.h"

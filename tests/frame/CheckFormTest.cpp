@@ -233,10 +233,25 @@ TEST_F(CheckForm, AMissingTemplateIsReportedAndTriedAgain) {
     EXPECT_EQ(shown(), "");
     expectIdle();
 
+    // Nothing of the earlier section goes out under this one.
+    bool printDialogShown = false;
+    ScopedPrintDialogRunner printDialog([&](QPrinter&, PrintRange&) { return printDialogShown = true; });
+    const QString exported = exeDir + "out.htm";
+    main->SaveDialog1.FileName = exported;
+    sendMessage(check.get(), UM_EXPORTREPORT);
+    sendMessage(check.get(), UM_PRINTREPORT);
+    EXPECT_FALSE(QFile::exists(exported));
+    EXPECT_FALSE(printDialogShown);
+    ASSERT_EQ(boxes.boxes.size(), 3);
+    EXPECT_EQ(boxes.boxes[1].text, kNoReportText);
+    EXPECT_EQ(boxes.boxes[2].text, kNoReportText);
+
     writeTemplate("BRO_C1S.HTM", "<P>pipe</P>");
     sendMessage(check.get(), UM_UPDATEREPORT);
     EXPECT_EQ(shown(), "pipe");
-    EXPECT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes.size(), 3);
+    sendMessage(check.get(), UM_EXPORTREPORT);
+    EXPECT_TRUE(QFile::exists(exported));
 }
 
 TEST_F(CheckForm, ATemplateEndsAtANulByte) {
@@ -330,6 +345,7 @@ TEST_F(CheckForm, PrintsTheChosenPagesWithNumberedFooters) {
     QString html = "<HTML><HEAD><TITLE>Report</TITLE></HEAD><BODY><P>One</P>";
     html += "<P style=\"page-break-before: always\">Two</P><P style=\"page-break-before: always\">Three</P></BODY></HTML>";
     check->HTMLViewer1->showHtml(html);
+    check->ReportShown = true;
     state().MarginLeft = 3.8;
     state().MarginBottom = 2.6;
     const QString pdf = tree.filePath("report.pdf");
@@ -378,6 +394,7 @@ protected:
         check->ReportText = "<P>caf\u00e9</P><IMG SRC=\"pics/beam.jpg\"><IMG SRC='pics\\col.gif'>"
                             "<IMG SRC=pics/beam.jpg><IMG SRC=\"../secret.jpg\"><IMG SRC=\"pics/none.gif\">"
                             "<img src=\"pics/beam.jpg\">";
+        check->ReportShown = true;
     }
     QString images(const QString& folder) const {
         QStringList names = QDir(folder + "/Images").entryList(QDir::Files);
