@@ -12,6 +12,8 @@
 #include "frame/Main.h"
 #include "frame/Messages.h"
 #include "frame/ProgramDescription.h"
+#include "frame/QuickCheck.h"
+#include "platform/math/FloatGuard.h"
 #include "platform/dialogs/RecordingDialogs.h"
 
 #include <gtest/gtest.h>
@@ -197,4 +199,31 @@ TEST(MadeUpCriteria, TheProgramsOwnKindsFilterAndMoveTheirWindows) {
         << "a beam-column quantity is only a column name here";
     resetUnusedWindows(state, program, {"[none]"});
     EXPECT_DOUBLE_EQ(state.MfxWindow.High, 5000);
+}
+
+// The input tabs' check classifies the section read last at the current
+// inputs and hands those classes to the check.
+TEST(MadeUpQuickCheck, ClassifiesAtTheCurrentInputs) {
+    ProgramDescription program = madeUpProgram();
+    QList<double> classifiedAt;
+    program.classify = [&](const DesignState& s, const steel::Section&) {
+        classifiedAt << s.DesignFy;
+        return SectionClasses{1, s.DesignFy > 400 ? 3 : 1};
+    };
+    program.checkSection = [](const DesignState&, const SectionClasses& classes) { return classes.flexural < 3; };
+    DesignState state(program);
+    EXPECT_FALSE(recheckSelectedSection(state, program)) << "no section read yet";
+    state.ShapeSelected = true;
+    state.FlexuralClass = 1;  // found at the last reading, at Fy 350
+    state.DesignFy = 450;
+    EXPECT_TRUE(recheckSelectedSection(state, program));
+    EXPECT_FALSE(state.SectionOK) << "the class at Fy 450 decides";
+    EXPECT_EQ(classifiedAt, (QList<double>{450}));
+    EXPECT_EQ(state.FlexuralClass, 1) << "the reading's class is left as it was";
+    // A fault on bad data is dropped and leaves the result alone.
+    program.checkSection = [](const DesignState&, const SectionClasses&) -> bool {
+        throw fpmath::ArithmeticError("Floating point division by zero");
+    };
+    EXPECT_FALSE(recheckSelectedSection(state, program));
+    EXPECT_FALSE(state.SectionOK);
 }

@@ -213,6 +213,28 @@ TEST_F(SelectForm, MissingShapeTableReturnsToThePreviousTable) {
     EXPECT_EQ(main->State.ShapeCode, QStringLiteral("PIPE"));
     EXPECT_EQ(main->State.ColumnMap["Zx"], QStringLiteral("-"));
     EXPECT_EQ(main->State.ShapeName, QStringLiteral("PIPE100"));
+    // So are its column visibility and display formats.
+    EXPECT_FALSE(form.ShapeTable->fieldByName("t").visible());
+    EXPECT_EQ(form.ShapeTable->fieldByName("Area").displayFormat(), QStringLiteral("#,##0"));
+}
+
+// A table without the "Filter" column can be chosen, filtered and searched:
+// its filters leave the mark out.
+TEST_F(SelectForm, ATableWithoutTheFilterColumnIsBrowsed) {
+    TSelectForm& form = make();
+    main->State.SectionsFirstShow = false;
+    const int bare = form.SectCombo->findText("Bare Shapes");
+    form.SectCombo->setCurrentIndex(bare);
+    emit form.SectCombo->activated(bare);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join('|').toStdString();
+    EXPECT_EQ(form.ShapeTable->tableName(), QStringLiteral("Bare"));
+    EXPECT_GT(form.ShapeTable->recordCount(), 0);
+    choose(form.PrimaryCombo, "Cf");
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join('|').toStdString();
+    EXPECT_TRUE(form.ShapeTable->filter().startsWith("(Area >= ")) << form.ShapeTable->filter().toStdString();
+    form.SearchEdit->setText("w310");
+    EXPECT_EQ(form.ShapeTable->filter(), QStringLiteral("('Designation' = 'W310*')"));
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join('|').toStdString();
 }
 
 TEST_F(SelectForm, MissingFormatTableIsReportedAndTheTableStaysOpen) {
