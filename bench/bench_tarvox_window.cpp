@@ -8,11 +8,14 @@
 #include "frame/MessageDispatch.h"
 #include "frame/Messages.h"
 #include "frame/Select.h"
+#include "platform/db/StorageWriter.h"
 #include "platform/db/Table.h"
 #include "platform/dialogs/RecordingDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -26,8 +29,11 @@ struct Window {
         static char name[] = "bench_tarvox_window";
         static char* argv[] = {name, nullptr};
         if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("SUITE_SHAPE_DIR", SUITE_STAGE_DIR "/database", 1);
         static QApplication app(argc, argv);
+        // A copy of the shipped database: the screening writes its "Filter" marks.
+        QFile::copy(QStringLiteral(SUITE_STAGE_DIR "/database/") + db::databaseFileName(),
+                    database.filePath(db::databaseFileName()));
+        setenv("SUITE_SHAPE_DIR", database.path().toLocal8Bit().constData(), 1);
         main = std::make_unique<frame::TMainForm>(beam_column::tarvoxProgram(), QSize(1024, 768),
                                                   QStringLiteral(SUITE_STAGE_DIR "/suite/tarvox/"));
         main->show();
@@ -51,6 +57,7 @@ struct Window {
         sections().SectComboChange();
     }
 
+    QTemporaryDir database;
     dialogs::RecordingDialogs boxes;
     std::unique_ptr<frame::TMainForm> main;
 };

@@ -2,6 +2,7 @@
 // sketch each of them shows, as JPEG files (the format the report viewer
 // decodes with libjpeg).
 // Usage: make_presmo_reports <program folder>
+#include "JpegWriter.h"
 #include "ReportTemplates.h"
 
 #include <QDir>
@@ -14,7 +15,6 @@
 
 #include <cstdio>
 
-#include <jpeglib.h>
 
 namespace {
 
@@ -173,30 +173,6 @@ QImage drawSketch(presmo::Sketch sketch) {
     return image;
 }
 
-bool writeJpeg(const QImage& picture, const QString& path) {
-    const QImage image = picture.convertToFormat(QImage::Format_RGB888);
-    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!file) return false;
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = static_cast<JDIMENSION>(image.width());
-    info.image_height = static_cast<JDIMENSION>(image.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(static_cast<int>(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return std::fclose(file) == 0;
-}
 
 bool writeText(const QString& text, const QString& path) {
     QFile file(path);
@@ -220,7 +196,7 @@ int main(int argc, char** argv) {
     }
     for (const presmo::ReportTemplate& report : presmo::reportTemplates()) {
         if (!writeText(report.text, folder.filePath(report.fileName)) ||
-            !writeJpeg(drawSketch(report.sketch), folder.filePath(report.picture))) {
+            !datagen::writeJpeg(drawSketch(report.sketch), folder.filePath(report.picture))) {
             std::fprintf(stderr, "cannot write %s into %s\n", qPrintable(report.fileName), argv[1]);
             return 1;
         }

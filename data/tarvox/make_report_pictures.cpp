@@ -1,6 +1,7 @@
 // Draws the pictures the beam-column report templates show and writes them
 // as JPEG files, the format the report viewer decodes with libjpeg.
 // Usage: make_report_pictures <program folder>
+#include "JpegWriter.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include <jpeglib.h>
 
 namespace {
 
@@ -100,30 +100,6 @@ QImage drawOtherSection() {
     return image;
 }
 
-bool writeJpeg(const QImage& picture, const QString& path) {
-    const QImage image = picture.convertToFormat(QImage::Format_RGB888);
-    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!file) return false;
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = static_cast<JDIMENSION>(image.width());
-    info.image_height = static_cast<JDIMENSION>(image.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(static_cast<int>(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return std::fclose(file) == 0;
-}
 
 }  // namespace
 
@@ -143,7 +119,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const auto& [name, picture] : pictures)
-        if (!writeJpeg(picture, folder.filePath(QString::fromLatin1(name)))) {
+        if (!datagen::writeJpeg(picture, folder.filePath(QString::fromLatin1(name)))) {
             std::fprintf(stderr, "cannot write %s into %s\n", name, argv[1]);
             return 1;
         }

@@ -1,5 +1,7 @@
 // Any bytes given as a configuration file are either accepted as a design case
 // or refused with the file messages, leaving the case as it was; never a crash.
+#include "beam_column/TarvoxProgram.h"
+#include "beam_column/TarvoxRecord.h"
 #include "frame/ConfigFile.h"
 #include "platform/dialogs/RecordingDialogs.h"
 
@@ -20,6 +22,7 @@ void check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir dir;
     static dialogs::RecordingDialogs boxes;
+    static const frame::ProgramDescription program = beam_column::tarvoxProgram();
     const QString path = dir.filePath(QStringLiteral("fuzz.cfg"));
     if (size == 0) return 0;
     // The first byte chooses the file: the other bytes as they are, or laid
@@ -28,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray input(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
     QByteArray bytes = input;
     if (data[0] % 3 != 0) {
-        frame::TConfigRecord base = frame::beamColumnDefaults();
+        frame::TConfigRecord base = beam_column::beamColumnDefaults();
         if (data[0] % 3 == 2) base.Version = frame::kOldVersion;
         bytes = frame::toBytes(base);
         if (data[0] % 3 == 2) bytes.truncate(frame::kOldConfigRecordSize);
@@ -47,10 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(frame::toBytes(frame::fromBytes(once)) == once);
 
     boxes.clear();
-    frame::DesignState state;
+    frame::DesignState state(program);
     const QByteArray before = frame::toBytes(state.Config);
     bool applied = false;
-    const bool accepted = frame::openConfigFile(state, path, [&] { applied = true; });
+    const bool accepted = frame::openConfigFile(state, program, path, [&] { applied = true; });
 
     if (accepted) {
         check(applied && boxes.boxes.isEmpty());

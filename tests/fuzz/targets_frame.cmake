@@ -1,1 +1,1 @@
-suite_fuzz_target(fuzz_config_record suite_frame)
+suite_fuzz_target(fuzz_config_record suite_beam_column)
