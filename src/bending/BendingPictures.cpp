@@ -16,8 +16,9 @@ const char* const kViews[] = {"def", "spt", "mat"};
 
 // Oblique projection in picture pixels: the near end's centroid, the vector
 // along the member, and the section's x and y axes on screen. The member
-// lies just above the length's dimension line of the labels.
-const QPointF kNear(85, 140);
+// lies above the length's dimension line, its near end between the letters
+// "y" (above it) and "x" (to its right), clear of both.
+const QPointF kNear(78, 146);
 const QPointF kAlong(150, -87);
 const QPointF kAxisX(0.94, 0.34);
 const QPointF kAxisY(0, -1);
@@ -30,18 +31,18 @@ QPolygonF rectangle(double left, double bottom, double right, double top) {
 
 // A channel's outline, web at x = `web`, flanges towards `toes` (+1 or -1).
 QPolygonF channel(double web, double toes) {
-    const double b = 16, d = 36, t = 5, w = 3;
+    const double b = 13, d = 26, t = 4, w = 3;
     const double back = web, inner = web + toes * w, tip = web + toes * b;
     return QPolygonF({{back, d}, {tip, d}, {tip, d - t}, {inner, d - t}, {inner, -d + t}, {tip, -d + t}, {tip, -d},
                       {back, -d}});
 }
 
 QList<QPolygonF> outlinesOf(const QString& prefix) {
-    if (prefix == QLatin1String("bre")) return {rectangle(-20, -36, 20, 36), rectangle(-15, -31, 15, 31)};
-    if (prefix == QLatin1String("bsq")) return {rectangle(-28, -28, 28, 28), rectangle(-23, -23, 23, 23)};
+    if (prefix == QLatin1String("bre")) return {rectangle(-15, -26, 15, 26), rectangle(-11, -22, 11, 22)};
+    if (prefix == QLatin1String("bsq")) return {rectangle(-22, -22, 22, 22), rectangle(-18, -18, 18, 18)};
     if (prefix == QLatin1String("bro")) {
         QList<QPolygonF> rings;
-        for (double r : {30.0, 25.0}) {
+        for (double r : {23.0, 19.0}) {
             QPolygonF ring;
             for (int i = 0; i < 40; ++i) {
                 const double a = 2 * std::numbers::pi * i / 40;
@@ -53,8 +54,8 @@ QList<QPolygonF> outlinesOf(const QString& prefix) {
     }
     if (prefix == QLatin1String("bc")) return {channel(-6, 1)};
     if (prefix == QLatin1String("bcb")) return {channel(-2, -1), channel(2, 1)};
-    if (prefix == QLatin1String("bct")) return {channel(-24, 1), channel(24, -1)};
-    const double b = 22, d = 36, t = 5, w = 2;
+    if (prefix == QLatin1String("bct")) return {channel(-20, 1), channel(20, -1)};
+    const double b = 18, d = 26, t = 4, w = 2;
     return {QPolygonF({{-b, d}, {b, d}, {b, d - t}, {w, d - t}, {w, -d + t}, {b, -d + t}, {b, -d}, {-b, -d},
                        {-b, -d + t}, {-w, -d + t}, {-w, d - t}, {-b, d - t}})};
 }
@@ -74,7 +75,7 @@ void drawMember(QPainter& painter, const QString& prefix) {
     for (const QPolygonF& outline : outlines) painter.drawPolygon(at(outline, farEnd));
     if (round) {
         const QPointF normal(0.5, 0.866);
-        for (double side : {-30.0, 30.0}) painter.drawLine(kNear + side * normal, farEnd + side * normal);
+        for (double side : {-23.0, 23.0}) painter.drawLine(kNear + side * normal, farEnd + side * normal);
     } else {
         for (const QPolygonF& outline : outlines)
             for (QPointF corner : outline) painter.drawLine(onSection(kNear, corner), onSection(farEnd, corner));
@@ -88,8 +89,8 @@ void drawMember(QPainter& painter, const QString& prefix) {
     painter.setBrush(Qt::NoBrush);
     // The section axes, towards the letters "x" and "y".
     painter.setPen(QPen(Qt::black, 1, Qt::DashDotLine));
-    painter.drawLine(onSection(kNear, {-34, 0}), onSection(kNear, {44, 0}));
-    painter.drawLine(onSection(kNear, {0, -44}), onSection(kNear, {0, 52}));
+    painter.drawLine(onSection(kNear, {-30, 0}), onSection(kNear, {50, 0}));
+    painter.drawLine(onSection(kNear, {0, -38}), onSection(kNear, {0, 48}));
 }
 
 void arrowTip(QPainter& painter, QPointF tip, QPointF from) {
@@ -118,15 +119,16 @@ void drawMomentX(QPainter& painter) {
 }
 
 void drawMomentY(QPainter& painter) {
-    momentArrow(painter, kNear - 0.1 * kAlong + QPointF(0, 34), {22, 8}, 150, 230);
-    momentArrow(painter, kNear + 1.12 * kAlong + QPointF(14, 6), {22, 8}, 330, 230);
+    // Round the y axis below each end, clear of the "Mfy" labels.
+    momentArrow(painter, onSection(kNear, {0, -30}), {20, 6}, 150, 230);
+    momentArrow(painter, onSection(kNear + kAlong, {0, -30}), {20, 6}, 330, 230);
 }
 
 // Braces holding the compression flange at both ends of the unsupported length.
 void drawSupports(QPainter& painter) {
     painter.setPen(QPen(QColor(0, 0, 160), 2));
     for (double along : {0.0, 1.0}) {
-        const QPointF top = onSection(kNear + along * kAlong, {0, 40});
+        const QPointF top = onSection(kNear + along * kAlong, {0, 30});
         const QPointF end = top + QPointF(-22, -6);
         painter.drawLine(top, end);
         for (int i = 0; i < 4; ++i) {

@@ -335,6 +335,9 @@ TEST_F(Kurvat, DiagramFollowsThePointer) {
     for (const auto& c : cases) {
         moveOver(c.group, c.at);
         EXPECT_EQ(input().currentPicture(), exeDir + QLatin1String(c.picture)) << c.picture;
+        // With FORM_LAYOUT_PICTURES set to a folder, the tab is kept there to look at.
+        const QString folder = qEnvironmentVariable("FORM_LAYOUT_PICTURES");
+        if (!folder.isEmpty()) input().grab().save(folder + QStringLiteral("/KurvatDiagram-") + c.picture + ".png");
     }
     moveOver(&input(), {300, 370});
     EXPECT_EQ(input().currentPicture(), exeDir + QStringLiteral("bwdef.bmp"));
