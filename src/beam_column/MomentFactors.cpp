@@ -41,14 +41,4 @@ Omega1 omega1(LoadCase loadCase, double kappa, double maxMoment) {
     return {0.85, omega1_case::ConcentratedLoad};
 }
 
-double truncateToHundredths(double value) {
-    const double hundredths = value * 100;
-    const double nearest = std::round(hundredths);
-    // 0.57 * 100 is 56.999999999999993: a value meant as whole hundredths
-    // must not lose one to the binary representation.
-    const double tolerance = 1e-9 * std::max(1.0, std::abs(hundredths));
-    const double whole = std::abs(hundredths - nearest) <= tolerance ? nearest : std::floor(hundredths);
-    return whole / 100;
-}
-
 }  // namespace beam_column

@@ -70,9 +70,8 @@ struct Omega1 {
 // moment. `maxMoment` only decides the case code without transverse loads.
 Omega1 omega1(LoadCase loadCase, double kappa, double maxMoment);
 
-// The largest multiple of 0.01 not above `value`, where a value that is a
-// whole number of hundredths up to binary rounding (0.57, 0.85) keeps exactly
-// that number: 0.7333 gives 0.73, 0.6 gives 0.6.
-double truncateToHundredths(double value);
+// The factors as their controls show them: the display every program shares
+// (the omegas are never negative, so cutting toward zero is cutting down).
+using steel::truncateToHundredths;
 
 }  // namespace beam_column

@@ -7,6 +7,7 @@
 #include "frame/QuickCheck.h"
 #include "frame/ConfigRecord.h"
 #include "frame/DesignState.h"
+#include "frame/EndMoments.h"
 #include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
 #include "frame/Messages.h"
@@ -57,18 +58,6 @@ std::int32_t loadCaseCode(const QRadioButton& trans, const QRadioButton& dist) {
 }
 
 std::uint8_t switchByte(bool on) { return on ? 1 : 0; }
-
-// The minimum end moment may not exceed the maximum moment: its strip ends
-// there, and a strip of fewer than five steps gets a step of a hundredth of
-// its span. A step once lowered stays until a record is loaded.
-void limitMinMoment(TLimitScroll& scroll, double maxMoment) {
-    scroll.SetLimitMax(maxMoment);
-    if (scroll.Value() > maxMoment) scroll.SetValue(maxMoment);
-    const double span = scroll.LimitMax() - scroll.LimitMin();
-    // Computed in floating point: a zero step from a damaged record gives an
-    // infinite or undefined quotient here, which leaves the step alone.
-    if (std::trunc(span / scroll.Increment()) < 5) scroll.SetIncrement(span * 0.01);
-}
 
 }  // namespace
 
@@ -185,13 +174,13 @@ void TOptionForm::enableMinMomentX() {
 }
 
 void TOptionForm::FormShow() {
-    if (State.DesignMfx != 0) limitMinMoment(*Mfx2Scroll, State.DesignMfx);
+    if (State.DesignMfx != 0) frame::limitMinMoment(*Mfx2Scroll, State.DesignMfx);
     enableMinMomentX();
 
     if (State.DesignMfy == 0) {
         Mfy2Scroll->SetEnabled(false);
     } else {
-        limitMinMoment(*Mfy2Scroll, State.DesignMfy);
+        frame::limitMinMoment(*Mfy2Scroll, State.DesignMfy);
         Mfy2Scroll->SetEnabled(true);
         SCurveRadioY->setEnabled(true);
         DCurveRadioY->setEnabled(true);

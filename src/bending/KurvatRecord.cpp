@@ -2,19 +2,47 @@
 
 namespace bending {
 
-frame::TConfigRecord bendingDefaults() {
-    frame::TConfigRecord r = frame::commonDefaults(frame::pkBending);
+using frame::TConfigRecord;
+using frame::TScrollSlot;
+
+namespace {
+
+constexpr TScrollSlot kKappaSlot{-1, 1, 0, 0.01};
+
+}  // namespace
+
+TConfigRecord bendingDefaults() {
+    TConfigRecord r = frame::commonDefaults(frame::pkBending);
     r.MfxSlot = frame::loadSlot(6000);
     r.MfxMinSlot = frame::endMomentSlot(3000);
     r.MfySlot = frame::loadSlot(0);
     r.LySlot = frame::lengthSlot(10000);
-    r.KappaSlot = {-1, 1, 0, 0.01};
+    r.KappaSlot = kKappaSlot;
     r.GraphMode = 1;
     r.MomentBetweenSupports = 0;
     r.SingleCurvatureX = 1;
     r.KappaAuto = 1;
     r.FlangeUnsupported = 0;
     return r;
+}
+
+void repairMissingKappa(TConfigRecord& r) {
+    if (!frame::hasNoLimits(r.KappaSlot)) return;
+    r.KappaSlot = kKappaSlot;
+    if (frame::hasNoLimits(r.MfxMinSlot)) {
+        r.MfxSlot = frame::loadSlot(0);
+        r.MfxMinSlot = frame::endMomentSlot(0);
+        r.MfySlot = frame::loadSlot(0);
+    }
+    r.Criteria = {frame::kCriterionDefault, frame::kCriterionDefault, frame::kCriterionDefault};
+}
+
+void completeOldRecord(TConfigRecord& config, TConfigRecord& old) {
+    repairMissingKappa(config);
+    if (frame::hasNoLimits(old.KappaSlot)) config.KappaSlot.Value = old.KappaSlot.Value = 0;
+    if (frame::hasNoLimits(old.MfxMinSlot))
+        for (TScrollSlot TConfigRecord::*slot : {&TConfigRecord::MfxSlot, &TConfigRecord::MfxMinSlot, &TConfigRecord::MfySlot})
+            (config.*slot).Value = (old.*slot).Value = 0;
 }
 
 }  // namespace bending

@@ -1,9 +1,22 @@
 #pragma once
-// The bending-member program's design record: its defaults.
+// The bending-member program's design record: its defaults, the repair of a
+// record written before kappa existed, and the completion of an old record.
 #include "frame/ConfigRecord.h"
 
 namespace bending {
 
 frame::TConfigRecord bendingDefaults();
+
+// A record whose kappa slot has no limits predates kappa: the kappa slot, and
+// when the minimum end moment's slot has no limits either the three moment
+// slots, get usable limits with the value 0; the criteria are reset. A
+// record with kappa limits is left alone.
+void repairMissingKappa(frame::TConfigRecord& config);
+
+// An old record: `config` (the current record with the old block laid over
+// it) is repaired; where the old block lacks kappa or the minimum end moment,
+// the values of those slots (and of the two moment slots) become 0 in both
+// `config` and `old`, so the design inputs taken from `old` agree.
+void completeOldRecord(frame::TConfigRecord& config, frame::TConfigRecord& old);
 
 }  // namespace bending

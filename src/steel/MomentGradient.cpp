@@ -1,5 +1,8 @@
 #include "steel/MomentGradient.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace steel {
 
 // Evaluated left to right as written, the square formed first, so every
@@ -9,6 +12,16 @@ double omega2(double kappa) {
     double factor = 1.75 + 1.05 * kappa + 0.3 * kappaSquared;
     if (factor > 2.5) factor = 2.5;
     return factor;
+}
+
+double truncateToHundredths(double value) {
+    const double hundredths = value * 100;
+    const double nearest = std::round(hundredths);
+    // 0.57 * 100 is 56.999999999999993: a value meant as whole hundredths
+    // must not lose one to the binary representation.
+    const double tolerance = 1e-9 * std::max(1.0, std::abs(hundredths));
+    const double whole = std::abs(hundredths - nearest) <= tolerance ? nearest : std::trunc(hundredths);
+    return whole / 100;
 }
 
 }  // namespace steel

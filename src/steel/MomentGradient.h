@@ -8,4 +8,10 @@ namespace steel {
 // ratio kappa. Unguarded: the callers run it under their own guard.
 double omega2(double kappa);
 
+// A factor as its control shows it: cut toward zero to whole hundredths
+// (0.7333 shows 0.73, -0.456 shows -0.45), where a value that is a whole
+// number of hundredths up to binary rounding (0.57, -0.85) keeps exactly that
+// number.
+double truncateToHundredths(double value);
+
 }  // namespace steel

@@ -6,6 +6,9 @@
 // as a PNG, to look at.
 #include "MainFormFixture.h"
 
+#include "bending/KurvatProgram.h"
+#include "platform/db/StorageWriter.h"
+
 #include "controls/LScroll.h"
 #include "controls/RScroll.h"
 #include "frame/FormBuilder.h"
@@ -19,6 +22,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -218,6 +222,24 @@ public:
         switchTo(index);
         return form.get();
     }
+    // The bending program's main window showing `index`, on the shipped
+    // section database (its index has the columns that program reads);
+    // null when the build has none.
+    QWidget* kurvatTab(int index) {
+        if (!form) {
+            const QString shipped =
+                qEnvironmentVariable("SUITE_STAGE") + QStringLiteral("/database/") + db::databaseFileName();
+            if (!QFile::exists(shipped)) return nullptr;
+            const QString folder = root + QStringLiteral("shipped");
+            QDir().mkpath(folder);
+            QFile::copy(shipped, folder + QLatin1Char('/') + db::databaseFileName());
+            shapeAlias.reset();
+            shapeAlias.emplace(folder);
+            make(true, {}, bending::kurvatProgram());
+        }
+        switchTo(index);
+        return form.get();
+    }
     QWidget* setupForm() {
         tab(beam_column::InputTab);
         form->SetupForm->show();
@@ -256,6 +278,8 @@ TEST_P(EveryForm, CaptionsFitAndStayClearOfTheirNeighbours) {
     ASSERT_EQ(QFontInfo(frame::formFont()).family(), QString::fromLatin1(frame::kFormFontFamily))
         << "the forms' font is missing: install fonts-dejavu-core";
     QWidget* shown = GetParam().show(*this);
+    if (!shown && QString::fromLatin1(GetParam().name).startsWith(QStringLiteral("Kurvat")))
+        GTEST_SKIP() << "no shipped section database";
     ASSERT_NE(shown, nullptr);
     QApplication::processEvents();
     keepPicture(*shown, QString::fromLatin1(GetParam().name));
@@ -277,6 +301,11 @@ const FormRow kForms[] = {
                                               frame::drawSplashPicture(QStringLiteral("Beam-Column Design"))));
      }},
     {"ValueEntryControls", [](EveryForm& t) { return t.keep(valueEntryControls()); }},
+    {"KurvatInputTab", [](EveryForm& t) { return t.kurvatTab(bending::InputTab); }},
+    {"KurvatOptionsTab", [](EveryForm& t) { return t.kurvatTab(bending::OptionsTab); }},
+    {"KurvatSelectTab", [](EveryForm& t) { return t.kurvatTab(bending::SelectTab); }},
+    {"KurvatGraphTab", [](EveryForm& t) { return t.kurvatTab(bending::GraphTab); }},
+    {"KurvatCheckTab", [](EveryForm& t) { return t.kurvatTab(bending::CheckTab); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, ::testing::ValuesIn(kForms),

@@ -49,3 +49,17 @@ TEST(Omega2, FollowsTheWrittenOrderOverTheRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cut toward zero, so a negative kappa shows no larger than it is.
+TEST(Hundredths, CutTowardZeroKeepingWholeHundredths) {
+    struct Case {
+        double value, shown;
+    };
+    const Case cases[] = {{0.7333, 0.73}, {0.57, 0.57},   {1.0 / 7, 0.14}, {-0.456, -0.45},
+                          {-0.85, -0.85}, {-1.0, -1.0},   {-0.5, -0.5},    {0.0, 0.0}};
+    for (const Case& c : cases) EXPECT_EQ(steel::truncateToHundredths(c.value), c.shown) << c.value;
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#pragma once
+// The Input tab of the bending program: the maximum moment about x, the
+// moment about y, the laterally unsupported length and the yield strength,
+// each in a TLimitScroll, beside the member diagram, which shows the picture
+// of the input under the mouse pointer. Every change is written at once into
+// the design state, marks the Select or Graph tab out of date and re-checks
+// the selected section.
+#include "frame/Global.h"
+
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QFrame;
+class TLimitScroll;
+
+namespace frame {
+class TImageView;
+}
+
+namespace bending {
+
+// The picture names beside the program. Family pictures are DiagramPrefix +
+// suffix ("bw" + "def.bmp"); the two moment overlays serve every family.
+inline constexpr const char* kDefaultPictureSuffix = "def.bmp";
+inline constexpr const char* kSupportPictureSuffix = "spt.bmp";
+inline constexpr const char* kMaterialPictureSuffix = "mat.bmp";
+inline constexpr const char* kMfxOverlay = "bmx.bmp";
+inline constexpr const char* kMfyOverlay = "bmy.bmp";
+
+class TDesignForm : public frame::TChildForm {
+    Q_OBJECT
+public:
+    explicit TDesignForm(frame::TMainForm& mainForm);
+
+    QGroupBox* MomentGroup = nullptr;
+    QLabel* Label1 = nullptr;
+    TLimitScroll* Mfx1Scroll = nullptr;
+    QLabel* Label2 = nullptr;
+    TLimitScroll* MfyScroll = nullptr;
+    QGroupBox* LengthGroup = nullptr;
+    TLimitScroll* LyScroll = nullptr;
+    QGroupBox* MatGroup = nullptr;
+    TLimitScroll* FyScroll = nullptr;
+    QFrame* Panel1 = nullptr;
+    frame::TImageView* ImageView = nullptr;
+
+    void FormCreate();
+    void LoadInputs();
+    void SaveState();
+    void LoadState();
+    void ShowDefaultDiagram();
+    void CheckOK();
+
+    void Mfx1ScrollChange();
+    void MfyScrollChange();
+    void LyScrollChange();
+    void FyScrollChange();
+
+    void ShtMouseMove(int X, int Y);
+    void MfMouseMove(int X, int Y);
+    void MfxMouseMove(int X, int Y);
+    void MfyMouseMove(int X, int Y);
+    void LyMouseMove(int X, int Y);
+    void FyMouseMove(int X, int Y);
+
+    void ShowDiagram(const QString& FileName, int Highlight);
+    void ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight);
+
+    bool pictureFailed() const { return PictureFailed; }
+    const QString& currentPicture() const { return CurrentPicture; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createComponents();
+    void inputChanged(const TLimitScroll& scroll);
+    QString familyPicture(const char* suffix) const;
+    QString programPicture(const char* name) const;
+
+    bool PictureFailed = false;
+    QString CurrentPicture;
+};
+
+frame::TChildForm* createDesignForm(frame::TMainForm& mainForm);
+
+}  // namespace bending

@@ -1,0 +1,10 @@
+// kurvat: the bending-member design program.
+#include "bending/KurvatProgram.h"
+#include "platform/dialogs/SuiteApplication.h"
+
+int main(int argc, char** argv) {
+    dialogs::SuiteApplication application(argc, argv);
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    return bending::runKurvat(arguments);
+}

@@ -1,0 +1,458 @@
+#include "KurvatFixture.h"
+
+#include "bending/BendingPictures.h"
+#include "bending/KurvatDiagram.h"
+#include "bending/KurvatRecord.h"
+#include "bending/MomentResistance.h"
+#include "controls/RScroll.h"
+#include "frame/Check.h"
+#include "frame/DesignState.h"
+#include "frame/FileDialog.h"
+#include "frame/MemberGap.h"
+#include "frame/StatusBar.h"
+#include "frame/View.h"
+#include "platform/db/Table.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabBar>
+
+using namespace frame;
+using namespace bending;
+
+namespace {
+
+class Kurvat : public kurvattest::KurvatFixture {
+protected:
+    void writePictures() {
+        for (const QString& name : bendingPictureNames())
+            ASSERT_TRUE(drawBendingPicture(name).save(exeDir + name, "BMP")) << name.toStdString();
+    }
+    // A strip shows itself disabled through its parts.
+    static bool enabled(const QWidget* w) {
+        if (const auto* scroll = qobject_cast<const TLimitScroll*>(w))
+            return scroll->findChild<QLineEdit*>(QStringLiteral("ValueEdit"))->isEnabled();
+        return w->isEnabled();
+    }
+    static void moveOver(QWidget* widget, QPoint pos) {
+        QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    void chooseCriterion(const QString& name, double low, double high) {
+        TSelectForm& s = select();
+        const int index = s.PrimaryCombo->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        s.PrimaryCombo->setCurrentIndex(index);
+        emit s.PrimaryCombo->activated(index);
+        s.PrScroll->SetParams(s.PrScroll->RangeMin(), s.PrScroll->RangeMax(), low, high, s.PrScroll->RangeInc());
+        s.OnScrollChange(s.PrScroll);
+    }
+    void chooseTable(const QString& title) {
+        TSelectForm& s = select();
+        const int index = s.SectCombo->findText(title);
+        ASSERT_GE(index, 0) << title.toStdString();
+        s.SectCombo->setCurrentIndex(index);
+        emit s.SectCombo->activated(index);
+    }
+};
+
+}  // namespace
+
+TEST_F(Kurvat, StartsWithItsCaptionTabsAndTheDefaultCase) {
+    TMainForm& main = start();
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Bending Member Design - Default"));
+    QStringList tabs;
+    for (int i = 0; i < main.PageControl1->count(); ++i) tabs << main.PageControl1->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{"Input", "Options", "Select", "Graph", "Check"}));
+    EXPECT_EQ(main.State.Config.ProgramKind, pkBending);
+    EXPECT_EQ(main.State.DesignMfx, 6000);
+    EXPECT_EQ(main.State.DesignL, 10000);
+    EXPECT_EQ(main.State.DesignFy, 350);
+    // Mfx,min 3000 of Mfx,max 6000 in single curvature.
+    EXPECT_DOUBLE_EQ(main.State.DesignKappa, -0.5);
+    EXPECT_DOUBLE_EQ(options().KappaScroll->Value(), -0.5);
+    EXPECT_DOUBLE_EQ(CalcOmega2(main.State.DesignKappa), 1.3);
+    EXPECT_FALSE(enabled(options().KappaScroll));
+    // The first table's first section is read, classified and checked.
+    EXPECT_EQ(select().SectCombo->itemText(0), QStringLiteral("W - Wide-Flange Shapes"));
+    EXPECT_TRUE(main.State.ShapeSelected);
+    EXPECT_FALSE(main.State.ShapeName.isEmpty());
+    EXPECT_GE(main.State.FlexuralClass, 1);
+    EXPECT_LE(main.State.FlexuralClass, 4);
+    EXPECT_GT(main.State.Curves.CurveCount, 0);
+    EXPECT_EQ(main.State.DiagramPrefix, QStringLiteral("bw"));
+}
+
+TEST_F(Kurvat, SavedCaseOpensAgainWithItsValuesAndOtherProgramsFields) {
+    TMainForm& main = start();
+    enter(input().Mfx1Scroll, 4000);
+    enter(input().LyScroll, 5000);
+    options().SptCheck->setChecked(true);
+    options().DCurveRadio->setChecked(true);
+    // A field of another program, carried through unchanged.
+    main.State.Config.CfSlot = {0, 9000, 1234, 100};
+    const QString path = root + QStringLiteral("work/Girder.cfg");
+    {
+        ScopedFileDialogRunner runner(testsupport::choosing(path));
+        main.SaveAs1->trigger();
+    }
+    start();
+    {
+        ScopedFileDialogRunner runner(testsupport::choosing(path));
+        form->Open1->trigger();
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Bending Member Design - Girder"));
+    EXPECT_EQ(form->State.DesignMfx, 4000);
+    EXPECT_EQ(form->State.DesignL, 5000);
+    EXPECT_EQ(input().Mfx1Scroll->Value(), 4000);
+    EXPECT_TRUE(options().SptCheck->isChecked());
+    EXPECT_TRUE(options().DCurveRadio->isChecked());
+    EXPECT_EQ(form->State.DesignKappa, -1);  // a support condition
+    EXPECT_EQ(form->State.Config.CfSlot, (TScrollSlot{0, 9000, 1234, 100}));
+}
+
+TEST(KurvatRecord, RepairsOnlyARecordWithoutKappa) {
+    const TScrollSlot none{0, 0, 0, 0};
+    const TCriterionSlot used{0, 12000, 100, 500, 200, 1};
+    struct Case {
+        const char* name;
+        TScrollSlot kappa, minMoment;
+        TScrollSlot expectedKappa, expectedMfx, expectedMinMoment;
+        bool criteriaReset;
+    } cases[] = {
+        {"kappa present", {-1, 1, 0.3, 0.01}, {0, 6000, 3000, 50}, {-1, 1, 0.3, 0.01}, {0, 12000, 6000, 100},
+         {0, 6000, 3000, 50}, false},
+        {"no kappa", none, {0, 6000, 3000, 50}, {-1, 1, 0, 0.01}, {0, 12000, 6000, 100}, {0, 6000, 3000, 50}, true},
+        {"no kappa, no minimum moment", none, none, {-1, 1, 0, 0.01}, {0, 12000, 0, 100}, {0, 6000, 0, 50}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TConfigRecord r = bendingDefaults();
+        r.KappaSlot = c.kappa;
+        r.MfxMinSlot = c.minMoment;
+        r.Criteria = {used, used, used};
+        repairMissingKappa(r);
+        EXPECT_EQ(r.KappaSlot, c.expectedKappa);
+        EXPECT_EQ(r.MfxSlot, c.expectedMfx);
+        EXPECT_EQ(r.MfxMinSlot, c.expectedMinMoment);
+        EXPECT_EQ(r.Criteria[0], c.criteriaReset ? kCriterionDefault : used);
+    }
+}
+
+TEST_F(Kurvat, OpeningARecordWithoutKappaStartsFromZeroMoments) {
+    TConfigRecord r = bendingDefaults();
+    r.KappaSlot = {0, 0, 0, 0};
+    r.MfxMinSlot = {0, 0, 0, 0};
+    const QString path = writeConfig(QStringLiteral("Before.cfg"), r);
+    TMainForm& main = start();
+    main.OpenConfigFile(path);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(main.State.DesignMfx, 0);
+    EXPECT_EQ(main.State.Config.KappaSlot, (TScrollSlot{-1, 1, 0, 0.01}));
+    EXPECT_EQ(main.State.DesignKappa, 0);
+    // No moment to divide by: the tab's next showing makes kappa -1.
+    main.PageControl1->setCurrentIndex(OptionsTab);
+    EXPECT_EQ(main.State.DesignKappa, -1);
+}
+
+TEST_F(Kurvat, OldRecordsAreCompletedAndRenumbered) {
+    struct Case {
+        std::int32_t index, expectedIndex;
+    } cases[] = {{12, 5}, {7, 8}, {3, 3}};
+    for (const Case& c : cases) {
+        TConfigRecord old = bendingDefaults();
+        old.Version = 202;
+        old.ShapeTableIndex = c.index;
+        old.KappaSlot = {0, 0, 0.7, 0};
+        old.MfxSlot = {0, 12000, 5000, 100};
+        const QString path = root + QStringLiteral("work/Old.cfg");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(toBytes(old).left(kOldConfigRecordSize));
+        file.close();
+        TMainForm& main = start(false);
+        main.OpenConfigFile(path);
+        EXPECT_EQ(main.State.Config.ShapeTableIndex, c.expectedIndex) << c.index;
+        EXPECT_EQ(main.State.Config.KappaSlot, (TScrollSlot{-1, 1, 0, 0.01}));
+        EXPECT_EQ(main.State.Config.Version, 300);
+        EXPECT_EQ(main.State.DesignMfx, 5000);
+        EXPECT_DOUBLE_EQ(main.State.MarginBottom, 2.0);
+    }
+}
+
+// ---- Options tab -----------------------------------------------------------
+
+TEST_F(Kurvat, KappaFollowsTheEndMomentsThroughTheControls) {
+    TMainForm& main = start();
+    main.PageControl1->setCurrentIndex(OptionsTab);
+    struct Case {
+        double maxMoment, minMoment;
+        bool single;
+        double kappa, shown;
+    } cases[] = {
+        {6000, 3000, true, -0.5, -0.5},
+        {6000, 3000, false, 0.5, 0.5},
+        {7000, 1000, false, 1.0 / 7, 0.14},
+        {1000, 456, true, -0.456, -0.45},  // shown cut toward zero
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kappa);
+        enter(input().Mfx1Scroll, c.maxMoment);
+        enter(options().Mfx2Scroll, c.minMoment);
+        (c.single ? options().SCurveRadio : options().DCurveRadio)->setChecked(true);
+        EXPECT_DOUBLE_EQ(main.State.DesignKappa, c.kappa);
+        EXPECT_DOUBLE_EQ(options().KappaScroll->Value(), c.shown);
+    }
+}
+
+TEST_F(Kurvat, SupportConditionsTakeKappaAsMinusOne) {
+    TMainForm& main = start();
+    main.PageControl1->setCurrentIndex(OptionsTab);
+    TOptionForm& o = options();
+    for (QCheckBox* box : {o.MidCheck, o.SptCheck}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        main.State.SectionsDirty = false;
+        box->setChecked(true);
+        EXPECT_EQ(main.State.DesignKappa, -1);
+        EXPECT_DOUBLE_EQ(CalcOmega2(main.State.DesignKappa), 1.0);
+        EXPECT_TRUE(main.State.SectionsDirty);  // omega2 changed: the curves too
+        for (QWidget* w : std::initializer_list<QWidget*>{o.Mfx2Scroll, o.SCurveRadio, o.DCurveRadio, o.KappaCheck,
+                                                          o.KappaScroll, o.Label1, o.Label2})
+            EXPECT_FALSE(enabled(w)) << w->objectName().toStdString();
+        // Leaving and coming back keeps it.
+        main.PageControl1->setCurrentIndex(InputTab);
+        main.PageControl1->setCurrentIndex(OptionsTab);
+        EXPECT_EQ(main.State.DesignKappa, -1);
+        box->setChecked(false);
+        EXPECT_DOUBLE_EQ(main.State.DesignKappa, -0.5);  // automatic again
+        EXPECT_TRUE(enabled(o.Mfx2Scroll));
+    }
+    // Entered by hand, kappa stays -1 after the support box is cleared.
+    o.KappaCheck->setChecked(false);
+    EXPECT_TRUE(enabled(o.KappaScroll));
+    EXPECT_DOUBLE_EQ(main.State.DesignKappa, -0.5);
+    o.MidCheck->setChecked(true);
+    o.MidCheck->setChecked(false);
+    EXPECT_EQ(main.State.DesignKappa, -1);
+    enter(o.KappaScroll, 0.3);
+    EXPECT_NEAR(main.State.DesignKappa, 0.3, 1e-9);
+    // No maximum moment: -1 instead of a division by zero.
+    o.KappaCheck->setChecked(true);
+    enter(input().Mfx1Scroll, 0);
+    EXPECT_EQ(main.State.DesignKappa, -1);
+}
+
+TEST_F(Kurvat, AChangeOfTheMaximumMomentUpdatesKappaAtOnce) {
+    TMainForm& main = start();
+    // The Options tab is not shown: kappa follows all the same.
+    enter(input().Mfx1Scroll, 12000);
+    EXPECT_DOUBLE_EQ(main.State.DesignKappa, -0.25);
+    // Below Mfx,min, the minimum end moment comes down to it.
+    enter(input().Mfx1Scroll, 1000);
+    EXPECT_EQ(options().Mfx2Scroll->Value(), 1000);
+    EXPECT_EQ(main.State.DesignKappa, -1);
+    // A strip of fewer than five steps gets a hundredth of its span.
+    options().Mfx2Scroll->SetIncrement(500);
+    main.PageControl1->setCurrentIndex(OptionsTab);
+    EXPECT_DOUBLE_EQ(options().Mfx2Scroll->Increment(), 10);
+}
+
+// ---- Input tab -------------------------------------------------------------
+
+TEST_F(Kurvat, InputChangesMarkTheirTabs) {
+    TMainForm& main = start();
+    options().KappaCheck->setChecked(false);  // kappa stays: only the input's own flags
+    struct Case {
+        TLimitScroll* TDesignForm::*control;
+        double DesignState::*global;
+        double value;
+        bool sectionsDirty;
+    } cases[] = {
+        {&TDesignForm::Mfx1Scroll, &DesignState::DesignMfx, 5000, false},
+        {&TDesignForm::MfyScroll, &DesignState::DesignMfy, 100, false},
+        {&TDesignForm::LyScroll, &DesignState::DesignL, 7000, false},
+        {&TDesignForm::FyScroll, &DesignState::DesignFy, 400, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((input().*c.control)->Title().toStdString());
+        main.State.SectionsDirty = false;
+        main.State.GraphDirty = false;
+        enter(input().*c.control, c.value);
+        EXPECT_EQ(main.State.*c.global, c.value);
+        EXPECT_EQ(main.State.SectionsDirty, c.sectionsDirty);
+        EXPECT_EQ(main.State.GraphDirty, !c.sectionsDirty);
+    }
+}
+
+TEST_F(Kurvat, QuickCheckClassifiesAtTheCurrentYieldStrength) {
+    TMainForm& main = start();
+    // Flange b/t 8.5: class 2 at Fy 350, class 3 at Fy 450.
+    steel::Section s;
+    s.bt = 8.5;
+    s.hw = 30;
+    s.Zx = 1.2e6;
+    s.Sx = 1.0e6;
+    s.Zy = 3e5;
+    s.Sy = 2e5;
+    main.State.SectionProperties = s;
+    main.State.ShapeCode = QStringLiteral("W");
+    main.State.FlexuralClass = 2;
+    enter(input().LyScroll, 0);  // laterally supported: Mrx = Phi Mp
+    enter(input().Mfx1Scroll, 450);
+    EXPECT_FALSE(main.State.SectionOK);  // class 2: 0.9 x 1.2e6 x 350 = 378 kN m
+    enter(input().FyScroll, 450);
+    // The plastic modulus (486 kN m) would pass; the elastic one (405) governs at 450 MPa.
+    EXPECT_FALSE(main.State.SectionOK);
+    enter(input().Mfx1Scroll, 400);
+    EXPECT_TRUE(main.State.SectionOK);
+    // The class of the last reading is kept.
+    EXPECT_EQ(main.State.FlexuralClass, 2);
+}
+
+TEST_F(Kurvat, DiagramFollowsThePointer) {
+    writePictures();
+    TMainForm& main = start();
+    EXPECT_FALSE(input().pictureFailed());
+    EXPECT_EQ(input().ImageView->geometry(), QRect(5, 5, 330, 324));
+    EXPECT_EQ(input().ImageView->pictureOrigin(), QPoint(5, 54));
+    const struct {
+        QGroupBox* group;
+        QPoint at;
+        const char* picture;
+    } cases[] = {
+        {input().MomentGroup, {30, 88}, "bmx.bmp"},
+        {input().MomentGroup, {30, 89}, "bmy.bmp"},
+        {input().LengthGroup, {30, 10}, "bwspt.bmp"},
+        {input().MatGroup, {30, 10}, "bwmat.bmp"},
+    };
+    for (const auto& c : cases) {
+        moveOver(c.group, c.at);
+        EXPECT_EQ(input().currentPicture(), exeDir + QLatin1String(c.picture)) << c.picture;
+        // With FORM_LAYOUT_PICTURES set to a folder, the tab is kept there to look at.
+        const QString folder = qEnvironmentVariable("FORM_LAYOUT_PICTURES");
+        if (!folder.isEmpty()) input().grab().save(folder + QStringLiteral("/KurvatDiagram-") + c.picture + ".png");
+    }
+    moveOver(&input(), {300, 370});
+    EXPECT_EQ(input().currentPicture(), exeDir + QStringLiteral("bwdef.bmp"));
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    (void)main;
+}
+
+TEST(KurvatDiagram, LayoutsAndLabels) {
+    EXPECT_EQ(diagramMode(QStringLiteral("bro")), kHollowLayout);
+    EXPECT_EQ(diagramMode(QStringLiteral("bsq")), kHollowLayout);
+    EXPECT_EQ(diagramMode(QStringLiteral("bc")), kChannelLayout);
+    EXPECT_EQ(diagramMode(QStringLiteral("bcb")), kStandardLayout);
+    EXPECT_EQ(diagramMode(QStringLiteral("bct")), kStandardLayout);
+    const auto lengthLabel = [](int mode) {
+        for (const DiagramText& t : bendingDiagramLabels(mode, LengthHighlight).Texts)
+            if (t.Text == QStringLiteral("L")) return t;
+        return DiagramText{};
+    };
+    EXPECT_EQ(lengthLabel(kHollowLayout).At, QPoint(215, 183));
+    EXPECT_EQ(lengthLabel(kChannelLayout).At, QPoint(200, 196));
+    EXPECT_EQ(lengthLabel(kStandardLayout).Colour, QColor(0, 0, 255));
+    EXPECT_TRUE(lengthLabel(kStandardLayout).Bold);
+    const DiagramLabels lit = bendingDiagramLabels(kStandardLayout, MomentYHighlight);
+    int red = 0;
+    for (const DiagramText& t : lit.Texts) red += t.Colour == QColor(255, 0, 0) ? 1 : 0;
+    EXPECT_EQ(red, 4);  // "M" and "fy", twice
+    EXPECT_EQ(lit.Arrowheads.front().Corners[0], QPoint(123, 247));
+    // Every picture is drawn, white where the labels show through.
+    for (const QString& name : bendingPictureNames()) {
+        const QImage picture = drawBendingPicture(name);
+        ASSERT_FALSE(picture.isNull()) << name.toStdString();
+        EXPECT_EQ(picture.pixel(0, picture.height() - 1), qRgb(255, 255, 255)) << name.toStdString();
+    }
+    EXPECT_TRUE(drawBendingPicture(QStringLiteral("bcwdef.bmp")).isNull());
+}
+
+// ---- Select tab ------------------------------------------------------------
+
+TEST_F(Kurvat, SelectListsItsTablesAndTurnsCriteriaIntoTerms) {
+    TMainForm& main = start();
+    main.PageControl1->setCurrentIndex(SelectTab);
+    TSelectForm& s = select();
+    for (const char* title : {"C - Standard Channels", "MC - Miscellaneous Channels",
+                              "CBB 12 Gap - Channels Back to Back, 12 Gap", "CTT c=d - Channels Toe to Toe, c=d"})
+        EXPECT_GE(s.SectCombo->findText(QLatin1String(title)), 0) << title;
+    for (int i = 0; i < s.SectCombo->count(); ++i)
+        EXPECT_FALSE(s.SectCombo->itemText(i).startsWith(QStringLiteral("LE "))) << i;
+    QStringList offered;
+    for (int i = 0; i < 4; ++i) offered << s.PrimaryCombo->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"[none]", "Mfx", "Mfy", "Ly"}));
+
+    chooseCriterion(QStringLiteral("Mfx"), 500, 12000);
+    EXPECT_EQ(s.ShapeTable->filter(), QStringLiteral("(Filter = 1) AND (Zx >= 1.5873E6)"));
+    EXPECT_EQ(main.State.MfxWindow.Low, 500);
+    for (s.ShapeTable->first(); !s.ShapeTable->eof(); s.ShapeTable->next())
+        EXPECT_GE(s.ShapeTable->fieldByName(QStringLiteral("Zx")).asFloat(), 1.5873e6);
+    chooseCriterion(QStringLiteral("Ly"), 5000, 25000);
+    EXPECT_EQ(s.ShapeTable->filter(), QStringLiteral("(Filter = 1) AND (ry >= 25)"));
+    EXPECT_EQ(s.PrScroll->AbsMax(), 25000);
+    // Mfx no longer shown: its window is idle again.
+    EXPECT_EQ(main.State.MfxWindow.High, 75000);
+    EXPECT_EQ(main.State.MfxWindow.Low, 0);
+}
+
+TEST_F(Kurvat, ChannelPairsCarryTheirGap) {
+    TMainForm& main = start();
+    main.PageControl1->setCurrentIndex(SelectTab);
+    chooseTable(QStringLiteral("CBB 12 Gap - Channels Back to Back, 12 Gap"));
+    EXPECT_EQ(main.State.MemberGap, 12);
+    EXPECT_EQ(main.State.DiagramPrefix, QStringLiteral("bcb"));
+    chooseTable(QStringLiteral("CTT c=d - Channels Toe to Toe, c=d"));
+    EXPECT_EQ(main.State.DiagramPrefix, QStringLiteral("bct"));
+    ASSERT_TRUE(main.State.ShapeSelected);
+    const steel::Section& first = main.State.SectionProperties;
+    EXPECT_DOUBLE_EQ(main.State.MemberGap, first.d - 2 * first.b);
+    // Another section of the same table gets its own gap.
+    TSelectForm& s = select();
+    s.ShapeTable->first();
+    s.ShapeTable->next();
+    s.ShapeTable->next();
+    main.State.ShapeName = s.ShapeTable->fieldByName(main.State.NameField).asString();
+    s.UpdateProperties();
+    EXPECT_DOUBLE_EQ(main.State.MemberGap, main.State.SectionProperties.d - 2 * main.State.SectionProperties.b);
+}
+
+TEST(KurvatGap, FromTheTableTitle) {
+    const struct {
+        const char* title;
+        double gap;
+    } cases[] = {{"CBB 8 Gap - x", 8}, {"CBB 18 Gap - x", 8}, {"CBB 20 Gap", 20}, {"CBB Gap", 0},
+                 {"CTT c=d - x", kGapPerSection}, {"W - Wide-Flange Shapes", 3.5}};
+    for (const auto& c : cases) EXPECT_EQ(memberGapOfTitle(QLatin1String(c.title), 3.5), c.gap) << c.title;
+}
+
+// ---- Check tab -------------------------------------------------------------
+
+TEST_F(Kurvat, ReportOfAWideFlangeLeavesNoPlaceholder) {
+    const QString stage = qEnvironmentVariable("SUITE_STAGE") + QStringLiteral("/suite/kurvat/");
+    QDirIterator templates(stage, {QStringLiteral("*.HTM")});
+    int copied = 0;
+    while (templates.hasNext()) {
+        const QString path = templates.next();
+        ASSERT_TRUE(QFile::copy(path, exeDir + QFileInfo(path).fileName()));
+        ++copied;
+    }
+    if (copied == 0) GTEST_SKIP() << "no report templates in " << stage.toStdString();
+    TMainForm& main = start();
+    main.PageControl1->setCurrentIndex(CheckTab);
+    auto& check = *static_cast<TCheckForm*>(main.ChildForms[CheckTab]);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(check.ReportTemplateName.endsWith(QStringLiteral("MW_C1U.HTM")) ||
+                check.ReportTemplateName.endsWith(QStringLiteral("MW_C3U.HTM")))
+        << check.ReportTemplateName.toStdString();
+    ASSERT_FALSE(check.ReportText.isEmpty());
+    EXPECT_TRUE(check.ReportText.contains(main.State.ShapeName));
+    static const QRegularExpression placeholder(QStringLiteral("\\{[A-Za-z/][^}]*\\}"));
+    EXPECT_FALSE(check.ReportText.contains(placeholder)) << placeholder.match(check.ReportText).captured().toStdString();
+}
