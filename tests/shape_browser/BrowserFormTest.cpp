@@ -191,6 +191,64 @@ TEST_F(Browser, ExportWritesTheReportAndItsPicture) {
     EXPECT_TRUE(written.readAll().contains("Images/WSECT.BMP"));
 }
 
+// Table switches in order: each table's title, gap and template, and a
+// report with every placeholder filled.
+TEST_F(Browser, TableSwitchesSetTitleGapAndTemplate) {
+    TMainForm& m = make();
+    TTableForm& t = table();
+    // A row the table left was screened out; leaving the table keeps it again.
+    t.ShapeTable->setFiltered(false);
+    t.ShapeTable->first();
+    t.ShapeTable->edit();
+    t.ShapeTable->fieldByName(QStringLiteral("Filter")).setAsInteger(0);
+    t.ShapeTable->post();
+    struct Case {
+        const char* title;
+        const char* tableTitle;
+        double gap;  // negative: d - 2b of the section
+        const char* report;
+    };
+    const Case cases[] = {
+        {"CBB 10 Gap - Channels Back to Back, 10 Gap", "CHANNELS BACK TO BACK, 10 GAP", 10, "CBB_RPT.HTM"},
+        {"MC - Miscellaneous Channels", "MISCELLANEOUS CHANNELS", 10, "C_RPT.HTM"},
+        {"CTT c=d - Channels Toe to Toe, c=d", "CHANNELS TOE TO TOE, C=D", -1, "CTT_RPT.HTM"},
+        {"HP - Bearing Piles", "BEARING PILES", -1, "W_RPT.HTM"},
+        {"L - Single Angles", "SINGLE ANGLES", -1, "L_RPT.HTM"},
+        {"Pipe - Steel Pipe", "STEEL PIPE", -1, "RO_RPT.HTM"},
+        {"LS 20 Gap - Double Angles, Short Legs Back to Back, 20 Gap", "DOUBLE ANGLES, SHORT LEGS BACK TO BACK, 20 GAP",
+         20, "LS_RPT.HTM"},
+    };
+    bool firstSwitch = true;
+    for (const Case& c : cases) {
+        m.PageControl1->setCurrentIndex(0);
+        t.SectCombo->setCurrentIndex(t.SectCombo->findText(QString::fromLatin1(c.title)));
+        t.SectComboChange();
+        if (firstSwitch) {
+            db::Table w;
+            w.setDatabaseName(QStringLiteral("SHAPE"));
+            w.setTableName(QStringLiteral("W"));
+            w.open();
+            w.setFilter(QStringLiteral("Filter = 0"));
+            w.setFiltered(true);
+            EXPECT_EQ(w.recordCount(), 0);
+            firstSwitch = false;
+        }
+        EXPECT_EQ(m.State.TableTitle, QString::fromLatin1(c.tableTitle)) << c.title;
+        EXPECT_FALSE(m.State.ShapeName.isEmpty()) << c.title;
+        const steel::Section& s = m.State.SectionProperties;
+        if (c.gap >= 0) {
+            EXPECT_EQ(m.State.MemberGap, c.gap) << c.title;
+        } else if (QString::fromLatin1(c.title).contains(QStringLiteral("c=d"))) {
+            EXPECT_DOUBLE_EQ(m.State.MemberGap, s.d - 2 * s.b) << c.title;
+        }
+        m.PageControl1->setCurrentIndex(1);
+        EXPECT_TRUE(m.ReportForm->ReportTemplateName.endsWith(QString::fromLatin1(c.report))) << c.title;
+        EXPECT_FALSE(m.ReportForm->ReportText.contains(QLatin1Char('{'))) << c.title;
+        EXPECT_TRUE(m.ReportForm->ReportText.contains(QString::fromLatin1(c.tableTitle))) << c.title;
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Browser, FooterNamesTableAndSection) {
     const QList<frame::FooterLine> lines =
         browserFooterLines(QStringLiteral("W310x97"), 3, QStringLiteral("WIDE-FLANGE SHAPES"), QStringLiteral("W310x97"), 1000);
@@ -230,6 +288,12 @@ TEST_F(Browser, CaptionsFit) {
         for (const QPushButton* button : top->findChildren<QPushButton*>())
             if (button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) > button->width())
                 defects << button->objectName();
+    }
+    if (!folder.isEmpty()) {
+        m.PageControl1->setCurrentIndex(1);
+        QApplication::processEvents();
+        m.grab().save(folder + QStringLiteral("/ReportTab.png"));
+        m.AboutForm->grab().save(folder + QStringLiteral("/About.png"));
     }
     EXPECT_EQ(defects, QStringList());
 }
