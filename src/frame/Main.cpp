@@ -38,6 +38,36 @@ void connectGuarded(QAction* action, Handler handler) {
     QObject::connect(action, &QAction::triggered, action, [handler] { dialogs::guarded(handler); });
 }
 
+}  // namespace
+
+void showModeless(QWidget* form) {
+    if (!form) return;
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+// Asks the shell for something; a refusal or an error raised by the call
+// shows `failure` in the error box.
+void askShell(const std::function<bool()>& request, const QString& failure) {
+    bool done = false;
+    try {
+        done = request();
+    } catch (...) {
+        done = false;
+    }
+    if (!done) dialogs::showError(failure);
+}
+
+void startLauncher(const QString& exePath) {
+    const QString folder = UpDirs(exePath, 2) + QStringLiteral("tbk") + QDir::separator();
+    const QString program = folder + QStringLiteral("browser");
+    askShell([&] { return shell::service().startProgram(program, {}, folder); },
+             QStringLiteral("Unable to start browser ") + program);
+}
+
+namespace {
+
 // Runs `action` from the message loop once `window` is exposed, looking
 // again every 20 ms for about a second in case the platform never says so.
 void whenOnScreen(QWidget* window, std::function<void()> action, int delay = 0, int triesLeft = 50) {
@@ -475,33 +505,6 @@ int runMainWindow(TMainForm& mainForm) {
     mainForm.show();
     if (mainForm.Terminating) return 0;
     return QApplication::exec();
-}
-
-// Shows a form without blocking the main window and brings it to the front.
-void showModeless(QWidget* form) {
-    if (!form) return;
-    form->show();
-    form->raise();
-    form->activateWindow();
-}
-
-// Asks the shell for something; a refusal or an error raised by the call
-// shows `failure` in the error box.
-void askShell(const std::function<bool()>& request, const QString& failure) {
-    bool done = false;
-    try {
-        done = request();
-    } catch (...) {
-        done = false;
-    }
-    if (!done) dialogs::showError(failure);
-}
-
-void startLauncher(const QString& exePath) {
-    const QString folder = frame::UpDirs(exePath, 2) + QStringLiteral("tbk") + QDir::separator();
-    const QString program = folder + QStringLiteral("browser");
-    askShell([&] { return shell::service().startProgram(program, {}, folder); },
-             QStringLiteral("Unable to start browser ") + program);
 }
 
 QString TMainForm::UpDirs(const QString& path, int levels) { return frame::UpDirs(path, levels); }
