@@ -174,8 +174,10 @@ void TTableForm::setCriterionRange(const Criterion& c, const QString& column) {
 
 void TTableForm::ScrollBarInit() {
     QStringList items{frame::kNoCriterion};
+    // Only numbers can be filtered between two bounds.
     for (int column = 1; column < ShapeSource->columnCount(); ++column)
-        if (const db::Field* field = ShapeSource->fieldOfColumn(column)) items << field->fieldName();
+        if (const db::Field* field = ShapeSource->fieldOfColumn(column); field && field->dataType() != db::FieldType::Text)
+            items << field->fieldName();
     const auto all = criteria();
     for (int k = 0; k < 3; ++k) {
         const Criterion& c = all[k];
