@@ -46,43 +46,38 @@ bool runPrintDialog(QWidget* parent, QPrinter& printer, PrintRange& range) {
     return true;
 }
 
-QString statusText(const TMainForm& main) {
-    return main.AStatusBar && !main.AStatusBar->Panels.isEmpty() ? main.AStatusBar->Panels[0].Text : QString();
+QString statusText(const TStatusBar* bar) {
+    return bar && !bar->Panels.isEmpty() ? bar->Panels[0].Text : QString();
 }
 
-void setStatusText(TMainForm& main, const QString& text) {
-    if (!main.AStatusBar || main.AStatusBar->Panels.isEmpty()) return;
-    main.AStatusBar->Panels[0].Text = text;
-    main.AStatusBar->repaint();
+void setStatusText(TStatusBar* bar, const QString& text) {
+    if (!bar || bar->Panels.isEmpty()) return;
+    bar->Panels[0].Text = text;
+    bar->repaint();
 }
 
-// The busy signs of a report build: hourglass, progress bar and status
-// text. They go again however the build ends, a formatter's error included.
-class ReportBusy {
-public:
-    explicit ReportBusy(TMainForm& main) : main_(main), rememberedStatus_(statusText(main)) {
-        setStatusText(main_, QStringLiteral("Loading report template:"));
-        if (QProgressBar* bar = main_.SBProgBar) {
-            bar->setRange(0, 4);
-            bar->setValue(1);
-            bar->show();
-        }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~ReportBusy() {
-        QApplication::restoreOverrideCursor();
-        if (main_.SBProgBar) main_.SBProgBar->hide();
-        setStatusText(main_, rememberedStatus_);
-    }
-    ReportBusy(const ReportBusy&) = delete;
-    ReportBusy& operator=(const ReportBusy&) = delete;
-
-private:
-    TMainForm& main_;
-    QString rememberedStatus_;
-};
+void setStatusText(TMainForm& main, const QString& text) { setStatusText(main.AStatusBar, text); }
 
 }  // namespace
+
+ReportBusy::ReportBusy(TStatusBar* bar, QProgressBar* progress)
+    : bar_(bar), progress_(progress), rememberedStatus_(statusText(bar)) {
+    setStatusText(bar_, QStringLiteral("Loading report template:"));
+    if (progress_) {
+        progress_->setRange(0, 4);
+        progress_->setValue(1);
+        progress_->show();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+ReportBusy::~ReportBusy() {
+    QApplication::restoreOverrideCursor();
+    if (progress_) progress_->hide();
+    setStatusText(bar_, rememberedStatus_);
+}
+
+void ReportBusy::setStatus(const QString& text) { setStatusText(bar_, text); }
 
 ScopedPrintDialogRunner::ScopedPrintDialogRunner(PrintDialogRunner runner) : previous(printDialogRunner()) {
     printDialogRunner() = std::move(runner);
@@ -151,7 +146,7 @@ void TCheckForm::UpdateReport() {
     ReportShown = false;
     bool opened = false;
     {
-        ReportBusy busy(MainForm);
+        ReportBusy busy(MainForm.AStatusBar, MainForm.SBProgBar);
         const auto& templateName = MainForm.Program.templateName;
         ReportTemplateName = State.ExePath + (templateName ? templateName(State) : QString());
         const std::optional<QString> text = readTemplateFile(ReportTemplateName);
@@ -225,6 +220,23 @@ void TCheckForm::StepProgress() {
     if (QProgressBar* bar = MainForm.SBProgBar) bar->setValue(std::min(bar->value() + 1, bar->maximum()));
 }
 
+void printReport(html::HtmlViewer& viewer, const DesignState& state, QWidget* parent, int& printPageNo) {
+    viewer.setPrintMargins({state.MarginLeft, state.MarginTop, state.MarginRight, state.MarginBottom});
+    QPrinter printer(QPrinter::HighResolution);
+    const int pages = viewer.printPageCount(printer);
+    PrintRange range{1, pages, 1, pages};
+    if (!runPrintDialog(parent, printer, range)) return;
+    printPageNo = range.fromPage - 1;
+    viewer.printPages(printer, range.fromPage, range.toPage);
+}
+
+void drawReportFooter(html::FooterCanvas& canvas, const QList<FooterLine>& lines) {
+    canvas.setFont(QStringLiteral("Arial"), 8);
+    for (const FooterLine& line : lines)
+        canvas.drawText(line.x, line.y, line.text,
+                        line.rightAligned ? html::FooterCanvas::Align::Right : html::FooterCanvas::Align::Left);
+}
+
 bool TCheckForm::reportToOutput() const {
     // The viewer is empty after a template or formatter failure; the text of
     // an earlier section must not go out under this one.
@@ -233,51 +245,46 @@ bool TCheckForm::reportToOutput() const {
 }
 
 void TCheckForm::PrintReport() {
-    if (!reportToOutput()) return;
-    HTMLViewer1->setPrintMargins({State.MarginLeft, State.MarginTop, State.MarginRight, State.MarginBottom});
-    QPrinter printer(QPrinter::HighResolution);
-    const int pages = HTMLViewer1->printPageCount(printer);
-    PrintRange range{1, pages, 1, pages};
-    if (!runPrintDialog(this, printer, range)) return;
-    PrintPageNo = range.fromPage - 1;
-    HTMLViewer1->printPages(printer, range.fromPage, range.toPage);
+    if (reportToOutput()) printReport(*HTMLViewer1, State, this, PrintPageNo);
 }
 
 void TCheckForm::PrintFooter(html::FooterCanvas& canvas) {
     ++PrintPageNo;
-    canvas.setFont(QStringLiteral("Arial"), 8);
-    for (const FooterLine& line : reportFooterLines(HTMLViewer1->documentTitle(), PrintPageNo,
-                                                    State.ReportProjectName, State.ReportProjectArea,
-                                                    canvas.width()))
-        canvas.drawText(line.x, line.y, line.text,
-                        line.rightAligned ? html::FooterCanvas::Align::Right : html::FooterCanvas::Align::Left);
+    drawReportFooter(canvas, reportFooterLines(HTMLViewer1->documentTitle(), PrintPageNo, State.ReportProjectName,
+                                               State.ReportProjectArea, canvas.width()));
 }
 
 void TCheckForm::UMExportReport() {
     if (reportToOutput()) ExportReport(MainForm.SaveDialog1.FileName);
 }
 
-void TCheckForm::ExportReport(const QString& fileName) {
+void TCheckForm::ExportReport(const QString& fileName) { exportReportFile(ReportText, State.ExePath, fileName); }
+
+void exportReportFile(const QString& reportText, const QString& exePath, const QString& fileName) {
     // The new text goes to a temporary file that replaces the chosen one only
     // when it is complete, so a failed export leaves an earlier file intact.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error(file.errorString().toStdString());
-    const QByteArray bytes = toWindows1252(CopyReportImages(fileName));
+    const QByteArray bytes = toWindows1252(copyReportImages(reportText, exePath, fileName));
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error(file.errorString().toStdString());
 }
 
 QString TCheckForm::CopyReportImages(const QString& exportFile) {
-    const QList<PictureReference> references = findPictureReferences(ReportText);
+    return copyReportImages(ReportText, State.ExePath, exportFile);
+}
+
+QString copyReportImages(const QString& reportText, const QString& exePath, const QString& exportFile) {
+    const QList<PictureReference> references = findPictureReferences(reportText);
     for (const PictureReference& reference : references) {
-        const QString value = ReportText.mid(reference.start, reference.length);
-        const QString source = pictureSourcePath(State.ExePath, value);
+        const QString value = reportText.mid(reference.start, reference.length);
+        const QString source = pictureSourcePath(exePath, value);
         const QString target = pictureTargetPath(exportFile, value);
         if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isFile() || QFileInfo::exists(target))
             continue;
-        if (QDir().mkpath(QFileInfo(target).absolutePath())) CopyFileLZ(source, target);
+        if (QDir().mkpath(QFileInfo(target).absolutePath())) copyFileLZ(source, target);
     }
-    return exportedReportText(ReportText, references);
+    return exportedReportText(reportText, references);
 }
 
 bool TCheckForm::CopyFileLZ(const QString& source, const QString& dest) { return copyFileLZ(source, dest); }

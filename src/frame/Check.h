@@ -16,6 +16,7 @@
 
 class QFrame;
 class QPrinter;
+class QProgressBar;
 
 namespace html {
 class FooterCanvas;
@@ -63,6 +64,37 @@ struct FooterLine {
 // right edge. Empty texts are left out.
 QList<FooterLine> reportFooterLines(const QString& title, int pageNo, const QString& projectName,
                                     const QString& projectArea, int width);
+
+class TStatusBar;
+
+// The busy signs of a report build: hourglass, progress bar (4 steps, at 1)
+// and "Loading report template:" in the status panel. They go again, the
+// status text as it was, however the build ends.
+class ReportBusy {
+public:
+    ReportBusy(TStatusBar* bar, QProgressBar* progress);
+    ~ReportBusy();
+    ReportBusy(const ReportBusy&) = delete;
+    ReportBusy& operator=(const ReportBusy&) = delete;
+    void setStatus(const QString& text);
+
+private:
+    TStatusBar* bar_;
+    QProgressBar* progress_;
+    QString rememberedStatus_;
+};
+
+// Prints the viewer's report with the state's margins after the print
+// dialog; `printPageNo` starts one before the first page chosen.
+void printReport(html::HtmlViewer& viewer, const DesignState& state, QWidget* parent, int& printPageNo);
+// Draws a page footer's lines in Arial 8.
+void drawReportFooter(html::FooterCanvas& canvas, const QList<FooterLine>& lines);
+// Writes `reportText` to `fileName` (replacing it only once the new text is
+// complete) with the pictures it shows from `exePath` copied into "Images"
+// beside it; raises std::runtime_error when the file cannot be written.
+void exportReportFile(const QString& reportText, const QString& exePath, const QString& fileName);
+// Copies the pictures for an export and returns the text to write.
+QString copyReportImages(const QString& reportText, const QString& exePath, const QString& exportFile);
 
 // The design values the report cache keeps: the program's, in its order.
 std::vector<double> reportCacheValues(const DesignState& state, const ProgramDescription& program);

@@ -38,7 +38,8 @@ void connectGuarded(QAction* action, Handler handler) {
     QObject::connect(action, &QAction::triggered, action, [handler] { dialogs::guarded(handler); });
 }
 
-// Shows a form without blocking the main window and brings it to the front.
+}  // namespace
+
 void showModeless(QWidget* form) {
     if (!form) return;
     form->show();
@@ -57,6 +58,15 @@ void askShell(const std::function<bool()>& request, const QString& failure) {
     }
     if (!done) dialogs::showError(failure);
 }
+
+void startLauncher(const QString& exePath) {
+    const QString folder = UpDirs(exePath, 2) + QStringLiteral("tbk") + QDir::separator();
+    const QString program = folder + QStringLiteral("browser");
+    askShell([&] { return shell::service().startProgram(program, {}, folder); },
+             QStringLiteral("Unable to start browser ") + program);
+}
+
+namespace {
 
 // Runs `action` from the message loop once `window` is exposed, looking
 // again every 20 ms for about a second in case the platform never says so.
@@ -482,12 +492,7 @@ void TMainForm::Contents1Click() {
 
 void TMainForm::About1Click() { showModeless(AboutForm); }
 
-void TMainForm::MERLIXBrowser1Click() {
-    const QString folder = UpDirs(State.ExePath, 2) + QStringLiteral("tbk") + QDir::separator();
-    const QString program = folder + QStringLiteral("browser");
-    askShell([&] { return shell::service().startProgram(program, {}, folder); },
-             QStringLiteral("Unable to start browser ") + program);
-}
+void TMainForm::MERLIXBrowser1Click() { startLauncher(State.ExePath); }
 
 void TMainForm::Exit1Click() { Terminate(); }
 

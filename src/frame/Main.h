@@ -39,6 +39,13 @@ void endApplication();
 // `fileName` with its extension (after the last "." of the name) replaced by
 // `extension` (".htm"), or `extension` appended when it has none.
 QString changeFileExt(const QString& fileName, const QString& extension);
+// Shows a form without blocking the main window and brings it to the front.
+void showModeless(QWidget* form);
+// Asks the shell for something; a refusal or an error raised by the call
+// shows `failure` in the error box.
+void askShell(const std::function<bool()>& request, const QString& failure);
+// Starts the suite's launcher from "tbk" two folders above `exePath`.
+void startLauncher(const QString& exePath);
 
 class TMainForm : public QMainWindow {
     Q_OBJECT

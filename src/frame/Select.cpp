@@ -8,6 +8,7 @@
 #include "frame/FormFont.h"
 #include "frame/Main.h"
 #include "frame/Messages.h"
+#include "frame/ShapeTables.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableModel.h"
@@ -29,14 +30,13 @@ namespace frame {
 
 namespace {
 
-const QString kDatabaseName = QStringLiteral("SHAPE");
-const QString kIndexTableName = QStringLiteral("Index.db");
 const QString kFilterField = QStringLiteral("Filter");
 const QString kSectionCountText = QStringLiteral("Number of sections in table: ");
 
 }  // namespace
 
-TSelectForm::TSelectForm(TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Sections"), QSize(622, 388)) {
+TSelectForm::TSelectForm(TMainForm& mainForm)
+    : TChildForm(mainForm, QStringLiteral("Sections"), QSize(622, 388)), Tables(std::make_unique<ShapeTables>(this)) {
     createComponents();
 
     setHandler(UM_APPLYFILTER, [this] { UMApplyFilter(); });
@@ -51,60 +51,33 @@ TSelectForm::TSelectForm(TMainForm& mainForm) : TChildForm(mainForm, QStringLite
 }
 
 void TSelectForm::createComponents() {
-    setFont(formFont());
-    const auto criterionBox = [this](const char* boxName, const QString& title, int top, const char* labelName,
-                                     QLabel*& label, const char* comboName, QComboBox*& combo,
-                                     const char* scrollName, TRangeScroll*& scroll) {
-        QGroupBox* box = makeGroup(this, boxName, title, QRect(10, top, 238, 91));
-        label = makeLabel(box, labelName, QStringLiteral("Parameter:"), QPoint(11, 20));
-        combo = makeDropDownList(box, comboName, QRect(84, 16, 143, 21));
-        scroll = makeRangeScroll(box, RangeScrollRow(scrollName, {10, 42}).onChange([this](QObject* sender) {
-            OnScrollChange(sender);
-        }));
-        scroll->SetParams(0, 100, 0, 100, 1);
-        scroll->SetAbsLimits(false, false, 0, 0);
-        return box;
-    };
-    GroupBox1 = criterionBox("GroupBox1", QStringLiteral("First Criteria"), 8, "Label3", Label3, "PrimaryCombo",
-                             PrimaryCombo, "PrScroll", PrScroll);
-    GroupBox2 = criterionBox("GroupBox2", QStringLiteral("Second Criteria"), 107, "Label5", Label5, "SecondaryCombo",
-                             SecondaryCombo, "SeScroll", SeScroll);
-    GroupBox4 = criterionBox("GroupBox4", QStringLiteral("Third Criteria"), 206, "Label4", Label4, "TertiaryCombo",
-                             TertiaryCombo, "TeScroll", TeScroll);
-
-    GroupBox3 = makeGroup(this, "GroupBox3", QStringLiteral("Select by Name"), QRect(11, 305, 237, 51));
-    SearchEdit = makeEdit(GroupBox3, "SearchEdit", QRect(12, 20, 213, 21));
-    controls::setPartHint(SearchEdit, QStringLiteral("Type Shape Name | Type name of desired shape"));
+    const ShapeTablesLayout l = buildShapeTablesLayout(
+        this, *Tables, [this](QObject* sender) { OnScrollChange(sender); }, [this] { ShapeCellClick(); });
+    GroupBox1 = l.GroupBox1;
+    GroupBox2 = l.GroupBox2;
+    GroupBox4 = l.GroupBox4;
+    GroupBox3 = l.GroupBox3;
+    GroupBox6 = l.GroupBox6;
+    GroupBox5 = l.GroupBox5;
+    Label3 = l.Label3;
+    Label5 = l.Label5;
+    Label4 = l.Label4;
+    PrimaryCombo = l.PrimaryCombo;
+    SecondaryCombo = l.SecondaryCombo;
+    TertiaryCombo = l.TertiaryCombo;
+    PrScroll = l.PrScroll;
+    SeScroll = l.SeScroll;
+    TeScroll = l.TeScroll;
+    SearchEdit = l.SearchEdit;
+    SectCombo = l.SectCombo;
+    ShapeGrid = l.ShapeGrid;
+    ShapeSource = l.ShapeSource;
+    IndexTable = Tables->IndexTable;
+    FormatTable = Tables->FormatTable;
+    ShapeTable = Tables->ShapeTable;
     // The edit starts with a text, so emptying it at creation runs the name
     // search once over the first table.
     SearchEdit->setText(QStringLiteral("SearchEdit"));
-
-    GroupBox6 = makeGroup(this, "GroupBox6", QStringLiteral("Shape Table"), QRect(262, 8, 342, 49));
-    SectCombo = makeDropDownList(GroupBox6, "SectCombo", QRect(12, 19, 316, 21));
-    controls::setPartHint(SectCombo, QStringLiteral("Select Table | Select a shape table"));
-
-    GroupBox5 = makeGroup(this, "GroupBox5", QStringLiteral("Sections"), QRect(262, 63, 342, 293));
-    IndexTable = new db::Table(this);
-    FormatTable = new db::Table(this);
-    ShapeTable = new db::Table(this);
-    for (db::Table* table : {IndexTable, FormatTable, ShapeTable}) table->setDatabaseName(kDatabaseName);
-    ShapeSource = new db::TableModel(*ShapeTable, this);
-    ShapeGrid = new QTableView(GroupBox5);
-    ShapeGrid->setObjectName(QStringLiteral("ShapeGrid"));
-    ShapeGrid->setGeometry(12, 22, 321, 259);
-    controls::setPartHint(ShapeGrid, QStringLiteral("Select Shape | Select shapes from the table"));
-    ShapeGrid->setModel(ShapeSource);
-    ShapeGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ShapeGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ShapeGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    ShapeGrid->verticalHeader()->setDefaultSectionSize(18);
-    connect(ShapeSource, &db::TableModel::currentRowChanged, ShapeGrid, [this](int row) {
-        if (row >= 0) ShapeGrid->selectRow(row);
-    });
-    connect(ShapeGrid, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        ShapeSource->setCurrentRow(index.row());
-        ShapeCellClick();
-    });
 
     // Only the user's choices run the change handlers; positions the program
     // sets run nothing.
@@ -115,19 +88,17 @@ void TSelectForm::createComponents() {
     connect(SearchEdit, &QLineEdit::textChanged, this, [this] { SearchEditChange(); });
 }
 
+TSelectForm::~TSelectForm() = default;
+
 std::array<TSelectForm::Criterion, 3> TSelectForm::criteria() const {
     return {Criterion{PrimaryCombo, PrScroll}, Criterion{SecondaryCombo, SeScroll}, Criterion{TertiaryCombo, TeScroll}};
 }
 
 void TSelectForm::FormCreate() {
-    PrevShapeTable.clear();
-    PrevFormatTable.clear();
     int indexRows = 0;
     QString firstTable;
     try {
-        IndexTable->setTableName(kIndexTableName);
-        IndexTable->open();
-        IndexTable->first();
+        Tables->openIndex();
         while (!IndexTable->eof()) {
             ++indexRows;
             const auto& lists = MainForm.Program.listsShapeTable;
@@ -174,105 +145,41 @@ void TSelectForm::FormShow() {
 }
 
 bool TSelectForm::readIndexRow(const QString& title, QString& formatName, QString& shapeName) {
-    IndexTable->setFiltered(false);
-    IndexTable->setFilter(indexRowFilter(title));
-    IndexTable->setFiltered(true);
-    IndexTable->first();
-    const bool found = !IndexTable->eof();
-    const auto read = [&](const QString& column) {
-        return found ? IndexTable->fieldByName(column).asString() : QString();
-    };
-    formatName = read(QStringLiteral("Format"));
-    shapeName = read(QStringLiteral("Shape"));
-    State.ShapeCode = read(QStringLiteral("Code"));
-    State.ShapeType = read(QStringLiteral("Type"));
-    State.ShapeTableName = read(QStringLiteral("Name"));
-    State.ColumnMap.clear();
-    for (const SectionColumn& column : MainForm.Program.sectionColumns)
-        State.ColumnMap.insert(column.mapField, read(column.mapField));
+    QStringList mapFields;
+    for (const SectionColumn& column : MainForm.Program.sectionColumns) mapFields << column.mapField;
+    const IndexRow row = Tables->readIndexRow(title, mapFields);
+    formatName = row.format;
+    shapeName = row.shape;
+    State.ShapeCode = row.code;
+    State.ShapeType = row.type;
+    State.ShapeTableName = row.name;
+    State.ColumnMap = row.columns;
     State.ClassHTable = title.contains(QStringLiteral("Class H"));
     if (MainForm.Program.shapeTableOpened) MainForm.Program.shapeTableOpened(State);
-    return found;
+    return row.found;
 }
 
 void TSelectForm::ShapeTableInit(const QString& TableName) {
     QString formatName;
     QString shapeName;
     readIndexRow(TableName, formatName, shapeName);
-
-    ShapeTable->close();
-    ShapeTable->setTableName(shapeName);
-    try {
-        ShapeTable->open();
-    } catch (const db::DatabaseError&) {
-        dialogs::showError(QStringLiteral("Cannot locate shape table ") + shapeName + QStringLiteral(".db"));
-        if (PrevShapeTable.isEmpty()) return;
+    Tables->ImperialNameFirst = !State.UseMetric;
+    if (Tables->open(TableName, shapeName, formatName, SectCombo->currentIndex()) ==
+        ShapeTables::OpenOutcome::Restored) {
         // Back to the table in use, with its own index row, so the codes and
         // the column map match the table that is open.
         QString unused;
-        readIndexRow(PrevTableTitle, unused, unused);
-        ShapeTable->setTableName(PrevShapeTable);
-        SectCombo->setCurrentIndex(PrevTableIndex);
-        ShapeTable->open();
-        PrevShapeTable = ShapeTable->tableName();
-        ShapeTable->first();
-        // Reopening forgot the columns' visibility, formats and order.
-        applyFormatTable(PrevFormatTable);
-        return;
+        readIndexRow(Tables->previousTitle(), unused, unused);
+        SectCombo->setCurrentIndex(Tables->previousIndex());
     }
-    PrevShapeTable = ShapeTable->tableName();
-    PrevTableIndex = SectCombo->currentIndex();
-    PrevTableTitle = TableName;
-    ShapeTable->first();
-    applyFormatTable(formatName);
 }
 
 void TSelectForm::applyFormatTable(const QString& formatName) {
-    try {
-        FormatTable->close();
-        FormatTable->setTableName(formatName);
-        FormatTable->open();
-        FormatTable->first();
-        int rows = 0;
-        while (!FormatTable->eof()) {
-            ++rows;
-            const QString column = FormatTable->fieldByName(QStringLiteral("Name")).asString();
-            const qint64 visible = FormatTable->fieldByName(QStringLiteral("Visible")).asInteger();
-            const QString format = FormatTable->fieldByName(QStringLiteral("Format")).asString();
-            db::Field& field = ShapeTable->fieldByName(column);
-            if (visible == 1) {
-                field.setVisible(true);
-                if (format.size() >= 2) field.setDisplayFormat(format);
-            } else {
-                field.setVisible(false);
-            }
-            FormatTable->next();
-        }
-        if (!State.UseMetric) {
-            // The imperial name first, the metric one after the described columns.
-            ShapeTable->fieldByName(QStringLiteral("Designation")).setIndex(rows);
-            ShapeTable->fieldByName(QStringLiteral("Name Imperial")).setIndex(1);
-        }
-    } catch (const db::DatabaseError&) {
-        dialogs::showError(QStringLiteral("Cannot locate format table ") + FormatTable->tableName() +
-                           QStringLiteral(".db"));
-    }
-    PrevFormatTable = FormatTable->tableName();
+    Tables->ImperialNameFirst = !State.UseMetric;
+    Tables->applyFormatTable(formatName);
 }
 
-void TSelectForm::markAllRowsKept() {
-    const db::Field* filter = ShapeTable->findField(kFilterField);
-    ShapeTable->first();
-    for (int i = 0, rows = ShapeTable->recordCount(); i < rows; ++i) {
-        // Rows already marked 1 need no write.
-        if (filter && filter->asInteger() != 1) {
-            ShapeTable->edit();
-            ShapeTable->fieldByName(kFilterField).setAsInteger(1);
-            ShapeTable->post();
-        }
-        ShapeTable->next();
-    }
-}
+void TSelectForm::markAllRowsKept() { Tables->markAllRowsKept(); }
 
 void TSelectForm::NewShapeTable() {
     SearchEdit->setText(QString());
@@ -296,7 +203,7 @@ void TSelectForm::setDiagramPrefix() {
     if (MainForm.Program.diagramPrefix) State.DiagramPrefix = MainForm.Program.diagramPrefix(State.ShapeCode);
 }
 
-bool TSelectForm::hasFilterColumn() const { return ShapeTable->isOpen() && ShapeTable->findField(kFilterField); }
+bool TSelectForm::hasFilterColumn() const { return Tables->hasFilterColumn(); }
 
 steel::Section TSelectForm::readCurrentSection() const {
     const ProgramDescription& program = MainForm.Program;
@@ -354,14 +261,7 @@ void TSelectForm::SetFilterField(const std::vector<std::uint8_t>& KeepRow) {
 }
 
 void TSelectForm::GetGeometry(double& A, double& d, double& b, double& t, double& w, double& BT, double& HW) {
-    const steel::Section p = readCurrentSection();
-    A = p.A;
-    d = p.d;
-    b = p.b;
-    t = p.t;
-    w = p.w;
-    BT = p.bt;
-    HW = p.hw;
+    frame::GetGeometry(readCurrentSection(), A, d, b, t, w, BT, HW);
 }
 
 void TSelectForm::GetProperties(double& Ix, double& Sx, double& Zx, double& Iy, double& Sy, double& Zy, double& rx,
@@ -412,28 +312,9 @@ int TSelectForm::SectionClass(int Kind) {
     return Kind == 1 ? classes.axial : classes.flexural;
 }
 
-bool TSelectForm::findFormatRow(const QString& column) {
-    if (FormatTable->tableName().isEmpty()) return false;
-    FormatTable->open();
-    FormatTable->setFiltered(false);
-    FormatTable->setFilter(formatRowFilter(column));
-    FormatTable->setFiltered(true);
-    FormatTable->first();
-    return !FormatTable->eof();
-}
-
-void TSelectForm::endFormatLookup() {
-    if (!FormatTable->isOpen()) return;
-    FormatTable->setFiltered(false);
-    FormatTable->setFilter(QString());
-}
-
 QString TSelectForm::GetUnitStr(const QString& Name) {
     if (isFixedCriterion(MainForm.Program, Name)) return fixedUnitStr(MainForm.Program, Name);
-    QString unit;
-    if (findFormatRow(Name)) unit = FormatTable->fieldByName(QStringLiteral("Unit Str")).asString();
-    endFormatLookup();
-    return unit;
+    return Tables->unitStr(Name);
 }
 
 void TSelectForm::GetScrollRange(const QString& Name, double& RangeMin, double& RangeMax, double& Inc, double& AbsMin,
@@ -451,12 +332,7 @@ void TSelectForm::GetScrollRange(const QString& Name, double& RangeMin, double& 
     RangeMin = 0;
     RangeMax = 100;
     Inc = 1;
-    if (findFormatRow(Name) && !FormatTable->fieldByName(QStringLiteral("Format")).asString().isEmpty()) {
-        RangeMin = FormatTable->fieldByName(QStringLiteral("Minimum")).asFloat();
-        RangeMax = FormatTable->fieldByName(QStringLiteral("Maximum")).asFloat();
-        Inc = FormatTable->fieldByName(QStringLiteral("Increment")).asFloat();
-    }
-    endFormatLookup();
+    Tables->columnRange(Name, RangeMin, RangeMax, Inc);
     // A column's hard limits: its own range, as after a restore, or 0 and 0.
     AbsMin = MainForm.Program.columnLimitsAreRange ? RangeMin : 0;
     AbsMax = MainForm.Program.columnLimitsAreRange ? RangeMax : 0;
@@ -706,16 +582,9 @@ void TSelectForm::LoadState() {
     locateSection(State.ShapeName);
 }
 
-bool TSelectForm::locateSection(const QString& name) {
-    if (!ShapeTable->isOpen() || name.isEmpty()) return false;
-    return ShapeTable->locate(State.NameField, name);
-}
+bool TSelectForm::locateSection(const QString& name) { return Tables->locate(State.NameField, name); }
 
-QString TSelectForm::currentSectionName() const {
-    if (!ShapeTable->isOpen() || ShapeTable->isEmpty()) return QString();
-    const db::Field* field = ShapeTable->findField(State.NameField);
-    return field ? field->asString() : QString();
-}
+QString TSelectForm::currentSectionName() const { return Tables->currentName(State.NameField); }
 
 void TSelectForm::UMApplyFilter() { ApplyFilter(); }
 void TSelectForm::UMUpdateProperties() { UpdateProperties(); }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -29,10 +30,13 @@ class TableModel;
 
 namespace frame {
 
+class ShapeTables;
+
 class TSelectForm : public TChildForm {
     Q_OBJECT
 public:
     explicit TSelectForm(TMainForm& mainForm);
+    ~TSelectForm() override;
 
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
@@ -123,8 +127,6 @@ private:
     bool readIndexRow(const QString& title, QString& formatName, QString& shapeName);
     void applyFormatTable(const QString& formatName);
     void markAllRowsKept();
-    bool findFormatRow(const QString& column);
-    void endFormatLookup();
     bool locateSection(const QString& name);
     void setDiagramPrefix();
     // The table has the "Filter" column the screening writes.
@@ -133,12 +135,9 @@ private:
     steel::Section readCurrentSection() const;
     void showSectionCount();
 
-    QString PrevShapeTable;
-    QString PrevFormatTable;
-    int PrevTableIndex = -1;
-    // Title of the table that opened last, whose index row is read again
-    // when a switch to another table fails.
-    QString PrevTableTitle;
+    // The tables the form shows; it remembers the table that opened last,
+    // which a failed switch to another table goes back to.
+    std::unique_ptr<ShapeTables> Tables;
 };
 
 TChildForm* createSelectForm(TMainForm& mainForm);

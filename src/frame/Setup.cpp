@@ -60,27 +60,30 @@ double steppedMargin(double margin, UpDownButton button) {
     return down < 0.000001 ? kMarginMin : down;
 }
 
-TSetupForm::TSetupForm(DesignState& state, TMainForm* mainForm, QWidget* parent)
-    : QDialog(parent), MessageTarget(QStringLiteral("Setup")), State(state), MainForm(mainForm) {
+TSetupForm::TSetupForm(DesignState& state, TMainForm* mainForm, QWidget* parent, SetupVariant variant)
+    : QDialog(parent), MessageTarget(QStringLiteral("Setup")), State(state), MainForm(mainForm),
+      Variant(std::move(variant)) {
     setObjectName(QStringLiteral("SetupForm"));
     setWindowTitle(QStringLiteral("Report Setup"));
     setFont(formFont());
     setModal(false);
-    setGeometry(289, 184, 416, 344);
-    setFixedSize(416, 344);
+    setGeometry(289, 184, 416, Variant.height);
+    setFixedSize(416, Variant.height);
 
-    Label9 = makeLabel(this, "Label9", QStringLiteral("Company:"), QPoint(10, 10));
-    CompanyEdit = makeEdit(this, "CompanyEdit", {90, 8, 307, 21}, 100);
+    Label9 = makeLabel(this, "Label9", Variant.firstCaption, QPoint(10, 10));
+    CompanyEdit = makeEdit(this, Variant.firstEditName.toLatin1().constData(), {90, 8, 307, 21}, 100);
     Label1 = makeLabel(this, "Label1", QStringLiteral("Project Name:"), QPoint(10, 36));
     PNameEdit = makeEdit(this, "PNameEdit", {88, 34, 307, 21}, 100);
     Label2 = makeLabel(this, "Label2", QStringLiteral("Project Area:"), QPoint(10, 62));
     PAreaEdit = makeEdit(this, "PAreaEdit", {88, 60, 307, 21}, 100);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Author:"), QPoint(10, 88));
-    PAuthEdit = makeEdit(this, "PAuthEdit", {88, 86, 113, 21}, 80);
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Checked By:"), QPoint(230, 88));
-    PChkEdit = makeEdit(this, "PChkEdit", {302, 86, 93, 21}, 80);
+    if (Variant.authorAndChecker) {
+        Label3 = makeLabel(this, "Label3", QStringLiteral("Author:"), QPoint(10, 88));
+        PAuthEdit = makeEdit(this, "PAuthEdit", {88, 86, 113, 21}, 80);
+        Label4 = makeLabel(this, "Label4", QStringLiteral("Checked By:"), QPoint(230, 88));
+        PChkEdit = makeEdit(this, "PChkEdit", {302, 86, 93, 21}, 80);
+    }
 
-    Margins = makeGroup(this, "Margins", QStringLiteral("Margins"), {10, 116, 295, 191});
+    Margins = makeGroup(this, "Margins", QStringLiteral("Margins"), {10, Variant.marginsTop, 295, 191});
     Image1 = new QLabel(Margins);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(90, 42, 111, 115);
@@ -109,18 +112,22 @@ TSetupForm::TSetupForm(DesignState& state, TMainForm* mainForm, QWidget* parent)
     UpDown3 = upDown("UpDown3", {176, 164, 16, 21}, &TSetupForm::BMargClick);
     UpDown2->Position = 140;
 
-    OKButton = makeButton(this, "OKButton", QStringLiteral("&OK"), {316, 236, 83, 25});
+    OKButton = makeButton(this, "OKButton", QStringLiteral("&OK"), {316, Variant.okTop, 83, 25});
     OKButton->setAutoDefault(false);
-    CancelButton = makeButton(this, "CancelButton", QStringLiteral("&Cancel"), {316, 266, 83, 25});
+    CancelButton = makeButton(this, "CancelButton", QStringLiteral("&Cancel"), {316, Variant.cancelTop, 83, 25});
     CancelButton->setAutoDefault(false);
     connect(OKButton, &QPushButton::clicked, this, [this] { dialogs::guarded([this] { OnOKClick(); }); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { dialogs::guarded([this] { OnCancelClick(); }); });
 
     setTabOrder(CompanyEdit, PNameEdit);
     setTabOrder(PNameEdit, PAreaEdit);
-    setTabOrder(PAreaEdit, PAuthEdit);
-    setTabOrder(PAuthEdit, PChkEdit);
-    setTabOrder(PChkEdit, LMargEdit);
+    if (Variant.authorAndChecker) {
+        setTabOrder(PAreaEdit, PAuthEdit);
+        setTabOrder(PAuthEdit, PChkEdit);
+        setTabOrder(PChkEdit, LMargEdit);
+    } else {
+        setTabOrder(PAreaEdit, LMargEdit);
+    }
     setTabOrder(LMargEdit, TMargEdit);
     setTabOrder(TMargEdit, RMargEdit);
     setTabOrder(RMargEdit, BMargEdit);
@@ -143,8 +150,8 @@ void TSetupForm::LoadFields() {
     CompanyEdit->setText(State.ReportCompany);
     PNameEdit->setText(State.ReportProjectName);
     PAreaEdit->setText(State.ReportProjectArea);
-    PAuthEdit->setText(State.ReportAuthor);
-    PChkEdit->setText(State.ReportChecker);
+    if (PAuthEdit) PAuthEdit->setText(State.ReportAuthor);
+    if (PChkEdit) PChkEdit->setText(State.ReportChecker);
     LMargEdit->setText(text::marginText(State.MarginLeft));
     TMargEdit->setText(text::marginText(State.MarginTop));
     RMargEdit->setText(text::marginText(State.MarginRight));
@@ -226,20 +233,24 @@ void TSetupForm::resetUpDowns() {
 
 void TSetupForm::OnOKClick() {
     if (CompanyEdit->text() != State.ReportCompany || PNameEdit->text() != State.ReportProjectName ||
-        PAreaEdit->text() != State.ReportProjectArea || PAuthEdit->text() != State.ReportAuthor ||
-        PChkEdit->text() != State.ReportChecker)
+        PAreaEdit->text() != State.ReportProjectArea ||
+        (PAuthEdit && PAuthEdit->text() != State.ReportAuthor) || (PChkEdit && PChkEdit->text() != State.ReportChecker))
         State.ReportHeaderChanged = true;
     State.ReportCompany = CompanyEdit->text();
     State.ReportProjectName = PNameEdit->text();
     State.ReportProjectArea = PAreaEdit->text();
-    State.ReportAuthor = PAuthEdit->text();
-    State.ReportChecker = PChkEdit->text();
+    if (PAuthEdit) State.ReportAuthor = PAuthEdit->text();
+    if (PChkEdit) State.ReportChecker = PChkEdit->text();
     State.MarginLeft = EditMarginLeft;
     State.MarginTop = EditMarginTop;
     State.MarginRight = EditMarginRight;
     State.MarginBottom = EditMarginBottom;
     hide();
     resetUpDowns();
+    if (Variant.headerChanged) {
+        Variant.headerChanged();
+        return;
+    }
     if (MainForm && MainForm->showing(TabRole::Check) && State.ReportHeaderChanged)
         sendMessage(MainForm->form(TabRole::Check), UM_UPDATEREPORT);
 }

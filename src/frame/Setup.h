@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <functional>
 
 namespace frame {
 
@@ -42,12 +43,27 @@ inline constexpr double kMarginMax = 10;
 // The next margin on the grid of tenths, up or down, kept within 0..10.
 double steppedMargin(double margin, UpDownButton button);
 
+// What a program's variant of the form changes: the first text's caption and
+// edit name, whether author and checker are edited, the heights of the form,
+// the margins box and the buttons, and what follows an OK that changed a
+// header text (by default the Check tab's rebuild while it is shown).
+struct SetupVariant {
+    QString firstCaption = QStringLiteral("Company:");
+    QString firstEditName = QStringLiteral("CompanyEdit");
+    bool authorAndChecker = true;
+    int height = 344;
+    int marginsTop = 116;
+    int okTop = 236;
+    int cancelTop = 266;
+    std::function<void()> headerChanged;
+};
+
 class TSetupForm : public QDialog, public MessageTarget {
     Q_OBJECT
 public:
     // `mainForm` may be null (no report to rebuild); the design state is the
     // one the form edits.
-    TSetupForm(DesignState& state, TMainForm* mainForm, QWidget* parent = nullptr);
+    TSetupForm(DesignState& state, TMainForm* mainForm, QWidget* parent = nullptr, SetupVariant variant = {});
 
     QLabel* Label9 = nullptr;
     QLineEdit* CompanyEdit = nullptr;
@@ -119,6 +135,7 @@ private:
 
     DesignState& State;
     TMainForm* MainForm;
+    SetupVariant Variant;
     std::array<MarginControls, 4> marginControls{};
     bool validating = false;
 };

@@ -1,0 +1,132 @@
+#pragma once
+// Access to the shape tables of the section database that every form showing
+// them shares: the index table with a row per shape table, the open shape
+// table with its format table's column visibility and display formats, the
+// format table's units and ranges, the reset of the "Filter" column, and the
+// geometry of the current row.
+#include "frame/ColumnMap.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class QWidget;
+class TRangeScroll;
+
+namespace db {
+class Table;
+class TableModel;
+}  // namespace db
+
+namespace frame {
+
+// A shape table's row of the index table.
+struct IndexRow {
+    bool found = false;
+    QString format;  // format-table name
+    QString shape;   // data-table name
+    QString code;
+    QString type;
+    QString name;    // the raw title
+    ColumnMap columns;
+};
+
+class ShapeTables {
+public:
+    // Creates the three tables on the database alias "SHAPE", owned by `owner`.
+    explicit ShapeTables(QObject* owner);
+
+    db::Table* IndexTable = nullptr;
+    db::Table* FormatTable = nullptr;
+    db::Table* ShapeTable = nullptr;
+
+    // Opens the index table at its first row; raises db::DatabaseError.
+    void openIndex();
+    // Filters the index table on the row titled `title` (it stays filtered)
+    // and reads it, with the given map columns.
+    IndexRow readIndexRow(const QString& title, const QStringList& mapFields);
+
+    enum class OpenOutcome { Opened, Restored, Failed };
+    // Opens the data table `shapeName` with its format table. When it cannot
+    // be opened: says so and reopens the table opened before (Restored; its
+    // title and list position are previousTitle() and previousIndex()), or,
+    // with none before, leaves no table open (Failed).
+    OpenOutcome open(const QString& title, const QString& shapeName, const QString& formatName, int listIndex);
+    const QString& previousTitle() const { return prevTitle; }
+    int previousIndex() const { return prevIndex; }
+
+    // With this set, the imperial name column comes first and the metric one
+    // after the columns the format table describes.
+    bool ImperialNameFirst = false;
+    // Shows the columns the format table makes visible, with their display
+    // formats; says so when the format table cannot be opened.
+    void applyFormatTable(const QString& formatName);
+
+    // Every row of the open table (as filtered) gets "Filter" 1.
+    void markAllRowsKept();
+    bool hasFilterColumn() const;
+
+    // The format table's "Unit Str" of a column; empty when it has no row.
+    QString unitStr(const QString& column);
+    // The format table's "Minimum", "Maximum" and "Increment" of a column;
+    // false (and nothing set) when it has no row or an empty "Format".
+    bool columnRange(const QString& column, double& rangeMin, double& rangeMax, double& inc);
+
+    // The current row's name in `nameField`, empty when no row passes.
+    QString currentName(const QString& nameField) const;
+    bool locate(const QString& nameField, const QString& name);
+
+private:
+    bool findFormatRow(const QString& column);
+    void endFormatLookup();
+
+    QString prevShapeTable;
+    QString prevFormatTable;
+    QString prevTitle;
+    int prevIndex = -1;
+};
+
+// The controls of a form that shows the shape tables: three criteria (group
+// box, "Parameter:" label, column list, range scroll), the name search, the
+// table list and the grid, laid out at the Sections form's places.
+struct ShapeTablesLayout {
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* GroupBox6 = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* PrimaryCombo = nullptr;
+    QComboBox* SecondaryCombo = nullptr;
+    QComboBox* TertiaryCombo = nullptr;
+    TRangeScroll* PrScroll = nullptr;
+    TRangeScroll* SeScroll = nullptr;
+    TRangeScroll* TeScroll = nullptr;
+    QLineEdit* SearchEdit = nullptr;
+    QComboBox* SectCombo = nullptr;
+    QTableView* ShapeGrid = nullptr;
+    db::TableModel* ShapeSource = nullptr;
+};
+
+// Builds the controls on `form` over `tables`' shape table. A click on a
+// grid row makes it current and runs `cellClick`; a scroll's change runs
+// `scrollChange`.
+ShapeTablesLayout buildShapeTablesLayout(QWidget* form, ShapeTables& tables,
+                                         const std::function<void(QObject*)>& scrollChange,
+                                         const std::function<void()>& cellClick);
+
+// A, d, b, t, w, b/t and h/w of a section read through the column map.
+void GetGeometry(const steel::Section& section, double& A, double& d, double& b, double& t, double& w, double& BT,
+                 double& HW);
+
+}  // namespace frame

@@ -1,0 +1,108 @@
+#include "shape_browser/Report.h"
+
+#include "frame/ReportText.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/html/FooterCanvas.h"
+#include "platform/html/HtmlViewer.h"
+#include "shape_browser/Browser.h"
+#include "shape_browser/BrowserRules.h"
+
+#include <QFrame>
+#include <QLocale>
+
+namespace shape_browser {
+
+QList<frame::FooterLine> browserFooterLines(const QString& title, int pageNo, const QString& tableTitle,
+                                            const QString& shapeName, int width) {
+    QList<frame::FooterLine> lines;
+    if (!title.isEmpty()) lines.append({80, 0, title, false});
+    lines.append({80, 12, QStringLiteral("Page %1").arg(pageNo), false});
+    if (!tableTitle.isEmpty()) lines.append({width - 80, 0, tableTitle, true});
+    if (!shapeName.isEmpty()) lines.append({width - 80, 12, shapeName, true});
+    return lines;
+}
+
+TReportForm::TReportForm(TMainForm& mainForm)
+    : QWidget(nullptr), MessageTarget(QStringLiteral("Report")), MainForm(mainForm), State(mainForm.State) {
+    setObjectName(QStringLiteral("ReportForm"));
+    resize(620, 388);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(5, 6, 604, 348);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(2);
+
+    HTMLViewer1 = new html::HtmlViewer(Panel1);
+    HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));
+    HTMLViewer1->setGeometry(2, 2, 600, 344);
+    HTMLViewer1->setFrameShape(QFrame::NoFrame);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    HTMLViewer1->document()->setDefaultFont(font);
+    HTMLViewer1->setPictureFolder(State.ExePath);
+    connect(HTMLViewer1, &html::HtmlViewer::printFooter, this, &TReportForm::PrintFooter, Qt::DirectConnection);
+    connect(HTMLViewer1, &QTextEdit::selectionChanged, this, &TReportForm::SelectChange);
+
+    setHandler(UM_UPDATEREPORT, [this] { UpdateReport(); });
+    setHandler(UM_PRINTREPORT, [this] { PrintReport(); });
+    setHandler(UM_EXPORTREPORT, [this] { UMExportReport(); });
+    setHandler(UM_COPYREPORT, [this] { CopyReport(); });
+}
+
+void TReportForm::UpdateReport() {
+    // Rebuilt every time: the browser keeps no record of the report shown.
+    HTMLViewer1->clearReport();
+    if (State.ShapeName.isEmpty()) return;
+    HTMLViewer1->repaint();
+    bool opened = false;
+    {
+        frame::ReportBusy busy(MainForm.AStatusBar, MainForm.SBProgBar);
+        ReportTemplateName = State.ExePath + reportTemplateFile(State.ShapeCode);
+        const std::optional<QString> text = frame::readTemplateFile(ReportTemplateName);
+        MainForm.SBProgBar->setValue(2);
+        if (text) {
+            opened = true;
+            ReportText = *text;
+            busy.setStatus(QStringLiteral("Generating design report:"));
+            MainForm.SBProgBar->setValue(3);
+            busy.setStatus(QStringLiteral("Formatting design report:"));
+            FillReport();
+            HTMLViewer1->setPictureFolder(State.ExePath);
+            HTMLViewer1->showHtml(ReportText);
+        }
+    }
+    if (!opened) dialogs::showError(QStringLiteral("Error opening file ") + ReportTemplateName);
+}
+
+void TReportForm::FillReport() {
+    State.ReportHeaderChanged = false;
+    const frame::ReportHeaderTexts header{State.ReportCompany, State.ReportProjectName, State.ReportProjectArea,
+                                          QString(), QString()};
+    for (const auto& [tag, value] : frame::reportHeaderReplacements(header, Now(), QLocale())) {
+        // The browser's reports name no author or checker.
+        if (tag == QStringLiteral("&lt;AUTHOR&gt;") || tag == QStringLiteral("&lt;CHECKED&gt;")) continue;
+        ReportText = frame::replaceAll(tag, value, ReportText);
+    }
+    ReportText = frame::replaceAll(QStringLiteral("{sType}"), frame::reportHtmlText(State.TableTitle), ReportText);
+    ReportText = frame::replaceAll(QStringLiteral("{sName}"), frame::reportHtmlText(State.ShapeName), ReportText);
+    const ReportValues values{State.ShapeCode, State.SectionProperties, State.MemberGap, State.Sx2};
+    ReportText = steel::applyReportFill(ReportText, propertyReportFill(values), [] {});
+}
+
+void TReportForm::PrintReport() { frame::printReport(*HTMLViewer1, State, this, PrintPageNo); }
+
+void TReportForm::PrintFooter(html::FooterCanvas& canvas) {
+    ++PrintPageNo;
+    frame::drawReportFooter(canvas, browserFooterLines(HTMLViewer1->documentTitle(), PrintPageNo, State.TableTitle,
+                                                       State.ShapeName, canvas.width()));
+}
+
+void TReportForm::UMExportReport() { ExportReport(MainForm.SaveDialog1.FileName); }
+
+void TReportForm::ExportReport(const QString& fileName) { frame::exportReportFile(ReportText, State.ExePath, fileName); }
+
+void TReportForm::CopyReport() { HTMLViewer1->copy(); }
+
+void TReportForm::SelectChange() { MainForm.Copy1->setEnabled(HTMLViewer1->selectionLength() >= 1); }
+
+}  // namespace shape_browser

@@ -1,0 +1,316 @@
+#include "shape_browser/Table.h"
+
+#include "controls/RScroll.h"
+#include "frame/ColumnMap.h"
+#include "frame/Criteria.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/FilterExpression.h"
+#include "platform/db/Table.h"
+#include "platform/db/TableModel.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/dialogs/SuiteApplication.h"
+#include "shape_browser/Browser.h"
+#include "shape_browser/BrowserRules.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QTableView>
+
+namespace shape_browser {
+
+namespace {
+
+const QString kNameField = QStringLiteral("Designation");
+
+// Every property the report shows, read through the column map.
+const std::vector<frame::SectionColumn>& browserColumns() {
+    static const std::vector<frame::SectionColumn> columns{
+        {QStringLiteral("Area"), &steel::Section::A}, {QStringLiteral("Depth"), &steel::Section::d},
+        {QStringLiteral("Width"), &steel::Section::b}, {QStringLiteral("t"), &steel::Section::t},
+        {QStringLiteral("w"), &steel::Section::w},    {QStringLiteral("b/t"), &steel::Section::bt},
+        {QStringLiteral("h/w"), &steel::Section::hw}, {QStringLiteral("rx"), &steel::Section::rx},
+        {QStringLiteral("ry"), &steel::Section::ry},  {QStringLiteral("Ix"), &steel::Section::Ix},
+        {QStringLiteral("Sx"), &steel::Section::Sx},  {QStringLiteral("Zx"), &steel::Section::Zx},
+        {QStringLiteral("Iy"), &steel::Section::Iy},  {QStringLiteral("Sy"), &steel::Section::Sy},
+        {QStringLiteral("Zy"), &steel::Section::Zy},  {QStringLiteral("J"), &steel::Section::J},
+        {QStringLiteral("Cw"), &steel::Section::Cw},  {QStringLiteral("X"), &steel::Section::X},
+        {QStringLiteral("Y"), &steel::Section::Y},    {QStringLiteral("xo"), &steel::Section::xo},
+        {QStringLiteral("yo"), &steel::Section::yo},
+    };
+    return columns;
+}
+
+}  // namespace
+
+TTableForm::TTableForm(TMainForm& mainForm)
+    : QWidget(nullptr), MessageTarget(QStringLiteral("Table")), MainForm(mainForm), State(mainForm.State),
+      Tables(std::make_unique<frame::ShapeTables>(this)) {
+    setObjectName(QStringLiteral("TableForm"));
+    resize(622, 388);
+    const frame::ShapeTablesLayout l = frame::buildShapeTablesLayout(
+        this, *Tables, [this](QObject* sender) { dialogs::guarded([&] { OnScrollChange(sender); }); },
+        [this] { dialogs::guarded([this] { ShapeCellClick(); }); });
+    GroupBox1 = l.GroupBox1;
+    GroupBox2 = l.GroupBox2;
+    GroupBox4 = l.GroupBox4;
+    GroupBox3 = l.GroupBox3;
+    GroupBox6 = l.GroupBox6;
+    GroupBox5 = l.GroupBox5;
+    PrimaryCombo = l.PrimaryCombo;
+    SecondaryCombo = l.SecondaryCombo;
+    TertiaryCombo = l.TertiaryCombo;
+    PrScroll = l.PrScroll;
+    SeScroll = l.SeScroll;
+    TeScroll = l.TeScroll;
+    SearchEdit = l.SearchEdit;
+    SectCombo = l.SectCombo;
+    ShapeGrid = l.ShapeGrid;
+    ShapeSource = l.ShapeSource;
+    IndexTable = Tables->IndexTable;
+    FormatTable = Tables->FormatTable;
+    ShapeTable = Tables->ShapeTable;
+
+    // Only the user's choices run the change handlers.
+    const auto guarded = [this](void (TTableForm::*handler)()) {
+        return [this, handler] { dialogs::guarded([&] { (this->*handler)(); }); };
+    };
+    connect(SectCombo, &QComboBox::activated, this, guarded(&TTableForm::SectComboChange));
+    connect(PrimaryCombo, &QComboBox::activated, this, guarded(&TTableForm::PrimaryComboChange));
+    connect(SecondaryCombo, &QComboBox::activated, this, guarded(&TTableForm::SecondaryComboChange));
+    connect(TertiaryCombo, &QComboBox::activated, this, guarded(&TTableForm::TertiaryComboChange));
+    connect(SearchEdit, &QLineEdit::textEdited, this, guarded(&TTableForm::SearchEditChange));
+
+    setHandler(UM_APPLYFILTER, [this] { UMApplyFilter(); });
+    FormCreate();
+}
+
+TTableForm::~TTableForm() = default;
+
+std::array<TTableForm::Criterion, 3> TTableForm::criteria() const {
+    return {Criterion{PrimaryCombo, PrScroll}, Criterion{SecondaryCombo, SeScroll}, Criterion{TertiaryCombo, TeScroll}};
+}
+
+void TTableForm::FormCreate() {
+    QString firstTable;
+    try {
+        Tables->openIndex();
+        while (!IndexTable->eof()) {
+            const QString name = IndexTable->fieldByName(QStringLiteral("Name")).asString();
+            if (SectCombo->count() == 0) firstTable = name;
+            SectCombo->addItem(name);
+            IndexTable->next();
+        }
+    } catch (const db::DatabaseError&) {
+        dialogs::showError(QStringLiteral("Cannot locate index table INDEX.DB"));
+        State.DatabaseOK = false;
+        return;
+    }
+    SectCombo->setCurrentIndex(-1);
+    ShapeTableInit(firstTable);
+    ScrollBarInit();
+    SearchEdit->setText(QString());
+}
+
+void TTableForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) dialogs::guarded([this] { FormShow(); });
+}
+
+void TTableForm::FormShow() {
+    if (FirstShow) {
+        PrimaryCombo->setCurrentIndex(1);
+        SecondaryCombo->setCurrentIndex(0);
+        TertiaryCombo->setCurrentIndex(0);
+        SectCombo->setCurrentIndex(0);
+        FirstShow = false;
+    }
+    Tables->locate(kNameField, State.ShapeName);
+}
+
+void TTableForm::ShapeTableInit(const QString& TableName) {
+    QStringList mapFields;
+    for (const frame::SectionColumn& column : browserColumns()) mapFields << column.mapField;
+    const auto readRow = [&](const QString& title) {
+        const frame::IndexRow row = Tables->readIndexRow(title, mapFields);
+        State.ShapeCode = row.code;
+        State.ShapeType = row.type;
+        State.ShapeTableName = row.name;
+        State.ColumnMap = row.columns;
+        State.TableTitle = tableTitleText(row.name);
+        const GapRule gap = memberGapRule(title);
+        if (gap.kind != GapRule::Kind::Unchanged) {
+            State.GapPerSection = gap.kind == GapRule::Kind::PerSection;
+            if (!State.GapPerSection) State.MemberGap = gap.gap;
+        }
+        return row;
+    };
+    const frame::IndexRow row = readRow(TableName);
+    if (Tables->open(TableName, row.shape, row.format, SectCombo->currentIndex()) ==
+        frame::ShapeTables::OpenOutcome::Restored) {
+        readRow(Tables->previousTitle());
+        SectCombo->setCurrentIndex(Tables->previousIndex());
+    }
+}
+
+QString TTableForm::GetUnitStr(const QString& Column) {
+    return Column == frame::kNoCriterion ? QString() : Tables->unitStr(Column);
+}
+
+void TTableForm::GetScrollRange(const QString& Column, double& Min, double& Max, double& Inc) {
+    // "[none]", and a column the format table gives no range, get the neutral strip.
+    Min = 0;
+    Max = 100;
+    Inc = 1;
+    if (Column != frame::kNoCriterion) Tables->columnRange(Column, Min, Max, Inc);
+}
+
+void TTableForm::setCriterionRange(const Criterion& c, const QString& column) {
+    double rangeMin = 0, rangeMax = 0, inc = 0;
+    GetScrollRange(column, rangeMin, rangeMax, inc);
+    c.scroll->SetParams(rangeMin, rangeMax, rangeMin, rangeMax, inc);
+    c.scroll->SetAbsLimits(true, true, rangeMin, rangeMax);
+}
+
+void TTableForm::ScrollBarInit() {
+    QStringList items{frame::kNoCriterion};
+    // Only numbers can be filtered between two bounds.
+    for (int column = 1; column < ShapeSource->columnCount(); ++column)
+        if (const db::Field* field = ShapeSource->fieldOfColumn(column); field && field->dataType() != db::FieldType::Text)
+            items << field->fieldName();
+    const auto all = criteria();
+    for (int k = 0; k < 3; ++k) {
+        const Criterion& c = all[k];
+        c.combo->clear();
+        c.combo->addItems(items);
+        c.combo->setCurrentIndex(k == 0 && items.size() > 1 ? 1 : 0);
+        setCriterionRange(c, c.combo->currentText());
+        c.scroll->SetTitle(GetUnitStr(c.combo->currentText()));
+        c.scroll->SetEnabled(k == 0);
+        if (k > 0) {
+            c.scroll->ResetRange();
+            c.scroll->SetEnabled(false);
+        }
+    }
+}
+
+void TTableForm::criterionChange(const Criterion& c) {
+    c.scroll->ResetRange();
+    const QString column = c.combo->currentText();
+    if (column != frame::kNoCriterion) {
+        c.scroll->SetEnabled(true);
+        setCriterionRange(c, column);
+    } else {
+        c.scroll->SetEnabled(false);
+    }
+    const QString unit = GetUnitStr(column);
+    if (!unit.isEmpty()) c.scroll->SetTitle(QStringLiteral("[") + unit + QStringLiteral("]"));
+    // The search text stays as typed.
+    ApplyFilter();
+}
+
+void TTableForm::PrimaryComboChange() { criterionChange(criteria()[0]); }
+void TTableForm::SecondaryComboChange() { criterionChange(criteria()[1]); }
+void TTableForm::TertiaryComboChange() { criterionChange(criteria()[2]); }
+void TTableForm::OnScrollChange(QObject*) { ApplyFilter(); }
+void TTableForm::UMApplyFilter() { ApplyFilter(); }
+
+QString TTableForm::MakeQuery(const QString& Column, double Low, double High) {
+    if (Column == frame::kNoCriterion) return QString();
+    // The column name is a quoted name, so no character of it is syntax.
+    const QString field = db::quoteFilterText(Column);
+    return QStringLiteral("((") + field + QStringLiteral(" >= ") + frame::columnBoundText(Low) +
+           QStringLiteral(") AND (") + field + QStringLiteral(" <= ") + frame::columnBoundText(High) +
+           QStringLiteral("))");
+}
+
+void TTableForm::showSectionCount() {
+    frame::TStatusBar* bar = MainForm.AStatusBar;
+    if (!bar || bar->Panels.isEmpty()) return;
+    bar->Panels[0].Text = QStringLiteral("Number of sections in table: ") + QString::number(ShapeTable->recordCount());
+    bar->update();
+}
+
+void TTableForm::ApplyRange(bool WithGroup) {
+    QStringList terms;
+    for (const Criterion& c : criteria())
+        terms << MakeQuery(c.combo->currentText(), c.scroll->RangeLow(), c.scroll->RangeHigh());
+    if (!ShapeTable->isOpen()) return;
+    ShapeTable->setFilter(frame::criteriaFilter(terms, WithGroup, Tables->hasFilterColumn()));
+    ShapeTable->setFiltered(true);
+    showSectionCount();
+}
+
+void TTableForm::ApplyFilter() {
+    if (!ShapeTable->isOpen()) return;
+    const QString saved = State.ShapeName;
+    ApplyRange(false);
+    if (ShapeTable->recordCount() > frame::kMaxFilteredRows) ApplyRange(true);
+    if (!Tables->locate(kNameField, saved)) ShapeTable->first();
+    MainForm.SetShapeName(Tables->currentName(kNameField));
+    UpdateProperties();
+}
+
+void TTableForm::SearchEditChange() { SearchByName(); }
+
+void TTableForm::SearchByName() {
+    if (!ShapeTable->isOpen()) return;
+    const QString text = normalisedSearchText(SearchEdit->text());
+    bool found = ShapeTable->locate(kNameField, text, db::Table::LocateMatch::Prefix);
+    if (found) {
+        ShapeTable->setFilter(exactNameFilter(text));
+        ShapeTable->setFiltered(true);
+        if (ShapeTable->isEmpty()) ShapeTable->setFilter(fromNameFilter(text));
+        found = !ShapeTable->isEmpty();
+    }
+    // Nothing begins with the text: the whole table, unfiltered.
+    if (!found) ShapeTable->setFiltered(false);
+    ShapeTable->first();
+    showSectionCount();
+    MainForm.SetShapeName(Tables->currentName(kNameField));
+    UpdateProperties();
+}
+
+void TTableForm::SectComboChange() {
+    NewShapeTable();
+    ApplyFilter();
+}
+
+void TTableForm::NewShapeTable() {
+    if (ShapeTable->isOpen()) {
+        ShapeTable->disableControls();
+        ShapeTable->setFiltered(false);
+        ShapeTable->setFilter(QString());
+        MainForm.SetShapeName(QString());
+        Tables->markAllRowsKept();
+        ShapeTable->enableControls();
+    } else {
+        MainForm.SetShapeName(QString());
+    }
+    ShapeTableInit(SectCombo->currentText());
+    ScrollBarInit();
+}
+
+void TTableForm::ShapeCellClick() {
+    MainForm.SetShapeName(Tables->currentName(kNameField));
+    UpdateProperties();
+}
+
+void TTableForm::UpdateProperties() {
+    if (State.ShapeName.isEmpty() || !ShapeTable->isOpen() || ShapeTable->isEmpty()) return;
+    Tables->locate(kNameField, State.ShapeName);
+    GetProperties();
+    const steel::Section& s = State.SectionProperties;
+    if (State.GapPerSection) State.MemberGap = s.d - 2 * s.b;
+    if (State.ShapeCode == QStringLiteral("WRF")) {
+        State.SectionProperties.Y = s.d - s.Y;
+        State.SectionProperties.b1 = ShapeTable->fieldByName(QStringLiteral("b1")).asFloat();
+        State.Sx2 = ShapeTable->fieldByName(QStringLiteral("Sx2")).asFloat();
+    }
+}
+
+void TTableForm::GetProperties() {
+    State.SectionProperties = frame::readSection(*ShapeTable, State.ColumnMap, browserColumns(), State.ShapeCode, false);
+}
+
+}  // namespace shape_browser

@@ -1,0 +1,86 @@
+#pragma once
+// The Table tab: any shape table of the section database, narrowed by up to
+// three column ranges or by a typed designation; the row picked is the
+// section the Report tab describes.
+#include "frame/MessageDispatch.h"
+#include "frame/ShapeTables.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace shape_browser {
+
+class TMainForm;
+struct BrowserState;
+
+class TTableForm : public QWidget, public frame::MessageTarget {
+    Q_OBJECT
+public:
+    explicit TTableForm(TMainForm& mainForm);
+    ~TTableForm() override;
+
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* GroupBox6 = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    QComboBox* PrimaryCombo = nullptr;
+    QComboBox* SecondaryCombo = nullptr;
+    QComboBox* TertiaryCombo = nullptr;
+    TRangeScroll* PrScroll = nullptr;
+    TRangeScroll* SeScroll = nullptr;
+    TRangeScroll* TeScroll = nullptr;
+    QLineEdit* SearchEdit = nullptr;
+    QComboBox* SectCombo = nullptr;
+    QTableView* ShapeGrid = nullptr;
+    db::Table* IndexTable = nullptr;
+    db::Table* FormatTable = nullptr;
+    db::Table* ShapeTable = nullptr;
+    db::TableModel* ShapeSource = nullptr;
+    // Set by the main window; the first show puts the lists at their start.
+    bool FirstShow = true;
+
+    void FormCreate();
+    void FormShow();
+    void UMApplyFilter();
+    void PrimaryComboChange();
+    void SecondaryComboChange();
+    void TertiaryComboChange();
+    void OnScrollChange(QObject* Sender);
+    void SearchEditChange();
+    void SectComboChange();
+    void ShapeCellClick();
+    void ShapeTableInit(const QString& TableName);
+    void ScrollBarInit();
+    QString GetUnitStr(const QString& Column);
+    void GetScrollRange(const QString& Column, double& Min, double& Max, double& Inc);
+    QString MakeQuery(const QString& Column, double Low, double High);
+    void ApplyRange(bool WithGroup);
+    void ApplyFilter();
+    void SearchByName();
+    void NewShapeTable();
+    void UpdateProperties();
+    void GetProperties();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Criterion {
+        QComboBox* combo;
+        TRangeScroll* scroll;
+    };
+    std::array<Criterion, 3> criteria() const;
+    void criterionChange(const Criterion& criterion);
+    void setCriterionRange(const Criterion& criterion, const QString& column);
+    void showSectionCount();
+
+    TMainForm& MainForm;
+    BrowserState& State;
+    std::unique_ptr<frame::ShapeTables> Tables;
+};
+
+}  // namespace shape_browser

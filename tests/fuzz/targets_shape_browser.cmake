@@ -1,0 +1,1 @@
+suite_fuzz_target(fuzz_name_search suite_shape_browser_rules)

@@ -1,0 +1,299 @@
+// The shape browser on a copy of the shipped section database, with the
+// templates and pictures the build writes beside the program.
+#include "../frame/ShapeDatabaseFixture.h"
+#include "controls/RScroll.h"
+#include "frame/About.h"
+#include "frame/FileDialog.h"
+#include "frame/FormFont.h"
+#include "frame/MessageDispatch.h"
+#include "frame/Setup.h"
+#include "platform/db/StorageWriter.h"
+#include "platform/db/Table.h"
+#include "platform/dialogs/RecordingDialogs.h"
+#include "platform/html/HtmlViewer.h"
+#include "shape_browser/Browser.h"
+#include "shape_browser/Report.h"
+#include "shape_browser/Table.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+using namespace shape_browser;
+
+namespace {
+
+class Browser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousFolder = QDir::currentPath();
+        const QString stage = qEnvironmentVariable("SUITE_STAGE");
+        const QString shipped = stage + QStringLiteral("/database/") + db::databaseFileName();
+        if (!QFile::exists(shipped)) GTEST_SKIP() << "no shipped database at " << shipped.toStdString();
+        root = tree.path() + QLatin1Char('/');
+        exeDir = root + QStringLiteral("suite/shape/");
+        ASSERT_TRUE(QDir().mkpath(exeDir + QStringLiteral("PICS")));
+        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("work")));
+        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("database")));
+        ASSERT_TRUE(QFile::copy(shipped, root + QStringLiteral("database/") + db::databaseFileName()));
+        // The templates and sketches written at build time.
+        const QString built = stage + QStringLiteral("/suite/shape/");
+        QDirIterator files(built, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            if (!file.endsWith(QStringLiteral(".HTM")) && !file.endsWith(QStringLiteral(".BMP"))) continue;
+            ASSERT_TRUE(QFile::copy(file, exeDir + QDir(built).relativeFilePath(file)));
+        }
+        QFile ini(root + QStringLiteral("cd_vesk.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[general]\nworking=work\n");
+        ini.close();
+        alias.emplace(root + QStringLiteral("database"));
+    }
+
+    void TearDown() override {
+        main.reset();
+        QDir::setCurrent(previousFolder);
+    }
+
+    TMainForm& make() {
+        main = std::make_unique<TMainForm>(QSize(1024, 768), exeDir);
+        main->TerminateApplication = [this] { ++terminations; };
+        main->show();
+        return *main;
+    }
+    TTableForm& table() { return *main->TableForm; }
+    QString status() const { return main->AStatusBar->Panels[0].Text; }
+
+    QTemporaryDir tree;
+    QString root;
+    QString exeDir;
+    QString previousFolder;
+    std::optional<sectionstest::ShapeAlias> alias;
+    dialogs::RecordingDialogs boxes;
+    std::unique_ptr<TMainForm> main;
+    int terminations = 0;
+};
+
+}  // namespace
+
+TEST_F(Browser, StartsOnTheFirstTableWithItsMenus) {
+    TMainForm& m = make();
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("Shape Table Browser"));
+    EXPECT_EQ(m.PageControl1->tabText(0), QStringLiteral("Table"));
+    EXPECT_EQ(m.PageControl1->tabText(1), QStringLiteral("Report"));
+    TTableForm& t = table();
+    EXPECT_EQ(t.SectCombo->currentIndex(), 0);
+    EXPECT_EQ(t.PrimaryCombo->currentIndex(), 1);
+    EXPECT_EQ(t.SecondaryCombo->currentText(), QStringLiteral("[none]"));
+    EXPECT_EQ(t.PrimaryCombo->itemText(0), QStringLiteral("[none]"));
+    EXPECT_FALSE(m.State.ShapeName.isEmpty());
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Number of sections in table: ")));
+    EXPECT_EQ(m.State.ReportCompany, QStringLiteral("MERLIX SHAPE BROWSER"));
+    // Menu states per tab; Overview never.
+    EXPECT_FALSE(m.Print1->isEnabled());
+    EXPECT_FALSE(m.Export1->isEnabled());
+    EXPECT_FALSE(m.Contents1->isEnabled());
+    m.PageControl1->setCurrentIndex(1);
+    EXPECT_TRUE(m.Print1->isEnabled());
+    EXPECT_TRUE(m.Export1->isEnabled());
+    EXPECT_FALSE(m.Contents1->isEnabled());
+    m.PageControl1->setCurrentIndex(0);
+    EXPECT_FALSE(m.Print1->isEnabled());
+    EXPECT_FALSE(m.Export1->isEnabled());
+    EXPECT_FALSE(m.Copy1->isEnabled());
+}
+
+TEST_F(Browser, CriteriaBuildTheTableFilter) {
+    make();
+    TTableForm& t = table();
+    const QString column = t.PrimaryCombo->currentText();
+    EXPECT_TRUE(t.ShapeTable->filter().startsWith(QStringLiteral("(Filter = 1) AND (('") + column + QStringLiteral("' >= ")))
+        << t.ShapeTable->filter().toStdString();
+    // All three "[none]": the mark alone, or with the group term past 300 rows.
+    t.PrimaryCombo->setCurrentIndex(0);
+    t.PrimaryComboChange();
+    EXPECT_FALSE(t.PrScroll->Enabled());
+    const int rows = t.ShapeTable->recordCount();
+    EXPECT_EQ(t.ShapeTable->filter(), rows > 300 ? QStringLiteral("(Filter = 1) AND (Group = 1)")
+                                                 : QStringLiteral("(Filter = 1)"));
+    EXPECT_EQ(t.MakeQuery(QStringLiteral("Mass"), 1.5, 2), QStringLiteral("(('Mass' >= 1.5) AND ('Mass' <= 2))"));
+    EXPECT_EQ(t.MakeQuery(QStringLiteral("[none]"), 1, 2), QString());
+}
+
+TEST_F(Browser, NameSearchFindsTheTypedDesignation) {
+    TMainForm& m = make();
+    TTableForm& t = table();
+    t.SearchEdit->setText(QStringLiteral("w310x97"));
+    t.SearchByName();
+    EXPECT_EQ(m.State.ShapeName, QStringLiteral("W310x97"));
+    EXPECT_EQ(t.ShapeTable->filter(), QStringLiteral("Designation = 'W310x97'"));
+    // Nothing begins with it: the whole table.
+    t.SearchEdit->setText(QStringLiteral("zz'q"));
+    t.SearchByName();
+    EXPECT_FALSE(t.ShapeTable->filtered());
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(Browser, ReportShowsTheSectionWithTheTitleEscaped) {
+    TMainForm& m = make();
+    frame::TSetupForm& setup = *m.SetupForm;
+    setup.CompanyEdit->setText(QStringLiteral("Smith & Sons"));
+    setup.OnOKClick();
+    m.PageControl1->setCurrentIndex(1);
+    TReportForm& r = *m.ReportForm;
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(r.ReportTemplateName.endsWith(QStringLiteral("W_RPT.HTM")));
+    EXPECT_TRUE(r.ReportText.contains(QStringLiteral("Smith &amp; Sons")));
+    EXPECT_TRUE(r.ReportText.contains(m.State.ShapeName));
+    EXPECT_FALSE(r.ReportText.contains(QLatin1Char('{'))) << r.ReportText.toStdString();
+    EXPECT_FALSE(r.ReportText.contains(QStringLiteral("&lt;COMPANY&gt;")));
+    // The set-up form's OK rebuilds only for a changed header text.
+    r.ReportText.clear();
+    setup.LMargEdit->setText(QStringLiteral("3"));
+    setup.LMargExit();
+    setup.OnOKClick();
+    EXPECT_TRUE(r.ReportText.isEmpty());
+    setup.CompanyEdit->setText(QStringLiteral("New title"));
+    setup.OnOKClick();
+    EXPECT_TRUE(r.ReportText.contains(QStringLiteral("New title")));
+    EXPECT_EQ(setup.CompanyEdit->objectName(), QStringLiteral("TitleEdit"));
+    EXPECT_EQ(setup.PAuthEdit, nullptr);
+}
+
+TEST_F(Browser, ExportWritesTheReportAndItsPicture) {
+    TMainForm& m = make();
+    m.PageControl1->setCurrentIndex(1);
+    const QString file = root + QStringLiteral("work/out.htm");
+    frame::ScopedFileDialogRunner runner([&](frame::TFileDialog& dialog) {
+        EXPECT_EQ(dialog.Title, QStringLiteral("Export Report as HTML"));
+        dialog.FileName = file;
+        return true;
+    });
+    m.Export1Click();
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(QFile::exists(root + QStringLiteral("work/Images/WSECT.BMP")));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("Images/WSECT.BMP"));
+}
+
+// Table switches in order: each table's title, gap and template, and a
+// report with every placeholder filled.
+TEST_F(Browser, TableSwitchesSetTitleGapAndTemplate) {
+    TMainForm& m = make();
+    TTableForm& t = table();
+    // A row the table left was screened out; leaving the table keeps it again.
+    t.ShapeTable->setFiltered(false);
+    t.ShapeTable->first();
+    t.ShapeTable->edit();
+    t.ShapeTable->fieldByName(QStringLiteral("Filter")).setAsInteger(0);
+    t.ShapeTable->post();
+    struct Case {
+        const char* title;
+        const char* tableTitle;
+        double gap;  // negative: d - 2b of the section
+        const char* report;
+    };
+    const Case cases[] = {
+        {"CBB 10 Gap - Channels Back to Back, 10 Gap", "CHANNELS BACK TO BACK, 10 GAP", 10, "CBB_RPT.HTM"},
+        {"MC - Miscellaneous Channels", "MISCELLANEOUS CHANNELS", 10, "C_RPT.HTM"},
+        {"CTT c=d - Channels Toe to Toe, c=d", "CHANNELS TOE TO TOE, C=D", -1, "CTT_RPT.HTM"},
+        {"HP - Bearing Piles", "BEARING PILES", -1, "W_RPT.HTM"},
+        {"L - Single Angles", "SINGLE ANGLES", -1, "L_RPT.HTM"},
+        {"Pipe - Steel Pipe", "STEEL PIPE", -1, "RO_RPT.HTM"},
+        {"LS 20 Gap - Double Angles, Short Legs Back to Back, 20 Gap", "DOUBLE ANGLES, SHORT LEGS BACK TO BACK, 20 GAP",
+         20, "LS_RPT.HTM"},
+    };
+    bool firstSwitch = true;
+    for (const Case& c : cases) {
+        m.PageControl1->setCurrentIndex(0);
+        t.SectCombo->setCurrentIndex(t.SectCombo->findText(QString::fromLatin1(c.title)));
+        t.SectComboChange();
+        if (firstSwitch) {
+            db::Table w;
+            w.setDatabaseName(QStringLiteral("SHAPE"));
+            w.setTableName(QStringLiteral("W"));
+            w.open();
+            w.setFilter(QStringLiteral("Filter = 0"));
+            w.setFiltered(true);
+            EXPECT_EQ(w.recordCount(), 0);
+            firstSwitch = false;
+        }
+        EXPECT_EQ(m.State.TableTitle, QString::fromLatin1(c.tableTitle)) << c.title;
+        EXPECT_FALSE(m.State.ShapeName.isEmpty()) << c.title;
+        const steel::Section& s = m.State.SectionProperties;
+        if (c.gap >= 0) {
+            EXPECT_EQ(m.State.MemberGap, c.gap) << c.title;
+        } else if (QString::fromLatin1(c.title).contains(QStringLiteral("c=d"))) {
+            EXPECT_DOUBLE_EQ(m.State.MemberGap, s.d - 2 * s.b) << c.title;
+        }
+        m.PageControl1->setCurrentIndex(1);
+        EXPECT_TRUE(m.ReportForm->ReportTemplateName.endsWith(QString::fromLatin1(c.report))) << c.title;
+        EXPECT_FALSE(m.ReportForm->ReportText.contains(QLatin1Char('{'))) << c.title;
+        EXPECT_TRUE(m.ReportForm->ReportText.contains(QString::fromLatin1(c.tableTitle))) << c.title;
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Browser, FooterNamesTableAndSection) {
+    const QList<frame::FooterLine> lines =
+        browserFooterLines(QStringLiteral("W310x97"), 3, QStringLiteral("WIDE-FLANGE SHAPES"), QStringLiteral("W310x97"), 1000);
+    const QList<frame::FooterLine> expected{{80, 0, QStringLiteral("W310x97"), false},
+                                            {80, 12, QStringLiteral("Page 3"), false},
+                                            {920, 0, QStringLiteral("WIDE-FLANGE SHAPES"), true},
+                                            {920, 12, QStringLiteral("W310x97"), true}};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(Browser, MissingIndexEndsTheProgram) {
+    alias.reset();
+    alias.emplace(root + QStringLiteral("nowhere"));
+    make();
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Cannot locate index table INDEX.DB"),
+                                          QStringLiteral("Application will be shut down")}));
+    EXPECT_EQ(terminations, 1);
+}
+
+// Every caption fits its control at the forms' font; with
+// FORM_LAYOUT_PICTURES set, the forms are also written there as PNG files.
+TEST_F(Browser, CaptionsFit) {
+    TMainForm& m = make();
+    m.SetupForm->show();
+    m.AboutForm->show();
+    QApplication::processEvents();
+    const QString folder = qEnvironmentVariable("FORM_LAYOUT_PICTURES");
+    QStringList defects;
+    for (QWidget* top : {static_cast<QWidget*>(&m), static_cast<QWidget*>(m.SetupForm)}) {
+        if (!folder.isEmpty()) top->grab().save(folder + QLatin1Char('/') + top->objectName() + QStringLiteral(".png"));
+        for (const QLabel* label : top->findChildren<QLabel*>())
+            if (!label->text().isEmpty() && label->pixmap().isNull() &&
+                label->fontMetrics().horizontalAdvance(label->text()) > label->width())
+                defects << label->objectName();
+        for (const QGroupBox* box : top->findChildren<QGroupBox*>())
+            if (box->fontMetrics().horizontalAdvance(box->title()) + 16 > box->width()) defects << box->objectName();
+        for (const QPushButton* button : top->findChildren<QPushButton*>())
+            if (button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) > button->width())
+                defects << button->objectName();
+    }
+    if (!folder.isEmpty()) {
+        m.PageControl1->setCurrentIndex(1);
+        QApplication::processEvents();
+        m.grab().save(folder + QStringLiteral("/ReportTab.png"));
+        m.AboutForm->grab().save(folder + QStringLiteral("/About.png"));
+    }
+    EXPECT_EQ(defects, QStringList());
+}
