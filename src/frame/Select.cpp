@@ -189,7 +189,7 @@ bool TSelectForm::readIndexRow(const QString& title, QString& formatName, QStrin
     State.ShapeTableName = read(QStringLiteral("Name"));
     State.ColumnMap.clear();
     for (const SectionColumn& column : MainForm.Program.sectionColumns)
-        State.ColumnMap.insert(column.mapField, read(column.mapField));
+        if (column.onlyForCode.isEmpty()) State.ColumnMap.insert(column.mapField, read(column.mapField));
     State.ClassHTable = title.contains(QStringLiteral("Class H"));
     if (MainForm.Program.shapeTableOpened) MainForm.Program.shapeTableOpened(State);
     return found;
