@@ -22,10 +22,13 @@ namespace {
 // The picture lies at (5, 75) in the 330 x 336 view.
 const QSize kPictureSize(320, 256);
 // The member in oblique projection, in picture pixels.
-const QPointF kNearEnd(92, 150);
+const QPointF kNearEnd(100, 140);
 const QPointF kAlong(150, -86);
 const QPointF kSectionX(0.94, 0.34);
 const QPointF kSectionY(0, -1);
+// The sections are drawn at this scale, so the member lies between the
+// dimension lines of the labels.
+constexpr double kSectionScale = 0.55;
 
 using Outline = QList<QPolygonF>;
 
@@ -71,7 +74,9 @@ Outline outlineOf(const QString& prefix) {
     return {iShape(24, 24, 36)};
 }
 
-QPointF at(QPointF centre, QPointF p) { return centre + p.x() * kSectionX + p.y() * kSectionY; }
+QPointF at(QPointF centre, QPointF p) {
+    return centre + kSectionScale * (p.x() * kSectionX + p.y() * kSectionY);
+}
 
 void drawMember(QPainter& painter, const Outline& outline, const QColor& fill) {
     const QPointF farEnd = kNearEnd + kAlong;

@@ -38,6 +38,10 @@ QStringList defects(QWidget& top) {
 }
 
 TEST_P(PresmoLayout, CaptionsFit) {
+    // The installed pictures, so that the tab shows what a user sees.
+    const QDir installed(stage + QStringLiteral("/suite/presmo"));
+    for (const QString& name : installed.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.HTM")}, QDir::Files))
+        QFile::copy(installed.filePath(name), exeDir + name);
     start();
     switchTo(GetParam());
     QApplication::processEvents();
