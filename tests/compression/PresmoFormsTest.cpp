@@ -8,6 +8,7 @@
 #include "controls/LScroll.h"
 #include "frame/ConfigFile.h"
 #include "frame/Pictures.h"
+#include "frame/QuickCheck.h"
 #include "frame/Splash.h"
 
 #include <QFile>
@@ -198,6 +199,93 @@ TEST(CompressionDiagram, ModesAndKLzLabelByPrefix) {
     EXPECT_TRUE(klx->Bold);
     EXPECT_EQ(klx->Colour, QColor(0, 0, 255));
     EXPECT_EQ(lit.Lines[0].From, QPoint(65, 169));  // the mode-4 row
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PresmoDescription, SectionReadDerivesGapExponentAndWeldedFlangeCentroid) {
+    const ProgramDescription program = presmoProgram();
+    const struct {
+        const char* code;
+        const char* title;
+        bool classH;
+        double n;
+        double gap;  // after the read; the start value is 12
+        double Y;    // the read Y is 100 of a 500 deep section
+    } cases[] = {
+        {"W", "W - Wide-Flange Shapes", false, 1.34, 12, 100},
+        {"HSQ", "HSS Square Class H - Square Hollow Sections, Class H", true, 2.24, 12, 100},
+        {"WWF", "WWF - Welded Wide-Flange Shapes", false, 2.24, 12, 100},
+        {"WRF", "WRF - Welded Reduced-Flange Shapes", false, 2.24, 12, 400},
+        {"CTT", "CTT c=d - Channels Toe to Toe, c=d", false, 1.34, 500 - 2 * 150, 100},
+    };
+    for (const auto& c : cases) {
+        DesignState state(program);
+        state.ShapeCode = QString::fromLatin1(c.code);
+        state.ShapeTableName = QString::fromLatin1(c.title);
+        state.ClassHTable = c.classH;
+        state.MemberGap = 12;
+        state.SectionProperties.d = 500;
+        state.SectionProperties.b = 150;
+        state.SectionProperties.Y = 100;
+        program.sectionRead(state);
+        EXPECT_DOUBLE_EQ(state.ExponentN, c.n) << c.code;
+        EXPECT_DOUBLE_EQ(state.MemberGap, c.gap) << c.code;
+        EXPECT_DOUBLE_EQ(state.SectionProperties.Y, c.Y) << c.code;
+    }
+}
+
+TEST(PresmoDescription, MemberGapByTitle) {
+    const struct {
+        const char* title;
+        double gap;
+    } cases[] = {{"CTT c=d - Channels Toe to Toe, c=d", -1}, {"LE 8 Gap - Double Angles", 8},
+                 {"CBB 16 Gap - Channels", 16},                {"LS 18 Gap - Double Angles", 8},
+                 {"LL 30 Gap - Double Angles", 0},             {"W - Wide-Flange Shapes", 7}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(memberGapOfTitle(QString::fromLatin1(c.title), 7), c.gap) << c.title;
+}
+
+// The quick check drops the fault a section without data raises, leaving
+// SectionOK as it was.
+TEST(PresmoDescription, QuickCheckDropsAFaultOnBadSectionData) {
+    const ProgramDescription program = presmoProgram();
+    DesignState state(program);
+    state.ShapeCode = QStringLiteral("W");
+    state.ShapeType = QStringLiteral("DS");
+    state.ShapeSelected = true;
+    state.SectionOK = true;
+    state.SectionProperties = {};
+    EXPECT_FALSE(recheckSelectedSection(state, program));
+    EXPECT_TRUE(state.SectionOK);
+}
+
+TEST(PresmoDescription, GraphViewsFollowTheirAxes) {
+    DesignState state(presmoProgram());
+    state.DesignKLx = 1000;
+    state.DesignKLy = 2000;
+    state.DesignKLz = 3000;
+    state.KLxWindow = {10, 20};
+    state.KLyWindow = {30, 40};
+    const std::vector<GraphView> views = presmoGraphViews(state);
+    ASSERT_EQ(views.size(), 3u);
+    EXPECT_EQ(views[0].designLength, 1000);
+    EXPECT_EQ(views[1].designLength, 2000);
+    EXPECT_EQ(views[2].designLength, 3000);
+    EXPECT_EQ(views[0].lengthWindow.High, 20);
+    EXPECT_EQ(views[1].lengthWindow.High, 40);
+    EXPECT_EQ(views[2].lengthWindowRule, LengthWindowRule::None);
+    for (const GraphView& view : views) {
+        EXPECT_EQ(view.fitFloor, FitFloor::SmallestDrawn);
+        EXPECT_EQ(view.designLinesRule, DesignLinesRule::LoadAlways);
+        EXPECT_EQ(view.loadWindowRule, LoadWindowRule::LowerAlwaysUpperWhenFits);
+    }
+    const GraphDescription graph = presmoGraph();
+    state.ShapeType = QStringLiteral("DS");
+    EXPECT_FALSE(graph.modeButtons[2].available(state));
+    state.ShapeType = QStringLiteral("AS");
+    EXPECT_TRUE(graph.modeButtons[2].available(state));
 }
 
 }  // namespace
