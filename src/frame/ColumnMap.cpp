@@ -26,6 +26,10 @@ steel::Section readSection(const db::Table& table, const ColumnMap& map, const s
     const bool pipeRatios = pipeRatiosFromGeometry && shapeCode == QStringLiteral("PIPE");
     // Plain properties first: a plastic modulus may fall back on an elastic one.
     for (const SectionColumn& c : columns) {
+        if (!c.onlyForCode.isEmpty()) {
+            if (c.onlyForCode == shapeCode) s.*c.member = table.fieldByName(c.mapField).asFloat();
+            continue;
+        }
         const QString entry = map.value(c.mapField);
         if (c.mapField == QStringLiteral("Zx") || c.mapField == QStringLiteral("Zy")) continue;
         if (pipeRatios && (c.mapField == QStringLiteral("b/t") || c.mapField == QStringLiteral("h/w"))) continue;

@@ -32,7 +32,8 @@ QString weakAxisModulusColumn(const ColumnMap& map);
 
 // The current row's section, read as floats through the map for the given
 // properties: Zx (Zy) from the Sx (Sy) column when its own entry is "-", a
-// property 0 when its entry is "0". With `pipeRatiosFromGeometry`, a pipe's
+// property 0 when its entry is "0"; a column only for one family is read by
+// its own name, for that family alone. With `pipeRatiosFromGeometry`, a pipe's
 // two ratios are d / t (0 when t is 0) instead of its b/t and h/w columns. A
 // missing column raises db::DatabaseError.
 steel::Section readSection(const db::Table& table, const ColumnMap& map, const std::vector<SectionColumn>& columns,

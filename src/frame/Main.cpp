@@ -111,8 +111,10 @@ QString changeFileExt(const QString& fileName, const QString& extension) {
     return fileName + extension;
 }
 
-TMainForm::TMainForm(const ProgramDescription& program, QSize screenSize, const QString& exePath)
+TMainForm::TMainForm(const ProgramDescription& program, QSize screenSize, const QString& exePath,
+                     TSplashForm* entrySplash)
     : Program(program), State(Program) {
+    SplashForm = entrySplash;
     TerminateApplication = endApplication;
     createComponents();
     createMenus();
@@ -247,6 +249,7 @@ void TMainForm::FormCreate(QSize screenSize, const QString& exePath) {
 
     State.WorkDir = cdWorkingFolder(UpDirs(State.ExePath, 2));
 
+    setSplashProgress(Program.splash.afterFormCreate);
     copyReportHeader(State, State.Config);
     State.ReportHeaderChanged = false;
 }
@@ -275,10 +278,12 @@ void TMainForm::setSplashProgress(int percent) {
 }
 
 void TMainForm::FormShow() {
-    SplashForm = new TSplashForm(screen, Program.splashCaption, drawSplashPicture(Program.splashTitle));
-    SplashForm->show();
-    SplashForm->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!SplashForm) {
+        SplashForm = new TSplashForm(screen, Program.splashCaption, drawSplashPicture(Program.splashTitle));
+        SplashForm->show();
+        SplashForm->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 
     const SplashSchedule& splash = Program.splash;
     for (std::size_t i = 0; i < Program.tabs.size(); ++i) {

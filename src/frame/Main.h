@@ -52,8 +52,11 @@ class TMainForm : public QMainWindow {
 public:
     // Runs FormCreate: placement on `screenSize`, defaults, ExePath (and the
     // current folder) := `exePath`, WorkDir from the CD configuration file.
+    // `entrySplash`: a splash the program entry already shows; the window
+    // takes it over (advancing it from its FormCreate on) instead of making
+    // its own in FormShow.
     explicit TMainForm(const ProgramDescription& program, QSize screenSize = primaryScreenSize(),
-                       const QString& exePath = programFolder());
+                       const QString& exePath = programFolder(), TSplashForm* entrySplash = nullptr);
     ~TMainForm() override;
 
     const ProgramDescription Program;
@@ -98,7 +101,8 @@ public:
     // Created by the program entry after the main window.
     TSetupForm* SetupForm = nullptr;
     TAboutForm* AboutForm = nullptr;
-    // Exists only while FormShow runs.
+    // Exists only while the start-up runs (FormShow, or from FormCreate when
+    // the program entry made it).
     TSplashForm* SplashForm = nullptr;
 
     // The arguments after the program's name; the first names a configuration

@@ -74,6 +74,9 @@ struct CriterionKind {
 struct SectionColumn {
     QString mapField;                 // the index table's map column: "Area", "rx" ...
     double steel::Section::*member;   // where the value goes
+    // Set: a column the index row does not map, read under its own name
+    // (mapField) from the shape table, and only for tables of this family code.
+    QString onlyForCode{};
 };
 
 // A section's classes at the current inputs.
@@ -93,6 +96,7 @@ struct CurveTexts {
 // The splash's progress at the steps of the main window's start-up; 0 where
 // the program shows no step.
 struct SplashSchedule {
+    int afterFormCreate = 0;           // a splash the program entry made (see TMainForm)
     std::vector<int> afterTabCreated;  // by tab index
     int beforeDatabaseTest = 0;
     int afterDatabaseTest = 0;

@@ -146,7 +146,8 @@ void TSelectForm::FormShow() {
 
 bool TSelectForm::readIndexRow(const QString& title, QString& formatName, QString& shapeName) {
     QStringList mapFields;
-    for (const SectionColumn& column : MainForm.Program.sectionColumns) mapFields << column.mapField;
+    for (const SectionColumn& column : MainForm.Program.sectionColumns)
+        if (column.onlyForCode.isEmpty()) mapFields << column.mapField;
     const IndexRow row = Tables->readIndexRow(title, mapFields);
     formatName = row.format;
     shapeName = row.shape;

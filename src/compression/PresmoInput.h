@@ -1,0 +1,87 @@
+#pragma once
+// The Input tab of the compression program: the factored compressive force,
+// the three effective lengths and the yield strength, each in a TLimitScroll,
+// beside the member diagram, which shows the picture of the input under the
+// mouse pointer. Every change is written at once into the design state, marks
+// the Sections or Graph tab out of date and re-checks the selected section.
+#include "frame/Global.h"
+
+#include <QString>
+
+class QGroupBox;
+class QFrame;
+class TLimitScroll;
+
+namespace frame {
+class TImageView;
+}
+
+namespace compression {
+
+// Picture names beside the program: DiagramPrefix + suffix, and the Cf overlay
+// drawn over the family's default picture.
+inline constexpr const char* kDefaultPictureSuffix = "def.bmp";
+inline constexpr const char* kKLxPictureSuffix = "klx.bmp";
+inline constexpr const char* kKLyPictureSuffix = "kly.bmp";
+inline constexpr const char* kKLzPictureSuffix = "klz.bmp";
+inline constexpr const char* kMaterialPictureSuffix = "mat.bmp";
+inline constexpr const char* kCfOverlay = "ccf.bmp";
+inline constexpr const char* kStartPicture = "cwdef.bmp";
+
+class TDesignForm : public frame::TChildForm {
+    Q_OBJECT
+public:
+    explicit TDesignForm(frame::TMainForm& mainForm);
+
+    QGroupBox* GroupBox7 = nullptr;
+    TLimitScroll* CfScroll = nullptr;
+    QGroupBox* GroupBox8 = nullptr;
+    TLimitScroll* KLxScroll = nullptr;
+    TLimitScroll* KLyScroll = nullptr;
+    TLimitScroll* KLzScroll = nullptr;
+    QGroupBox* GroupBox9 = nullptr;
+    TLimitScroll* FyScroll = nullptr;
+    QFrame* Panel2 = nullptr;
+    frame::TImageView* ImageView = nullptr;
+
+    void FormCreate();
+    void LoadInputs();
+    void SaveState();
+    void ShowDefaultDiagram();
+    void CheckOK();
+
+    // Mouse moves, in the coordinates of the control they are bound to.
+    void ShtMouseMove(int X, int Y);
+    void CfMouseMove(int X, int Y);
+    void KLxMouseMove(int X, int Y);
+    void KLyMouseMove(int X, int Y);
+    void KLzMouseMove(int X, int Y);
+    void KLMouseMove(int X, int Y);
+    void FyMouseMove(int X, int Y);
+
+    void ShowDiagram(const QString& FileName, int Highlight);
+    void ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight);
+
+    bool pictureFailed() const { return PictureFailed; }
+    const QString& currentPicture() const { return CurrentPicture; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createComponents();
+    void inputChanged(const TLimitScroll& scroll);
+    // A length to or from 0 switches the torsional curves between pure
+    // torsional and flexural-torsional buckling: the curves are due again.
+    void lengthChanged(const TLimitScroll& scroll, double previous);
+    void enableKLz();
+    QString familyPicture(const char* suffix) const;
+
+    bool PictureFailed = false;
+    QString CurrentPicture;
+};
+
+frame::TChildForm* createDesignForm(frame::TMainForm& mainForm);
+
+}  // namespace compression

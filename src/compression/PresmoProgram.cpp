@@ -1,0 +1,325 @@
+#include "compression/PresmoProgram.h"
+
+#include "compression/CandidateCurves.h"
+#include "compression/ColumnCurve.h"
+#include "compression/PresmoInput.h"
+#include "compression/PresmoRecord.h"
+#include "compression/SectionClass.h"
+#include "frame/About.h"
+#include "frame/Check.h"
+#include "frame/DesignState.h"
+#include "frame/Graph.h"
+#include "frame/Main.h"
+#include "frame/Paths.h"
+#include "frame/Pictures.h"
+#include "frame/Select.h"
+#include "frame/Setup.h"
+#include "frame/Splash.h"
+#include "platform/dialogs/DialogService.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace compression {
+
+using frame::DesignState;
+using frame::TConfigRecord;
+
+namespace {
+
+std::vector<frame::TabDescription> presmoTabs() {
+    return {
+        {frame::TabRole::Input, QStringLiteral("Input"), QStringLiteral("DesignSheet"), createDesignForm},
+        {frame::TabRole::Sections, QStringLiteral("Select"), QStringLiteral("SelectSheet"), frame::createSelectForm},
+        {frame::TabRole::Graph, QStringLiteral("Graph"), QStringLiteral("GraphSheet"), frame::createGraphForm},
+        {frame::TabRole::Check, QStringLiteral("Check"), QStringLiteral("CheckSheet"), frame::createCheckForm},
+    };
+}
+
+std::vector<frame::DesignInput> presmoInputs() {
+    using frame::MarksGraphDirty;
+    using frame::MarksSectionsDirty;
+    return {
+        {QStringLiteral("CfScroll"), &TConfigRecord::CfSlot, &DesignState::DesignCf, MarksSectionsDirty | MarksGraphDirty},
+        {QStringLiteral("KLxScroll"), &TConfigRecord::LxSlot, &DesignState::DesignKLx, MarksGraphDirty},
+        {QStringLiteral("KLyScroll"), &TConfigRecord::LySlot, &DesignState::DesignKLy, MarksGraphDirty},
+        {QStringLiteral("KLzScroll"), &TConfigRecord::KLzSlot, &DesignState::DesignKLz, MarksGraphDirty},
+        {QStringLiteral("FyScroll"), &TConfigRecord::FySlot, &DesignState::DesignFy, MarksSectionsDirty},
+    };
+}
+
+// The minimum section property that reaches the window's lower bound: the
+// area that carries Cf at full yield, the radius that keeps KL/r within 200.
+std::vector<frame::CriterionKind> presmoCriteria() {
+    frame::CriterionKind cf{QStringLiteral("Cf"), QStringLiteral("kN"), 0, 12000, 200, 0, 50000,
+                            &DesignState::CfWindow, &DesignState::CfWindowChanged, 75000,
+                            [](const DesignState& s, double low, QString& column, double& value) {
+                                column = QStringLiteral("Area");
+                                value = low * 1000 / (s.Phi * s.DesignFy);
+                            }};
+    frame::CriterionKind klx{QStringLiteral("KLx"), QStringLiteral("mm"), 0, 25000, 500, 0, 50000,
+                             &DesignState::KLxWindow, &DesignState::KLWindowChanged, 25000,
+                             [](const DesignState& s, double low, QString& column, double& value) {
+                                 column = s.ColumnMap.value(QStringLiteral("rx"));
+                                 value = 0.005 * low;
+                             }};
+    frame::CriterionKind kly{QStringLiteral("KLy"), QStringLiteral("mm"), 0, 25000, 500, 0, 50000,
+                             &DesignState::KLyWindow, &DesignState::KLWindowChanged, 25000,
+                             [](const DesignState& s, double low, QString& column, double& value) {
+                                 column = s.ColumnMap.value(QStringLiteral("ry"));
+                                 value = 0.005 * low;
+                             }};
+    return {cf, klx, kly};
+}
+
+std::vector<frame::SectionColumn> presmoColumns() {
+    using S = steel::Section;
+    return {{QStringLiteral("Area"), &S::A, {}},  {QStringLiteral("Depth"), &S::d, {}}, {QStringLiteral("Width"), &S::b, {}},
+            {QStringLiteral("t"), &S::t, {}},     {QStringLiteral("w"), &S::w, {}},     {QStringLiteral("b/t"), &S::bt, {}},
+            {QStringLiteral("h/w"), &S::hw, {}},  {QStringLiteral("rx"), &S::rx, {}},   {QStringLiteral("ry"), &S::ry, {}},
+            {QStringLiteral("J"), &S::J, {}},     {QStringLiteral("Cw"), &S::Cw, {}},   {QStringLiteral("X"), &S::X, {}},
+            {QStringLiteral("Y"), &S::Y, {}},     {QStringLiteral("xo"), &S::xo, {}},   {QStringLiteral("yo"), &S::yo, {}},
+            // The principal radii of single angles and the second flange of
+            // WRF sections are data columns of those tables, not in the map.
+            {QStringLiteral("rx'"), &S::rxPrime, QStringLiteral("L")},
+            {QStringLiteral("ry'"), &S::ryPrime, QStringLiteral("L")},
+            {QStringLiteral("b1"), &S::b1, QStringLiteral("WRF")}};
+}
+
+QString diagramPrefixOf(const QString& code) {
+    static const std::vector<std::pair<QStringList, QString>> prefixes = {
+        {{QStringLiteral("HRE")}, QStringLiteral("cre")},
+        {{QStringLiteral("HRO"), QStringLiteral("PIPE")}, QStringLiteral("cro")},
+        {{QStringLiteral("HSQ")}, QStringLiteral("csq")},
+        {{QStringLiteral("C"), QStringLiteral("MC")}, QStringLiteral("cc")},
+        {{QStringLiteral("CBB")}, QStringLiteral("ccb")},
+        {{QStringLiteral("CTT")}, QStringLiteral("cct")},
+        {{QStringLiteral("LE"), QStringLiteral("LL"), QStringLiteral("LS")}, QStringLiteral("cll")},
+        {{QStringLiteral("L")}, QStringLiteral("cl")},
+        {{QStringLiteral("WRF")}, QStringLiteral("cwr")},
+        {{QStringLiteral("WT"), QStringLiteral("WWT")}, QStringLiteral("cwt")},
+    };
+    for (const auto& [codes, prefix] : prefixes)
+        if (codes.contains(code)) return prefix;
+    return QStringLiteral("cw");
+}
+
+DesignInputs designInputs(const DesignState& s) {
+    DesignInputs d;
+    d.DesignCf = s.DesignCf;
+    d.DesignKLx = s.DesignKLx;
+    d.DesignKLy = s.DesignKLy;
+    d.DesignKLz = s.DesignKLz;
+    d.DesignFy = s.DesignFy;
+    d.ModulusE = s.ModulusE;
+    d.ModulusG = s.ModulusG;
+    d.Phi = s.Phi;
+    d.ExponentN = s.ExponentN;
+    return d;
+}
+
+CurveInput curveInput(const DesignState& s) {
+    CurveInput in;
+    in.Cf = s.DesignCf;
+    in.KLx = s.DesignKLx;
+    in.KLy = s.DesignKLy;
+    in.Fy = s.DesignFy;
+    in.E = s.ModulusE;
+    in.G = s.ModulusG;
+    in.Phi = s.Phi;
+    in.ShapeCode = s.ShapeCode.toStdString();
+    in.ShapeType = s.ShapeType.toStdString();
+    in.ClassHTable = s.ClassHTable;
+    in.CfLow = s.CfWindow.Low;
+    in.KLxLow = s.KLxWindow.Low;
+    in.KLyLow = s.KLyWindow.Low;
+    return in;
+}
+
+// What a section read derives beyond its columns.
+void sectionRead(DesignState& s) {
+    steel::Section& p = s.SectionProperties;
+    if (s.ShapeTableName.contains(QStringLiteral("c=d"))) s.MemberGap = p.d - 2 * p.b;
+    // WRF tables give Y from the other face.
+    if (s.ShapeCode == QStringLiteral("WRF")) p.Y = p.d - p.Y;
+    s.ExponentN = checkExponent(s.ClassHTable, s.ShapeCode.toStdString());
+}
+
+}  // namespace
+
+double memberGapOfTitle(const QString& title, double gap) {
+    if (title.contains(QStringLiteral("c=d"))) return -1;
+    if (!title.contains(QStringLiteral("Gap"))) return gap;
+    for (int g : {8, 10, 12, 16, 20})
+        if (title.contains(QString::number(g) + QStringLiteral(" Gap"))) return g;
+    return 0;
+}
+
+CheckInput checkInput(const DesignState& s) {
+    CheckInput in;
+    in.design = designInputs(s);
+    in.section = s.SectionProperties;
+    in.ShapeCode = s.ShapeCode.toStdString();
+    in.ShapeType = s.ShapeType.toStdString();
+    return in;
+}
+
+ReportInput reportInput(const DesignState& s) {
+    ReportInput in;
+    in.ShapeName = s.ShapeName;
+    in.ShapeCode = s.ShapeCode.toStdString();
+    in.ShapeType = s.ShapeType.toStdString();
+    in.section = s.SectionProperties;
+    in.design = designInputs(s);
+    in.MemberGap = s.MemberGap;
+    return in;
+}
+
+frame::GraphDescription presmoGraph() {
+    frame::GraphDescription graph;
+    graph.abscissaCaption = QStringLiteral("KL (mm)") + QString(15, QLatin1Char(' '));
+    graph.ordinateCaption = QStringLiteral("Cf (kN)");
+    graph.chart = QRect(4, 8, 520, 343);
+    graph.panel1 = QRect(530, 8, 81, 317);
+    graph.toolBar = QPoint(18, 6);
+    graph.panel3 = QRect(530, 330, 81, 21);
+    graph.sectLabel = QPoint(2, 5);
+    graph.sectLabelAlignment = Qt::AlignHCenter;
+    const auto notDoublySymmetric = [](const DesignState& s) { return s.ShapeType != QStringLiteral("DS"); };
+    graph.modeButtons = {
+        {QStringLiteral("KLxAxisButton"), QStringLiteral("X"),
+         QStringLiteral("X-Axis Buckling | Set graph to display curves for buckling about x-axis"), 1, kViewX, {}},
+        {QStringLiteral("KLyAxisButton"), QStringLiteral("Y"),
+         QStringLiteral("Y-Axis Buckling | Set graph to display curves for buckling about y-axis"), 2, kViewY, {}},
+        {QStringLiteral("KLzAxisButton"), QStringLiteral("Z"),
+         QStringLiteral("Z-Axis Buckling | Set graph to display curves for buckling about z-axis"), 3, kViewZ,
+         notDoublySymmetric},
+    };
+    graph.startButton = 0;
+    graph.modeFromRecordOnShow = false;
+    graph.fallbackButton = 0;
+    return graph;
+}
+
+std::vector<frame::GraphView> presmoGraphViews(const DesignState& s) {
+    std::vector<frame::GraphView> views(kCurveViewCount);
+    const double lengths[kCurveViewCount] = {s.DesignKLx, s.DesignKLy, s.DesignKLz};
+    for (int v = 0; v < kCurveViewCount; ++v) {
+        frame::GraphView& view = views[static_cast<std::size_t>(v)];
+        view.curveView = v;
+        view.loadWindow = s.CfWindow;
+        view.loadWindowRule = frame::LoadWindowRule::LowerAlwaysUpperWhenFits;
+        view.lengthWindow = v == kViewX ? s.KLxWindow : s.KLyWindow;
+        // The torsional view has no length criterion.
+        view.lengthWindowRule =
+            v == kViewZ ? frame::LengthWindowRule::None : frame::LengthWindowRule::BothWhenUpperFits;
+        view.designLength = lengths[v];
+        view.designLoad = s.DesignCf;
+        view.designLinesRule = frame::DesignLinesRule::LoadAlways;
+        view.fitFloor = frame::FitFloor::SmallestDrawn;
+    }
+    return views;
+}
+
+frame::ProgramDescription presmoProgram() {
+    frame::ProgramDescription program;
+    program.applicationTitle = QStringLiteral("Presmoly");
+    program.designedCaption = QStringLiteral("Compression Members");
+    program.captionTitle = QStringLiteral("Compression Member Design");
+    program.splashCaption = QStringLiteral("Compression Member Design");
+    program.splashTitle = QStringLiteral("Compression Member Design");
+    program.aboutTitle = QStringLiteral("Compression Member Design Template");
+    program.versionText = QStringLiteral("Version 3.00");
+    program.helpFileName = QStringLiteral("cmdhelpv0.html");
+    // 20 and 40 come from the entry.
+    program.splash.afterFormCreate = 60;
+    program.splash.beforeDatabaseTest = 80;
+    program.splash.afterPlacing = 100;
+    program.tabs = presmoTabs();
+
+    program.programKind = frame::pkCompression;
+    program.defaults = compressionDefaults;
+    program.repairRecord = repairCompressionRecord;
+    program.repairOldRecord = repairOldCompressionRecord;
+    program.inputs = presmoInputs();
+    program.completeWorkingVariables = completeCompressionVariables;
+
+    // Every shape table is listed.
+    program.sectionColumns = presmoColumns();
+    program.shapeTableOpened = [](DesignState& s) { s.MemberGap = memberGapOfTitle(s.ShapeTableName, s.MemberGap); };
+    program.diagramPrefix = diagramPrefixOf;
+
+    program.criteria = presmoCriteria();
+    program.columnLimitsAreRange = false;
+
+    program.classify = [](const DesignState& s, const steel::Section& section) {
+        const int c = classifySection(classInputFor(s.ShapeCode.toStdString(), section, s.DesignCf, s.DesignFy))
+                          .sectionClass;
+        return frame::SectionClasses{c, c};
+    };
+    program.sectionRead = sectionRead;
+    // Arithmetic faults propagate: the quick check drops them, a section read
+    // reports them.
+    program.checkSection = [](const DesignState& s, const frame::SectionClasses&) {
+        return checkMember(checkInput(s)).sectionOK;
+    };
+
+    program.curveViews = kCurveViewCount;
+    program.curveTexts = {QString::fromLatin1(kCurvesProgressText), QString::fromLatin1(kNoSectionsText),
+                          QString::fromLatin1(kNoCurvesText), QString::fromLatin1(kCorruptedTableText)};
+    program.candidateCurves = [](const DesignState& s, const std::vector<steel::CandidateRow>& rows,
+                                 steel::CurveStore& store, const std::function<void()>& stepProgress) {
+        return computeCompressionCurves(curveInput(s), rows, store, stepProgress);
+    };
+
+    program.templateName = [](const DesignState& s) { return compressionTemplateName(s.ShapeCode); };
+    program.reportValues = [](const DesignState& s) {
+        return std::vector<double>{s.DesignCf, s.DesignKLy, s.DesignKLx, s.DesignKLz, s.DesignFy, s.ExponentN};
+    };
+    program.reportFill = [](const DesignState& s) { return compressionReport(reportInput(s)); };
+    program.graph = presmoGraph();
+    program.graphViews = presmoGraphViews;
+    return program;
+}
+
+std::unique_ptr<frame::TMainForm> startPresmo(const frame::ProgramDescription& program, frame::TSplashForm* splash,
+                                              const QStringList& arguments, QSize screenSize,
+                                              const QString& exePath) {
+    const auto progress = [splash](int percent) {
+        if (!splash) return;
+        splash->SplashProgress->setValue(percent);
+        splash->repaint();
+    };
+    progress(20);
+    // The main window's creation advances the splash to 60, so the entry's
+    // second step comes first.
+    progress(40);
+    auto mainForm = std::make_unique<frame::TMainForm>(program, screenSize, exePath, splash);
+    mainForm->Arguments = arguments;
+    mainForm->AboutForm = new frame::TAboutForm(program, mainForm.get());
+    // Created after the main window, whose creation set the report header it shows.
+    mainForm->SetupForm = new frame::TSetupForm(mainForm->State, mainForm.get(), mainForm.get());
+    return mainForm;
+}
+
+int runPresmo(const QStringList& arguments) {
+    const frame::ProgramDescription program = presmoProgram();
+    QApplication::setApplicationName(program.applicationTitle);
+    dialogs::setApplicationTitle(program.applicationTitle);
+
+    // Before the main window makes the program's folder current.
+    QStringList startArguments = arguments;
+    if (!startArguments.isEmpty()) startArguments[0] = frame::commandLineFile(startArguments[0]);
+    const QString exePath = frame::programFolder();
+    const QSize screen = frame::primaryScreenSize();
+    // The splash reads its picture from the program's folder.
+    QDir::setCurrent(exePath);
+    auto* splash = new frame::TSplashForm(screen, program.splashCaption, frame::drawSplashPicture(program.splashTitle));
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    std::unique_ptr<frame::TMainForm> mainForm = startPresmo(program, splash, startArguments, screen, exePath);
+    return frame::runMainWindow(*mainForm);
+}
+
+}  // namespace compression

@@ -1,0 +1,291 @@
+// The compression program's forms on the frame: start-up, the design record,
+// the Input tab and its diagram.
+#include "PresmoFixture.h"
+
+#include "compression/CompressionDiagram.h"
+#include "compression/PresmoInput.h"
+#include "compression/PresmoRecord.h"
+#include "controls/LScroll.h"
+#include "frame/ConfigFile.h"
+#include "frame/Pictures.h"
+#include "frame/QuickCheck.h"
+#include "frame/Splash.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include "controls/SpeedButton.h"
+
+#include <algorithm>
+
+using namespace frame;
+using namespace compression;
+using compressiontest::PresmoFixture;
+
+namespace {
+
+class PresmoForms : public PresmoFixture {};
+
+TEST_F(PresmoForms, StartsWithItsCaptionTabsAndSplashSteps) {
+    QDir::setCurrent(exeDir);
+    auto* splash = new TSplashForm(QSize(1024, 768), QStringLiteral("Compression Member Design"),
+                                   drawSplashPicture(QStringLiteral("Compression Member Design")));
+    QList<int> steps;
+    QObject::connect(splash->SplashProgress, &QProgressBar::valueChanged, [&steps](int v) { steps << v; });
+    const ProgramDescription program = presmoProgram();
+    form = startPresmo(program, splash, {}, QSize(1024, 768), exeDir);
+    form->TerminateApplication = [this] { ++terminations; };
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Compression Member Design - Default"));
+    form->show();
+    EXPECT_EQ(steps, (QList<int>{20, 40, 60, 80, 100})) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form->SplashForm, nullptr);
+    EXPECT_EQ(form->pos(), QPoint(192, 143));
+    ASSERT_EQ(form->PageControl1->count(), 4);
+    const QStringList captions{"Input", "Select", "Graph", "Check"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(form->PageControl1->tabText(i), captions[i]);
+    EXPECT_DOUBLE_EQ(form->State.ExponentN, 1.34);
+}
+
+TEST_F(PresmoForms, SavedRecordIsKindZeroAndOpensAgain) {
+    TMainForm& main = start();
+    const QString path = root + QStringLiteral("work/Column.cfg");
+    {
+        ScopedFileDialogRunner runner(testsupport::choosing(path));
+        main.SaveAs1->trigger();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_EQ(bytes.size(), 1296);
+    EXPECT_EQ(bytes[0x50c], char(0));
+    const TConfigRecord saved = fromBytes(bytes);
+    EXPECT_EQ(saved.GraphMode, 1) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    for (const TScrollSlot& slot : {saved.LxSlot, saved.LySlot, saved.KLzSlot})
+        EXPECT_EQ(slot, (TScrollSlot{0, 25000, 10000, 250}));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Compression Member Design - Column"));
+
+    // A record without Cf limits and with moment data: both repairs.
+    TConfigRecord r = compressionDefaults();
+    r.CfSlot = {0, 0, 0, 0};
+    r.LySlot = {0, 30000, 7000, 100};
+    r.MfxSlot = {0, 12000, 100, 100};
+    r.Criteria[0] = {5, 50, 10, 20, 5, 2};
+    main.OpenConfigFile(writeConfig(QStringLiteral("Repair.cfg"), r));
+    EXPECT_EQ(main.State.Config.CfSlot, (TScrollSlot{0, 12000, 0, 100}));
+    EXPECT_EQ(main.State.Config.LxSlot, r.LySlot);
+    EXPECT_EQ(main.State.Config.KLzSlot, r.LySlot);
+    EXPECT_EQ(main.State.Config.Criteria[0], kCriterionDefault);
+    EXPECT_DOUBLE_EQ(main.State.DesignKLz, 7000);
+    EXPECT_DOUBLE_EQ(tab<TDesignForm>(InputTab).KLzScroll->Value(), 7000);
+
+    // A beam-column record is refused with its kind's text; nothing changes.
+    TConfigRecord foreign = compressionDefaults();
+    foreign.ProgramKind = pkCombined;
+    boxes.boxes.clear();
+    main.OpenConfigFile(writeConfig(QStringLiteral("Beam.cfg"), foreign));
+    ASSERT_FALSE(boxes.boxes.isEmpty());
+    EXPECT_TRUE(boxes.texts().join(QLatin1Char('|')).contains(QStringLiteral("Beam-Column")));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Compression Member Design - Repair"));
+}
+
+TEST_F(PresmoForms, OldRecordTakesKLzFromKLx) {
+    TMainForm& main = start();
+    TConfigRecord r = compressionDefaults();
+    r.Version = 202;
+    r.LxSlot = {0, 25000, 4000, 250};
+    r.LySlot = {0, 25000, 3000, 250};
+    const QByteArray old = toBytes(r).left(768);
+    const QString path = root + QStringLiteral("work/Old.cfg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+    file.close();
+    main.OpenConfigFile(path);
+    EXPECT_DOUBLE_EQ(main.State.DesignKLx, 4000);
+    EXPECT_DOUBLE_EQ(main.State.DesignKLz, 4000);
+    EXPECT_DOUBLE_EQ(tab<TDesignForm>(InputTab).KLzScroll->Value(), 4000);
+    EXPECT_DOUBLE_EQ(main.State.MarginBottom, 2.0);
+}
+
+void typeValue(TLimitScroll* scroll, const QString& text) {
+    QLineEdit* edit = scroll->findChild<QLineEdit*>(QStringLiteral("ValueEdit"));
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+TEST_F(PresmoForms, InputChangesRecheckAndMarkTheCurvesDueThroughZeroLengths) {
+    TMainForm& main = start();
+    TDesignForm& input = tab<TDesignForm>(InputTab);
+    ASSERT_TRUE(main.State.ShapeSelected) << boxes.texts().join(QLatin1Char('|')).toStdString() << main.State.ShapeTableName.toStdString();
+    EXPECT_TRUE(main.State.SectionOK);
+    main.State.SectionsDirty = false;
+    QTest::mouseClick(input.KLyScroll->findChild<controls::SpeedButton*>(QStringLiteral("IncButton")), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(main.State.DesignKLy, 10250);
+    EXPECT_FALSE(main.State.SectionsDirty);
+    EXPECT_TRUE(main.State.GraphDirty);
+    typeValue(input.KLyScroll, QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(main.State.DesignKLy, 0);
+    EXPECT_TRUE(main.State.SectionsDirty);
+
+    // The quick check follows the inputs: beyond KL/r = 200 the section fails.
+    typeValue(input.KLyScroll, QStringLiteral("25000"));
+    EXPECT_DOUBLE_EQ(main.State.DesignKLy, 25000);
+    EXPECT_FALSE(main.State.SectionOK);
+    typeValue(input.KLyScroll, QStringLiteral("2000"));
+    EXPECT_TRUE(main.State.SectionOK);
+}
+
+bool klzEnabled(TDesignForm& input) {
+    return input.KLzScroll->findChild<QLineEdit*>(QStringLiteral("ValueEdit"))->isEnabled();
+}
+
+TEST_F(PresmoForms, DiagramFollowsThePointerAndKLzFollowsTheSymmetry) {
+    for (const char* name : {"cwdef.bmp", "cwklx.bmp", "cwkly.bmp", "ccklz.bmp", "ccdef.bmp", "ccf.bmp"}) {
+        QImage picture(320, 256, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        ASSERT_TRUE(picture.save(exeDir + QLatin1String(name), "BMP"));
+    }
+    TMainForm& main = start();
+    TDesignForm& input = tab<TDesignForm>(InputTab);
+    main.State.ShapeType = QStringLiteral("DS");
+    input.LoadInputs();
+    EXPECT_FALSE(klzEnabled(input));
+    input.KLMouseMove(10, 71);
+    EXPECT_EQ(input.currentPicture(), exeDir + QStringLiteral("cwklx.bmp"));
+    input.KLMouseMove(10, 72);
+    EXPECT_EQ(input.currentPicture(), exeDir + QStringLiteral("cwkly.bmp"));
+    input.KLMouseMove(10, 127);
+    EXPECT_EQ(input.currentPicture(), exeDir + QStringLiteral("cwdef.bmp"));
+
+    main.State.DiagramPrefix = QStringLiteral("cc");
+    main.State.ShapeType = QStringLiteral("SX");
+    input.KLMouseMove(10, 127);
+    EXPECT_EQ(input.currentPicture(), exeDir + QStringLiteral("ccklz.bmp"));
+    EXPECT_TRUE(klzEnabled(input));
+    input.CfMouseMove(0, 0);
+    input.CfMouseMove(0, 0);
+    EXPECT_EQ(input.currentPicture(), exeDir + QStringLiteral("ccf.bmp"));
+    EXPECT_FALSE(input.pictureFailed());
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+struct DiagramCase {
+    const char* prefix;
+    int mode;
+    bool klz;
+};
+
+TEST(CompressionDiagram, ModesAndKLzLabelByPrefix) {
+    const DiagramCase cases[] = {{"cw", 1, false}, {"cre", 1, false}, {"cro", 2, false}, {"csq", 2, false},
+                                 {"cc", 3, true},  {"ccb", 1, false}, {"cct", 1, false}, {"cl", 4, true},
+                                 {"cwr", 5, true}, {"cll", 6, true},  {"cwt", 6, true}};
+    for (const DiagramCase& c : cases) {
+        EXPECT_EQ(diagramMode(QString::fromLatin1(c.prefix)), c.mode) << c.prefix;
+        const DiagramLabels labels = compressionDiagramLabels(c.mode, KLzLabel);
+        const bool hasKLz = std::any_of(labels.Texts.begin(), labels.Texts.end(),
+                                        [](const DiagramText& t) { return t.Group == KLzLabel; });
+        EXPECT_EQ(hasKLz, c.klz) << c.prefix;
+    }
+    // Lowered y letter and KLx label in modes 2 and 6.
+    EXPECT_EQ(compressionDiagramLabels(2, 0).Texts[1].At, QPoint(91, 158));
+    EXPECT_EQ(compressionDiagramLabels(1, 0).Texts[1].At, QPoint(91, 148));
+    const DiagramLabels lit = compressionDiagramLabels(4, KLxLabel);
+    const auto klx = std::find_if(lit.Texts.begin(), lit.Texts.end(), [](const DiagramText& t) { return t.Group == KLxLabel; });
+    EXPECT_TRUE(klx->Bold);
+    EXPECT_EQ(klx->Colour, QColor(0, 0, 255));
+    EXPECT_EQ(lit.Lines[0].From, QPoint(65, 169));  // the mode-4 row
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PresmoDescription, SectionReadDerivesGapExponentAndWeldedFlangeCentroid) {
+    const ProgramDescription program = presmoProgram();
+    const struct {
+        const char* code;
+        const char* title;
+        bool classH;
+        double n;
+        double gap;  // after the read; the start value is 12
+        double Y;    // the read Y is 100 of a 500 deep section
+    } cases[] = {
+        {"W", "W - Wide-Flange Shapes", false, 1.34, 12, 100},
+        {"HSQ", "HSS Square Class H - Square Hollow Sections, Class H", true, 2.24, 12, 100},
+        {"WWF", "WWF - Welded Wide-Flange Shapes", false, 2.24, 12, 100},
+        {"WRF", "WRF - Welded Reduced-Flange Shapes", false, 2.24, 12, 400},
+        {"CTT", "CTT c=d - Channels Toe to Toe, c=d", false, 1.34, 500 - 2 * 150, 100},
+    };
+    for (const auto& c : cases) {
+        DesignState state(program);
+        state.ShapeCode = QString::fromLatin1(c.code);
+        state.ShapeTableName = QString::fromLatin1(c.title);
+        state.ClassHTable = c.classH;
+        state.MemberGap = 12;
+        state.SectionProperties.d = 500;
+        state.SectionProperties.b = 150;
+        state.SectionProperties.Y = 100;
+        program.sectionRead(state);
+        EXPECT_DOUBLE_EQ(state.ExponentN, c.n) << c.code;
+        EXPECT_DOUBLE_EQ(state.MemberGap, c.gap) << c.code;
+        EXPECT_DOUBLE_EQ(state.SectionProperties.Y, c.Y) << c.code;
+    }
+}
+
+TEST(PresmoDescription, MemberGapByTitle) {
+    const struct {
+        const char* title;
+        double gap;
+    } cases[] = {{"CTT c=d - Channels Toe to Toe, c=d", -1}, {"LE 8 Gap - Double Angles", 8},
+                 {"CBB 16 Gap - Channels", 16},                {"LS 18 Gap - Double Angles", 8},
+                 {"LL 30 Gap - Double Angles", 0},             {"W - Wide-Flange Shapes", 7}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(memberGapOfTitle(QString::fromLatin1(c.title), 7), c.gap) << c.title;
+}
+
+// The quick check drops the fault a section without data raises, leaving
+// SectionOK as it was.
+TEST(PresmoDescription, QuickCheckDropsAFaultOnBadSectionData) {
+    const ProgramDescription program = presmoProgram();
+    DesignState state(program);
+    state.ShapeCode = QStringLiteral("W");
+    state.ShapeType = QStringLiteral("DS");
+    state.ShapeSelected = true;
+    state.SectionOK = true;
+    state.SectionProperties = {};
+    EXPECT_FALSE(recheckSelectedSection(state, program));
+    EXPECT_TRUE(state.SectionOK);
+}
+
+TEST(PresmoDescription, GraphViewsFollowTheirAxes) {
+    DesignState state(presmoProgram());
+    state.DesignKLx = 1000;
+    state.DesignKLy = 2000;
+    state.DesignKLz = 3000;
+    state.KLxWindow = {10, 20};
+    state.KLyWindow = {30, 40};
+    const std::vector<GraphView> views = presmoGraphViews(state);
+    ASSERT_EQ(views.size(), 3u);
+    EXPECT_EQ(views[0].designLength, 1000);
+    EXPECT_EQ(views[1].designLength, 2000);
+    EXPECT_EQ(views[2].designLength, 3000);
+    EXPECT_EQ(views[0].lengthWindow.High, 20);
+    EXPECT_EQ(views[1].lengthWindow.High, 40);
+    EXPECT_EQ(views[2].lengthWindowRule, LengthWindowRule::None);
+    for (const GraphView& view : views) {
+        EXPECT_EQ(view.fitFloor, FitFloor::SmallestDrawn);
+        EXPECT_EQ(view.designLinesRule, DesignLinesRule::LoadAlways);
+        EXPECT_EQ(view.loadWindowRule, LoadWindowRule::LowerAlwaysUpperWhenFits);
+    }
+    const GraphDescription graph = presmoGraph();
+    state.ShapeType = QStringLiteral("DS");
+    EXPECT_FALSE(graph.modeButtons[2].available(state));
+    state.ShapeType = QStringLiteral("AS");
+    EXPECT_TRUE(graph.modeButtons[2].available(state));
+}
+
+}  // namespace
