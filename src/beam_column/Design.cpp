@@ -97,13 +97,12 @@ void TDesignForm::createComponents() {
 }
 
 void TDesignForm::FormCreate() {
-    PictureFailed = false;
     LoadInputs();
     ImageView = new frame::TImageView(Panel1, beamColumnDiagramLabels);
     ImageView->setObjectName(QStringLiteral("ImageView"));
     ImageView->SetBounds(5, 5, 330, 257);
     // A missing start picture stops all later picture loads without a message.
-    PictureFailed = !ImageView->LoadDiagram(programPicture("bcwdef.bmp"), frame::kStandardDiagram, frame::NoGroup);
+    ImageView->ShowStartDiagram(programPicture("bcwdef.bmp"), frame::kStandardDiagram, frame::NoGroup);
     State.DiagramPrefix = QStringLiteral("bcw");
     ImageView->show();
 }
@@ -158,21 +157,16 @@ int TDesignForm::diagramMode() const {
                                                                                : frame::kStandardDiagram;
 }
 
+bool TDesignForm::pictureFailed() const { return ImageView->pictureFailed(); }
+
+const QString& TDesignForm::currentPicture() const { return ImageView->currentPicture(); }
+
 void TDesignForm::ShowDiagram(const QString& FileName, int Highlight) {
-    if (FileName == CurrentPicture || PictureFailed) return;
-    PictureFailed = !ImageView->LoadDiagram(FileName, diagramMode(), Highlight);
-    ImageView->repaint();
-    CurrentPicture = FileName;
-    // Shown once: no picture is loaded after this for the rest of the run.
-    if (PictureFailed) dialogs::showError(QStringLiteral("Error opening file ") + FileName);
+    ImageView->ShowDiagram(FileName, diagramMode(), Highlight);
 }
 
 void TDesignForm::ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight) {
-    if (OverlayName == CurrentPicture || PictureFailed) return;
-    PictureFailed = !ImageView->LoadDiagramOverlay(BaseName, OverlayName, diagramMode(), Highlight);
-    ImageView->repaint();
-    CurrentPicture = OverlayName;
-    if (PictureFailed) dialogs::showError(QStringLiteral("Error opening file ") + OverlayName);
+    ImageView->ShowDiagramOverlay(BaseName, OverlayName, diagramMode(), Highlight);
 }
 
 // ---- mouse moves ------------------------------------------------------------

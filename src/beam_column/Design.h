@@ -78,8 +78,8 @@ public:
     void ShowDiagram(const QString& FileName, int Highlight);
     void ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight);
 
-    bool pictureFailed() const { return PictureFailed; }
-    const QString& currentPicture() const { return CurrentPicture; }
+    bool pictureFailed() const;
+    const QString& currentPicture() const;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -94,8 +94,6 @@ private:
     QString programPicture(const char* name) const;
     int diagramMode() const;
 
-    bool PictureFailed = false;
-    QString CurrentPicture;
 };
 
 frame::TChildForm* createDesignForm(frame::TMainForm& mainForm);

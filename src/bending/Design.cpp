@@ -79,13 +79,12 @@ void TDesignForm::createComponents() {
 }
 
 void TDesignForm::FormCreate() {
-    PictureFailed = false;
     LoadInputs();
     ImageView = new frame::TImageView(Panel1, bendingDiagramLabels, kBendingPictureOrigin);
     ImageView->setObjectName(QStringLiteral("ImageView"));
     ImageView->SetBounds(5, 5, 330, 324);
     // A missing start picture stops all later picture loads without a message.
-    PictureFailed = !ImageView->LoadDiagram(programPicture("bwdef.bmp"), kStandardLayout, NoHighlight);
+    ImageView->ShowStartDiagram(programPicture("bwdef.bmp"), kStandardLayout, NoHighlight);
     State.DiagramPrefix = QStringLiteral("bw");
     ImageView->show();
 }
@@ -131,21 +130,16 @@ QString TDesignForm::familyPicture(const char* suffix) const {
 
 QString TDesignForm::programPicture(const char* name) const { return State.ExePath + QLatin1String(name); }
 
+bool TDesignForm::pictureFailed() const { return ImageView->pictureFailed(); }
+
+const QString& TDesignForm::currentPicture() const { return ImageView->currentPicture(); }
+
 void TDesignForm::ShowDiagram(const QString& FileName, int Highlight) {
-    if (FileName == CurrentPicture || PictureFailed) return;
-    PictureFailed = !ImageView->LoadDiagram(FileName, diagramMode(State.DiagramPrefix), Highlight);
-    ImageView->repaint();
-    CurrentPicture = FileName;
-    // Shown once: no picture is loaded after this for the rest of the run.
-    if (PictureFailed) dialogs::showError(QStringLiteral("Error opening file ") + FileName);
+    ImageView->ShowDiagram(FileName, diagramMode(State.DiagramPrefix), Highlight);
 }
 
 void TDesignForm::ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight) {
-    if (OverlayName == CurrentPicture || PictureFailed) return;
-    PictureFailed = !ImageView->LoadDiagramOverlay(BaseName, OverlayName, diagramMode(State.DiagramPrefix), Highlight);
-    ImageView->repaint();
-    CurrentPicture = OverlayName;
-    if (PictureFailed) dialogs::showError(QStringLiteral("Error opening file ") + OverlayName);
+    ImageView->ShowDiagramOverlay(BaseName, OverlayName, diagramMode(State.DiagramPrefix), Highlight);
 }
 
 // ---- mouse moves ------------------------------------------------------------

@@ -82,13 +82,12 @@ void TDesignForm::createComponents() {
 }
 
 void TDesignForm::FormCreate() {
-    PictureFailed = false;
     LoadInputs();
     ImageView = new frame::TImageView(Panel2, compressionDiagramLabels, kDiagramPictureOrigin);
     ImageView->setObjectName(QStringLiteral("ImageView"));
     ImageView->SetBounds(5, 5, 330, 336);
     // A missing start picture stops all later picture loads without a message.
-    PictureFailed = !ImageView->LoadDiagram(State.ExePath + QLatin1String(kStartPicture), 1, NoLabel);
+    ImageView->ShowStartDiagram(State.ExePath + QLatin1String(kStartPicture), 1, NoLabel);
     State.DiagramPrefix = QStringLiteral("cw");
     ImageView->show();
 }
@@ -122,24 +121,17 @@ QString TDesignForm::familyPicture(const char* suffix) const {
     return State.ExePath + State.DiagramPrefix + QLatin1String(suffix);
 }
 
+bool TDesignForm::pictureFailed() const { return ImageView->pictureFailed(); }
+
+const QString& TDesignForm::currentPicture() const { return ImageView->currentPicture(); }
+
 void TDesignForm::ShowDiagram(const QString& FileName, int Highlight) {
-    if (FileName != CurrentPicture && !PictureFailed) {
-        PictureFailed = !ImageView->LoadDiagram(FileName, diagramMode(State.DiagramPrefix), Highlight);
-        ImageView->repaint();
-        CurrentPicture = FileName;
-        // Shown once: no picture is loaded after this for the rest of the run.
-        if (PictureFailed) dialogs::showError(QStringLiteral("Error opening file ") + FileName);
-    }
+    ImageView->ShowDiagram(FileName, diagramMode(State.DiagramPrefix), Highlight);
     enableKLz();
 }
 
 void TDesignForm::ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight) {
-    if (OverlayName == CurrentPicture || PictureFailed) return;
-    PictureFailed =
-        !ImageView->LoadDiagramOverlay(BaseName, OverlayName, diagramMode(State.DiagramPrefix), Highlight);
-    ImageView->repaint();
-    CurrentPicture = OverlayName;
-    if (PictureFailed) dialogs::showError(QStringLiteral("Error opening file ") + OverlayName);
+    ImageView->ShowDiagramOverlay(BaseName, OverlayName, diagramMode(State.DiagramPrefix), Highlight);
 }
 
 // ---- mouse moves ------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "frame/DiagramLabels.h"
 #include "frame/FormFont.h"
+#include "platform/dialogs/DialogService.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -104,6 +105,27 @@ bool TImageView::LoadDiagram(const QString& FileName, int Mode, int Highlight) {
 bool TImageView::LoadDiagramOverlay(const QString& FileName, const QString& OverlayName, int Mode, int Highlight) {
     if (!LoadDiagram(FileName, Mode, Highlight)) return false;
     return drawPicture(OverlayName);
+}
+
+void TImageView::pictureShown(const QString& name, bool loaded) {
+    PictureFailed = !loaded;
+    repaint();
+    CurrentPicture = name;
+    if (PictureFailed) dialogs::showError(QStringLiteral("Error opening file ") + name);
+}
+
+void TImageView::ShowDiagram(const QString& FileName, int Mode, int Highlight) {
+    if (FileName == CurrentPicture || PictureFailed) return;
+    pictureShown(FileName, LoadDiagram(FileName, Mode, Highlight));
+}
+
+void TImageView::ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Mode, int Highlight) {
+    if (OverlayName == CurrentPicture || PictureFailed) return;
+    pictureShown(OverlayName, LoadDiagramOverlay(BaseName, OverlayName, Mode, Highlight));
+}
+
+void TImageView::ShowStartDiagram(const QString& FileName, int Mode, int Highlight) {
+    PictureFailed = !LoadDiagram(FileName, Mode, Highlight);
 }
 
 }  // namespace frame

@@ -34,6 +34,17 @@ public:
     // at (5, 28) over it. True only when both pictures were loaded.
     bool LoadDiagramOverlay(const QString& FileName, const QString& OverlayName, int Mode, int Highlight);
 
+    // The input tabs' picture for what lies under the pointer: loaded and
+    // repainted unless it is the one shown or a load has failed before. The
+    // first failure says "Error opening file " + name, once; no picture is
+    // loaded after it for the rest of the run.
+    void ShowDiagram(const QString& FileName, int Mode, int Highlight);
+    void ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Mode, int Highlight);
+    // The start picture: a failure stops the later loads without a message.
+    void ShowStartDiagram(const QString& FileName, int Mode, int Highlight);
+    bool pictureFailed() const { return PictureFailed; }
+    const QString& currentPicture() const { return CurrentPicture; }
+
     // Where the pictures are drawn unless the program says otherwise.
     static constexpr QPoint kPictureOrigin{5, 28};
     QPoint pictureOrigin() const { return PictureOrigin; }
@@ -51,7 +62,11 @@ private:
     void drawLabels(int Mode, int Highlight);
     bool drawPicture(const QString& FileName);
 
+    void pictureShown(const QString& name, bool loaded);
+
     DiagramLabelSource Labels;
+    bool PictureFailed = false;
+    QString CurrentPicture;
     QPoint PictureOrigin;
     QImage Picture;
     QImage CanvasBitmap;
