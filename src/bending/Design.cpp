@@ -11,7 +11,6 @@
 #include "frame/Messages.h"
 #include "frame/QuickCheck.h"
 #include "frame/View.h"
-#include "platform/dialogs/DialogService.h"
 
 #include <QGroupBox>
 #include <QLabel>
