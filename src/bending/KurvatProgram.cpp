@@ -13,7 +13,7 @@
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
 #include "frame/Main.h"
-#include "frame/MemberGap.h"
+#include "steel/MemberGap.h"
 #include "frame/Paths.h"
 #include "frame/Select.h"
 #include "frame/Setup.h"
@@ -184,7 +184,7 @@ frame::ProgramDescription kurvatProgram() {
     program.sectionColumns = kurvatColumns();
     program.pipeRatiosFromGeometry = false;
     program.shapeTableOpened = [](DesignState& state) {
-        state.MemberGap = frame::memberGapOfTitle(state.ShapeTableName, state.MemberGap);
+        state.MemberGap = steel::memberGapOfTitle(state.ShapeTableName, state.MemberGap);
     };
     program.diagramPrefix = diagramPrefixOf;
 

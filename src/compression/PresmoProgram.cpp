@@ -1,3 +1,4 @@
+#include "steel/MemberGap.h"
 #include "compression/PresmoProgram.h"
 
 #include "compression/CandidateCurves.h"
@@ -147,14 +148,6 @@ void sectionRead(DesignState& s) {
 
 }  // namespace
 
-double memberGapOfTitle(const QString& title, double gap) {
-    if (title.contains(QStringLiteral("c=d"))) return -1;
-    if (!title.contains(QStringLiteral("Gap"))) return gap;
-    for (int g : {8, 10, 12, 16, 20})
-        if (title.contains(QString::number(g) + QStringLiteral(" Gap"))) return g;
-    return 0;
-}
-
 CheckInput checkInput(const DesignState& s) {
     CheckInput in;
     in.design = designInputs(s);
@@ -246,7 +239,7 @@ frame::ProgramDescription presmoProgram() {
 
     // Every shape table is listed.
     program.sectionColumns = presmoColumns();
-    program.shapeTableOpened = [](DesignState& s) { s.MemberGap = memberGapOfTitle(s.ShapeTableName, s.MemberGap); };
+    program.shapeTableOpened = [](DesignState& s) { s.MemberGap = steel::memberGapOfTitle(s.ShapeTableName, s.MemberGap); };
     program.diagramPrefix = diagramPrefixOf;
 
     program.criteria = presmoCriteria();

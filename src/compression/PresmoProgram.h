@@ -31,10 +31,6 @@ std::vector<frame::GraphView> presmoGraphViews(const frame::DesignState& state);
 CheckInput checkInput(const frame::DesignState& state);
 ReportInput reportInput(const frame::DesignState& state);
 
-// MemberGap from a shape table's title: -1 for "c=d", the gap of "8 Gap" ...
-// "20 Gap", 0 for another title with "Gap"; a title with neither word leaves
-// `gap` as it is.
-double memberGapOfTitle(const QString& title, double gap);
 
 // The entry's start-up up to the message loop, with its splash already
 // shown: the splash's 20 and 40, then the main window (whose creation takes

@@ -1,8 +1,11 @@
 #include "shape_browser/BrowserRules.h"
 
 #include "platform/db/FilterExpression.h"
+#include "steel/MemberGap.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace shape_browser {
@@ -27,13 +30,11 @@ QString tableTitleText(const QString& rawTitle) {
 }
 
 GapRule memberGapRule(const QString& title) {
-    if (title.contains(QStringLiteral("c=d"))) return {GapRule::Kind::PerSection, 0};
-    if (!title.contains(QStringLiteral("Gap"))) return {};
-    // Tested in this order, so "10 Gap" is not read as "0 Gap".
-    for (const int gap : {8, 10, 12, 16, 20})
-        if (title.contains(QString::number(gap) + QStringLiteral(" Gap")))
-            return {GapRule::Kind::Fixed, static_cast<double>(gap)};
-    return {GapRule::Kind::Fixed, 0};
+    const double unchanged = std::numeric_limits<double>::quiet_NaN();
+    const double gap = steel::memberGapOfTitle(title, unchanged);
+    if (std::isnan(gap)) return {};
+    if (gap == steel::kGapPerSection) return {GapRule::Kind::PerSection, 0};
+    return {GapRule::Kind::Fixed, gap};
 }
 
 QString normalisedSearchText(const QString& typed) {

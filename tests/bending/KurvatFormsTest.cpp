@@ -8,7 +8,7 @@
 #include "frame/Check.h"
 #include "frame/DesignState.h"
 #include "frame/FileDialog.h"
-#include "frame/MemberGap.h"
+#include "steel/MemberGap.h"
 #include "frame/StatusBar.h"
 #include "frame/View.h"
 #include "platform/db/Table.h"
@@ -428,8 +428,8 @@ TEST(KurvatGap, FromTheTableTitle) {
         const char* title;
         double gap;
     } cases[] = {{"CBB 8 Gap - x", 8}, {"CBB 18 Gap - x", 8}, {"CBB 20 Gap", 20}, {"CBB Gap", 0},
-                 {"CTT c=d - x", kGapPerSection}, {"W - Wide-Flange Shapes", 3.5}};
-    for (const auto& c : cases) EXPECT_EQ(memberGapOfTitle(QLatin1String(c.title), 3.5), c.gap) << c.title;
+                 {"CTT c=d - x", steel::kGapPerSection}, {"W - Wide-Flange Shapes", 3.5}};
+    for (const auto& c : cases) EXPECT_EQ(steel::memberGapOfTitle(QLatin1String(c.title), 3.5), c.gap) << c.title;
 }
 
 // ---- Check tab -------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The compression program's forms on the frame: start-up, the design record,
 // the Input tab and its diagram.
+#include "steel/MemberGap.h"
 #include "PresmoFixture.h"
 
 #include "compression/CompressionDiagram.h"
@@ -244,7 +245,7 @@ TEST(PresmoDescription, MemberGapByTitle) {
     } cases[] = {{"CTT c=d - Channels Toe to Toe, c=d", -1}, {"LE 8 Gap - Double Angles", 8},
                  {"CBB 16 Gap - Channels", 16},                {"LS 18 Gap - Double Angles", 8},
                  {"LL 30 Gap - Double Angles", 0},             {"W - Wide-Flange Shapes", 7}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(memberGapOfTitle(QString::fromLatin1(c.title), 7), c.gap) << c.title;
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(steel::memberGapOfTitle(QString::fromLatin1(c.title), 7), c.gap) << c.title;
 }
 
 // The quick check drops the fault a section without data raises, leaving

@@ -1,6 +1,6 @@
-#include "frame/MemberGap.h"
+#include "steel/MemberGap.h"
 
-namespace frame {
+namespace steel {
 
 double memberGapOfTitle(const QString& title, double current) {
     if (title.contains(QStringLiteral("c=d"))) return kGapPerSection;
@@ -10,4 +10,4 @@ double memberGapOfTitle(const QString& title, double current) {
     return 0;
 }
 
-}  // namespace frame
+}  // namespace steel

@@ -3,7 +3,7 @@
 // table's title gives it.
 #include <QString>
 
-namespace frame {
+namespace steel {
 
 // Marks a table of channels toe to toe, whose gap d - 2b differs per section.
 inline constexpr double kGapPerSection = -1;
@@ -13,4 +13,4 @@ inline constexpr double kGapPerSection = -1;
 // another "Gap" 0. A title with neither "Gap" nor "c=d" keeps `current`.
 double memberGapOfTitle(const QString& title, double current);
 
-}  // namespace frame
+}  // namespace steel
