@@ -62,7 +62,7 @@ void TFormGroupBox::paintEvent(QPaintEvent*) {
     painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
 }
 
-// ---- parts ------------------------------------------------------------------
+// ---- widgets ----------------------------------------------------------------
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QPoint at) {
     auto* label = named(new QLabel(caption, parent), name);

@@ -1,7 +1,7 @@
 #pragma once
-// Builders of the parts the forms place by hand: each part gets its object
+// Builders of the widgets the forms place by hand: each gets its object
 // name, its parent and the position and size of the form's design, so that a
-// form's construction reads as its list of parts. Every design program's
+// form's construction reads as its list of widgets. Every design program's
 // forms use these; none writes its own.
 #include <QFrame>
 #include <QGroupBox>
@@ -26,7 +26,7 @@ namespace frame {
 // A group box drawn as the forms are laid out for: an etched frame whose top
 // line runs through the middle of the caption, the caption on the line 8
 // pixels from the left. (A style that sets the caption above the frame would
-// put the frame's top line across the parts placed just below the caption.)
+// put the frame's top line across the widgets placed just below the caption.)
 // Where the designed rectangle runs past the parent's edge (a pixel or two at
 // the foot of a tab form), the frame is drawn along that edge instead of
 // being cut off. The geometry, and with it every position inside, stays as

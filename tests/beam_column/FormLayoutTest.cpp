@@ -1,4 +1,4 @@
-// Every caption of every form fits the part that shows it at the forms' font,
+// Every caption of every form fits the widget that shows it at the forms' font,
 // clear of its neighbours, as the forms' fixed layout expects. The checks walk
 // the widget tree, so a form is covered by one row of the table at the end.
 //

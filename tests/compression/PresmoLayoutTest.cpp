@@ -1,5 +1,5 @@
 // The compression program's tabs at the forms' font: every group caption and
-// label fits its part, and the value-entry rows stay inside their groups.
+// label fits its widget, and the value-entry rows stay inside their groups.
 // With FORM_LAYOUT_PICTURES set to a folder, each tab is written there as a
 // PNG, to look at.
 #include "PresmoFixture.h"
