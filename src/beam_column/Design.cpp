@@ -10,21 +10,15 @@
 #include "frame/FormFont.h"
 #include "frame/Main.h"
 #include "frame/Messages.h"
-#include "frame/QuickCheck.h"
 #include "frame/View.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace beam_column {
 
-TDesignForm::TDesignForm(frame::TMainForm& mainForm)
-    : TChildForm(mainForm, QStringLiteral("Input"), QSize(620, 388)) {
+TDesignForm::TDesignForm(frame::TMainForm& mainForm) : TInputForm(mainForm) {
     createComponents();
-    setHandler(frame::UM_SAVESTATE, [this] { SaveState(); });
-    setHandler(frame::UM_LOADSTATE, [this] { LoadState(); });
-    setHandler(frame::UM_SHOWDEFAULTDIAGRAM, [this] { ShowDefaultDiagram(); });
     FormCreate();
 }
 
@@ -74,25 +68,16 @@ void TDesignForm::createComponents() {
     LyScroll->SetOnScrollChange([this](QObject* sender) { LyScrollChange(sender); });
     FyScroll->SetOnScrollChange([this](QObject* sender) { FyScrollChange(sender); });
 
-    auto bind = [](TLimitScroll* scroll, auto handler) {
-        scroll->SetOnMouseMove([handler](QObject*, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
-            handler(x, y);
-        });
-    };
-    bind(CfScroll, [this](int x, int y) { CfMouseMove(x, y); });
-    bind(Mfx1Scroll, [this](int x, int y) { MfxMouseMove(x, y); });
-    bind(Mfy1Scroll, [this](int x, int y) { MfyMouseMove(x, y); });
-    bind(LxScroll, [this](int x, int y) { LxMouseMove(x, y); });
-    bind(LyScroll, [this](int x, int y) { LyMouseMove(x, y); });
-    bind(FyScroll, [this](int x, int y) { FyMouseMove(x, y); });
+    routeMouseMoves(CfScroll, [this](int x, int y) { CfMouseMove(x, y); });
+    routeMouseMoves(Mfx1Scroll, [this](int x, int y) { MfxMouseMove(x, y); });
+    routeMouseMoves(Mfy1Scroll, [this](int x, int y) { MfyMouseMove(x, y); });
+    routeMouseMoves(LxScroll, [this](int x, int y) { LxMouseMove(x, y); });
+    routeMouseMoves(LyScroll, [this](int x, int y) { LyMouseMove(x, y); });
+    routeMouseMoves(FyScroll, [this](int x, int y) { FyMouseMove(x, y); });
 
-    // Moves over a group box (or passed up to it from a control inside) go to
-    // the group's handler and stop there, so the form's own handler sees only
-    // its free surface.
-    for (QGroupBox* group : {MomentGroup, LengthGroup, MatGroup}) {
-        group->setMouseTracking(true);
-        group->installEventFilter(this);
-    }
+    routeMouseMoves(MomentGroup, [this](int x, int y) { ForceMouseMove(x, y); });
+    routeMouseMoves(LengthGroup, [this](int x, int y) { LMouseMove(x, y); });
+    routeMouseMoves(MatGroup, [this](int x, int y) { FyMouseMove(x, y); });
 }
 
 void TDesignForm::FormCreate() {
@@ -106,28 +91,20 @@ void TDesignForm::FormCreate() {
     ImageView->show();
 }
 
-void TDesignForm::LoadInputs() { frame::loadInputControls(*this, MainForm.Program, State.Config); }
-
-void TDesignForm::SaveState() { frame::saveInputControls(*this, MainForm.Program, State.Config); }
-
-void TDesignForm::LoadState() { LoadInputs(); }
-
 void TDesignForm::ShowDefaultDiagram() { ShowDiagram(familyPicture(kDefaultPictureSuffix), frame::NoGroup); }
-
-void TDesignForm::CheckOK() { frame::quickCheck(MainForm); }
 
 // ---- change handlers --------------------------------------------------------
 
 void TDesignForm::CfScrollChange(QObject*) { inputChanged(*CfScroll); }
-void TDesignForm::MfxScrollChange(QObject*) { inputChanged(*Mfx1Scroll); }
-void TDesignForm::MfyScrollChange(QObject*) { inputChanged(*Mfy1Scroll); }
+void TDesignForm::MfxScrollChange(QObject*) { momentChanged(*Mfx1Scroll); }
+void TDesignForm::MfyScrollChange(QObject*) { momentChanged(*Mfy1Scroll); }
 void TDesignForm::LxScrollChange(QObject*) { inputChanged(*LxScroll); }
 void TDesignForm::LyScrollChange(QObject*) { inputChanged(*LyScroll); }
 void TDesignForm::FyScrollChange(QObject*) { inputChanged(*FyScroll); }
 
-void TDesignForm::inputChanged(const TLimitScroll& scroll) {
+void TDesignForm::momentChanged(const TLimitScroll& scroll) {
     frame::takeInputChange(State, MainForm.Program, scroll);
-    if (&scroll == Mfx1Scroll || &scroll == Mfy1Scroll) refreshFactors();
+    refreshFactors();
     CheckOK();
 }
 
@@ -135,7 +112,7 @@ void TDesignForm::inputChanged(const TLimitScroll& scroll) {
 // the Factors tab is next shown: the check, the curves and the report would
 // otherwise use an omega2 that does not fit the moments.
 void TDesignForm::refreshFactors() {
-    auto* factors = dynamic_cast<TOptionForm*>(MainForm.form(frame::TabRole::Factors));
+    auto* factors = qobject_cast<TOptionForm*>(MainForm.form(frame::TabRole::Factors));
     if (!factors) return;
     const double omega2 = State.DesignOmega2X;
     factors->FormShow();
@@ -144,28 +121,10 @@ void TDesignForm::refreshFactors() {
 
 // ---- diagram ----------------------------------------------------------------
 
-QString TDesignForm::familyPicture(const char* suffix) const {
-    return State.ExePath + State.DiagramPrefix + QLatin1String(suffix);
-}
-
-QString TDesignForm::programPicture(const char* name) const { return State.ExePath + QLatin1String(name); }
-
 int TDesignForm::diagramMode() const {
     const QString& prefix = State.DiagramPrefix;
     return prefix == QLatin1String("bcro") || prefix == QLatin1String("bcsq") ? frame::kHollowDiagram
                                                                                : frame::kStandardDiagram;
-}
-
-bool TDesignForm::pictureFailed() const { return ImageView->pictureFailed(); }
-
-const QString& TDesignForm::currentPicture() const { return ImageView->currentPicture(); }
-
-void TDesignForm::ShowDiagram(const QString& FileName, int Highlight) {
-    ImageView->ShowDiagram(FileName, diagramMode(), Highlight);
-}
-
-void TDesignForm::ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight) {
-    ImageView->ShowDiagramOverlay(BaseName, OverlayName, diagramMode(), Highlight);
 }
 
 // ---- mouse moves ------------------------------------------------------------
@@ -207,26 +166,6 @@ void TDesignForm::LMouseMove(int X, int Y) {
 
 // The material picture marks no label.
 void TDesignForm::FyMouseMove(int, int) { ShowDiagram(familyPicture(kMaterialPictureSuffix), 6); }
-
-void TDesignForm::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    ShtMouseMove(pos.x(), pos.y());
-    TChildForm::mouseMoveEvent(event);
-}
-
-bool TDesignForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseMove) return TChildForm::eventFilter(watched, event);
-    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-    if (watched == MomentGroup)
-        ForceMouseMove(pos.x(), pos.y());
-    else if (watched == LengthGroup)
-        LMouseMove(pos.x(), pos.y());
-    else if (watched == MatGroup)
-        FyMouseMove(pos.x(), pos.y());
-    else
-        return TChildForm::eventFilter(watched, event);
-    return true;
-}
 
 frame::TChildForm* createDesignForm(frame::TMainForm& mainForm) { return new TDesignForm(mainForm); }
 

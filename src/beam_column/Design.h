@@ -4,7 +4,7 @@
 // the member diagram, which shows the picture of the input under the mouse
 // pointer. Every change is written at once into the design state, marks the
 // Sections or Graph tab out of date and re-checks the selected section.
-#include "frame/Global.h"
+#include "frame/InputForm.h"
 
 #include <QString>
 
@@ -12,10 +12,6 @@ class QGroupBox;
 class QLabel;
 class QFrame;
 class TLimitScroll;
-
-namespace frame {
-class TImageView;
-}
 
 namespace beam_column {
 
@@ -30,7 +26,7 @@ inline constexpr const char* kCfOverlay = "bccf.bmp";
 inline constexpr const char* kMfxOverlay = "bcmfx.bmp";
 inline constexpr const char* kMfyOverlay = "bcmfy.bmp";
 
-class TDesignForm : public frame::TChildForm {
+class TDesignForm : public frame::TInputForm {
     Q_OBJECT
 public:
     explicit TDesignForm(frame::TMainForm& mainForm);
@@ -48,14 +44,9 @@ public:
     QGroupBox* MatGroup = nullptr;
     TLimitScroll* FyScroll = nullptr;
     QFrame* Panel1 = nullptr;
-    frame::TImageView* ImageView = nullptr;
 
     void FormCreate();
-    void LoadInputs();
-    void SaveState();
-    void LoadState();
-    void ShowDefaultDiagram();
-    void CheckOK();
+    void ShowDefaultDiagram() override;
 
     void CfScrollChange(QObject* Sender);
     void MfxScrollChange(QObject* Sender);
@@ -65,7 +56,7 @@ public:
     void FyScrollChange(QObject* Sender);
 
     // Mouse moves, in the coordinates of the control they are bound to.
-    void ShtMouseMove(int X, int Y);
+    void ShtMouseMove(int X, int Y) override;
     void CfMouseMove(int X, int Y);
     void MfxMouseMove(int X, int Y);
     void MfyMouseMove(int X, int Y);
@@ -75,25 +66,14 @@ public:
     void LMouseMove(int X, int Y);
     void FyMouseMove(int X, int Y);
 
-    void ShowDiagram(const QString& FileName, int Highlight);
-    void ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight);
-
-    bool pictureFailed() const;
-    const QString& currentPicture() const;
-
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    int diagramMode() const override;
 
 private:
     void createComponents();
-    // A user change of an input: the state follows it, then the quick check.
-    void inputChanged(const TLimitScroll& scroll);
+    // A new maximum moment: kappa and the automatic omegas follow, then the quick check.
+    void momentChanged(const TLimitScroll& scroll);
     void refreshFactors();
-    QString familyPicture(const char* suffix) const;
-    QString programPicture(const char* name) const;
-    int diagramMode() const;
-
 };
 
 frame::TChildForm* createDesignForm(frame::TMainForm& mainForm);

@@ -9,20 +9,15 @@
 #include "frame/FormFont.h"
 #include "frame/Main.h"
 #include "frame/Messages.h"
-#include "frame/QuickCheck.h"
 #include "frame/View.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace bending {
 
-TDesignForm::TDesignForm(frame::TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Input"), QSize(620, 388)) {
+TDesignForm::TDesignForm(frame::TMainForm& mainForm) : TInputForm(mainForm) {
     createComponents();
-    setHandler(frame::UM_SAVESTATE, [this] { SaveState(); });
-    setHandler(frame::UM_LOADSTATE, [this] { LoadState(); });
-    setHandler(frame::UM_SHOWDEFAULTDIAGRAM, [this] { ShowDefaultDiagram(); });
     FormCreate();
 }
 
@@ -59,22 +54,14 @@ void TDesignForm::createComponents() {
     LyScroll->SetOnScrollChange([this](QObject*) { LyScrollChange(); });
     FyScroll->SetOnScrollChange([this](QObject*) { FyScrollChange(); });
 
-    auto bind = [](TLimitScroll* scroll, auto handler) {
-        scroll->SetOnMouseMove(
-            [handler](QObject*, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { handler(x, y); });
-    };
-    bind(Mfx1Scroll, [this](int x, int y) { MfxMouseMove(x, y); });
-    bind(MfyScroll, [this](int x, int y) { MfyMouseMove(x, y); });
-    bind(LyScroll, [this](int x, int y) { LyMouseMove(x, y); });
-    bind(FyScroll, [this](int x, int y) { FyMouseMove(x, y); });
+    routeMouseMoves(Mfx1Scroll, [this](int x, int y) { MfxMouseMove(x, y); });
+    routeMouseMoves(MfyScroll, [this](int x, int y) { MfyMouseMove(x, y); });
+    routeMouseMoves(LyScroll, [this](int x, int y) { LyMouseMove(x, y); });
+    routeMouseMoves(FyScroll, [this](int x, int y) { FyMouseMove(x, y); });
 
-    // Moves over a group box (or passed up to it from a control inside) go to
-    // the group's handler and stop there, so the form's own handler sees only
-    // its free surface.
-    for (QGroupBox* group : {MomentGroup, LengthGroup, MatGroup}) {
-        group->setMouseTracking(true);
-        group->installEventFilter(this);
-    }
+    routeMouseMoves(MomentGroup, [this](int x, int y) { MfMouseMove(x, y); });
+    routeMouseMoves(LengthGroup, [this](int x, int y) { LyMouseMove(x, y); });
+    routeMouseMoves(MatGroup, [this](int x, int y) { FyMouseMove(x, y); });
 }
 
 void TDesignForm::FormCreate() {
@@ -88,15 +75,7 @@ void TDesignForm::FormCreate() {
     ImageView->show();
 }
 
-void TDesignForm::LoadInputs() { frame::loadInputControls(*this, MainForm.Program, State.Config); }
-
-void TDesignForm::SaveState() { frame::saveInputControls(*this, MainForm.Program, State.Config); }
-
-void TDesignForm::LoadState() { LoadInputs(); }
-
 void TDesignForm::ShowDefaultDiagram() { ShowDiagram(familyPicture(kDefaultPictureSuffix), NoHighlight); }
-
-void TDesignForm::CheckOK() { frame::quickCheck(MainForm); }
 
 // ---- change handlers --------------------------------------------------------
 
@@ -106,9 +85,7 @@ void TDesignForm::CheckOK() { frame::quickCheck(MainForm); }
 // curves and the report never pair the moment with a ratio made for another.
 void TDesignForm::Mfx1ScrollChange() {
     frame::takeInputChange(State, MainForm.Program, *Mfx1Scroll);
-    const int options = frame::tabIndexOf(MainForm.Program, frame::TabRole::Factors);
-    if (auto* form = options < 0 ? nullptr : qobject_cast<TOptionForm*>(MainForm.ChildForms[options]))
-        form->FollowMaxMoment();
+    if (auto* form = qobject_cast<TOptionForm*>(MainForm.form(frame::TabRole::Factors))) form->FollowMaxMoment();
     CheckOK();
 }
 
@@ -116,30 +93,9 @@ void TDesignForm::MfyScrollChange() { inputChanged(*MfyScroll); }
 void TDesignForm::LyScrollChange() { inputChanged(*LyScroll); }
 void TDesignForm::FyScrollChange() { inputChanged(*FyScroll); }
 
-void TDesignForm::inputChanged(const TLimitScroll& scroll) {
-    frame::takeInputChange(State, MainForm.Program, scroll);
-    CheckOK();
-}
-
 // ---- diagram ----------------------------------------------------------------
 
-QString TDesignForm::familyPicture(const char* suffix) const {
-    return State.ExePath + State.DiagramPrefix + QLatin1String(suffix);
-}
-
-QString TDesignForm::programPicture(const char* name) const { return State.ExePath + QLatin1String(name); }
-
-bool TDesignForm::pictureFailed() const { return ImageView->pictureFailed(); }
-
-const QString& TDesignForm::currentPicture() const { return ImageView->currentPicture(); }
-
-void TDesignForm::ShowDiagram(const QString& FileName, int Highlight) {
-    ImageView->ShowDiagram(FileName, diagramMode(State.DiagramPrefix), Highlight);
-}
-
-void TDesignForm::ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight) {
-    ImageView->ShowDiagramOverlay(BaseName, OverlayName, diagramMode(State.DiagramPrefix), Highlight);
-}
+int TDesignForm::diagramMode() const { return bending::diagramMode(State.DiagramPrefix); }
 
 // ---- mouse moves ------------------------------------------------------------
 
@@ -164,26 +120,6 @@ void TDesignForm::MfyMouseMove(int, int) {
 void TDesignForm::LyMouseMove(int, int) { ShowDiagram(familyPicture(kSupportPictureSuffix), LengthHighlight); }
 
 void TDesignForm::FyMouseMove(int, int) { ShowDiagram(familyPicture(kMaterialPictureSuffix), MaterialHighlight); }
-
-void TDesignForm::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    ShtMouseMove(pos.x(), pos.y());
-    TChildForm::mouseMoveEvent(event);
-}
-
-bool TDesignForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseMove) return TChildForm::eventFilter(watched, event);
-    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-    if (watched == MomentGroup)
-        MfMouseMove(pos.x(), pos.y());
-    else if (watched == LengthGroup)
-        LyMouseMove(pos.x(), pos.y());
-    else if (watched == MatGroup)
-        FyMouseMove(pos.x(), pos.y());
-    else
-        return TChildForm::eventFilter(watched, event);
-    return true;
-}
 
 frame::TChildForm* createDesignForm(frame::TMainForm& mainForm) { return new TDesignForm(mainForm); }
 

@@ -5,7 +5,7 @@
 // of the input under the mouse pointer. Every change is written at once into
 // the design state, marks the Select or Graph tab out of date and re-checks
 // the selected section.
-#include "frame/Global.h"
+#include "frame/InputForm.h"
 
 #include <QString>
 
@@ -13,10 +13,6 @@ class QGroupBox;
 class QLabel;
 class QFrame;
 class TLimitScroll;
-
-namespace frame {
-class TImageView;
-}
 
 namespace bending {
 
@@ -28,7 +24,7 @@ inline constexpr const char* kMaterialPictureSuffix = "mat.bmp";
 inline constexpr const char* kMfxOverlay = "bmx.bmp";
 inline constexpr const char* kMfyOverlay = "bmy.bmp";
 
-class TDesignForm : public frame::TChildForm {
+class TDesignForm : public frame::TInputForm {
     Q_OBJECT
 public:
     explicit TDesignForm(frame::TMainForm& mainForm);
@@ -43,43 +39,27 @@ public:
     QGroupBox* MatGroup = nullptr;
     TLimitScroll* FyScroll = nullptr;
     QFrame* Panel1 = nullptr;
-    frame::TImageView* ImageView = nullptr;
 
     void FormCreate();
-    void LoadInputs();
-    void SaveState();
-    void LoadState();
-    void ShowDefaultDiagram();
-    void CheckOK();
+    void ShowDefaultDiagram() override;
 
     void Mfx1ScrollChange();
     void MfyScrollChange();
     void LyScrollChange();
     void FyScrollChange();
 
-    void ShtMouseMove(int X, int Y);
+    void ShtMouseMove(int X, int Y) override;
     void MfMouseMove(int X, int Y);
     void MfxMouseMove(int X, int Y);
     void MfyMouseMove(int X, int Y);
     void LyMouseMove(int X, int Y);
     void FyMouseMove(int X, int Y);
 
-    void ShowDiagram(const QString& FileName, int Highlight);
-    void ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight);
-
-    bool pictureFailed() const;
-    const QString& currentPicture() const;
-
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    int diagramMode() const override;
 
 private:
     void createComponents();
-    void inputChanged(const TLimitScroll& scroll);
-    QString familyPicture(const char* suffix) const;
-    QString programPicture(const char* name) const;
-
 };
 
 frame::TChildForm* createDesignForm(frame::TMainForm& mainForm);

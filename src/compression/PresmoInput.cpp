@@ -2,25 +2,19 @@
 
 #include "compression/CompressionDiagram.h"
 #include "controls/LScroll.h"
-#include "frame/DesignInputs.h"
 #include "frame/DesignState.h"
 #include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
 #include "frame/Main.h"
 #include "frame/Messages.h"
-#include "frame/QuickCheck.h"
 #include "frame/View.h"
 
 #include <QGroupBox>
-#include <QMouseEvent>
 
 namespace compression {
 
-TDesignForm::TDesignForm(frame::TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Input"), QSize(620, 388)) {
+TDesignForm::TDesignForm(frame::TMainForm& mainForm) : TInputForm(mainForm) {
     createComponents();
-    setHandler(frame::UM_SAVESTATE, [this] { SaveState(); });
-    setHandler(frame::UM_LOADSTATE, [this] { LoadInputs(); });
-    setHandler(frame::UM_SHOWDEFAULTDIAGRAM, [this] { ShowDefaultDiagram(); });
     FormCreate();
 }
 
@@ -61,23 +55,15 @@ void TDesignForm::createComponents() {
     KLyScroll->SetOnScrollChange([this](QObject*) { lengthChanged(*KLyScroll, State.DesignKLy); });
     KLzScroll->SetOnScrollChange([this](QObject*) { inputChanged(*KLzScroll); });
 
-    auto bind = [](TLimitScroll* scroll, auto handler) {
-        scroll->SetOnMouseMove([handler](QObject*, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
-            handler(x, y);
-        });
-    };
-    bind(CfScroll, [this](int x, int y) { CfMouseMove(x, y); });
-    bind(KLxScroll, [this](int x, int y) { KLxMouseMove(x, y); });
-    bind(KLyScroll, [this](int x, int y) { KLyMouseMove(x, y); });
-    bind(KLzScroll, [this](int x, int y) { KLzMouseMove(x, y); });
-    bind(FyScroll, [this](int x, int y) { FyMouseMove(x, y); });
+    routeMouseMoves(CfScroll, [this](int x, int y) { CfMouseMove(x, y); });
+    routeMouseMoves(KLxScroll, [this](int x, int y) { KLxMouseMove(x, y); });
+    routeMouseMoves(KLyScroll, [this](int x, int y) { KLyMouseMove(x, y); });
+    routeMouseMoves(KLzScroll, [this](int x, int y) { KLzMouseMove(x, y); });
+    routeMouseMoves(FyScroll, [this](int x, int y) { FyMouseMove(x, y); });
 
-    // Moves over a group box go to the group's handler and stop there, so the
-    // form's own handler sees only its free surface.
-    for (QGroupBox* group : {GroupBox7, GroupBox8, GroupBox9}) {
-        group->setMouseTracking(true);
-        group->installEventFilter(this);
-    }
+    routeMouseMoves(GroupBox7, [this](int x, int y) { CfMouseMove(x, y); });
+    routeMouseMoves(GroupBox8, [this](int x, int y) { KLMouseMove(x, y); });
+    routeMouseMoves(GroupBox9, [this](int x, int y) { FyMouseMove(x, y); });
 }
 
 void TDesignForm::FormCreate() {
@@ -86,7 +72,7 @@ void TDesignForm::FormCreate() {
     ImageView->setObjectName(QStringLiteral("ImageView"));
     ImageView->SetBounds(5, 5, 330, 336);
     // A missing start picture stops all later picture loads without a message.
-    ImageView->ShowStartDiagram(State.ExePath + QLatin1String(kStartPicture), 1, NoLabel);
+    ImageView->ShowStartDiagram(programPicture(kStartPicture), 1, NoLabel);
     State.DiagramPrefix = QStringLiteral("cw");
     ImageView->show();
 }
@@ -94,20 +80,11 @@ void TDesignForm::FormCreate() {
 void TDesignForm::enableKLz() { KLzScroll->SetEnabled(State.ShapeType != QStringLiteral("DS")); }
 
 void TDesignForm::LoadInputs() {
-    frame::loadInputControls(*this, MainForm.Program, State.Config);
+    TInputForm::LoadInputs();
     enableKLz();
 }
 
-void TDesignForm::SaveState() { frame::saveInputControls(*this, MainForm.Program, State.Config); }
-
 void TDesignForm::ShowDefaultDiagram() { ShowDiagram(familyPicture(kDefaultPictureSuffix), NoLabel); }
-
-void TDesignForm::CheckOK() { frame::quickCheck(MainForm); }
-
-void TDesignForm::inputChanged(const TLimitScroll& scroll) {
-    frame::takeInputChange(State, MainForm.Program, scroll);
-    CheckOK();
-}
 
 void TDesignForm::lengthChanged(const TLimitScroll& scroll, double previous) {
     if ((previous == 0) != (scroll.Value() == 0)) State.SectionsDirty = true;
@@ -116,21 +93,11 @@ void TDesignForm::lengthChanged(const TLimitScroll& scroll, double previous) {
 
 // ---- diagram ----------------------------------------------------------------
 
-QString TDesignForm::familyPicture(const char* suffix) const {
-    return State.ExePath + State.DiagramPrefix + QLatin1String(suffix);
-}
-
-bool TDesignForm::pictureFailed() const { return ImageView->pictureFailed(); }
-
-const QString& TDesignForm::currentPicture() const { return ImageView->currentPicture(); }
+int TDesignForm::diagramMode() const { return compression::diagramMode(State.DiagramPrefix); }
 
 void TDesignForm::ShowDiagram(const QString& FileName, int Highlight) {
-    ImageView->ShowDiagram(FileName, diagramMode(State.DiagramPrefix), Highlight);
+    TInputForm::ShowDiagram(FileName, Highlight);
     enableKLz();
-}
-
-void TDesignForm::ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight) {
-    ImageView->ShowDiagramOverlay(BaseName, OverlayName, diagramMode(State.DiagramPrefix), Highlight);
 }
 
 // ---- mouse moves ------------------------------------------------------------
@@ -138,7 +105,7 @@ void TDesignForm::ShowDiagramOverlay(const QString& BaseName, const QString& Ove
 void TDesignForm::ShtMouseMove(int, int) { ShowDiagram(familyPicture(kDefaultPictureSuffix), NoLabel); }
 
 void TDesignForm::CfMouseMove(int, int) {
-    ShowDiagramOverlay(familyPicture(kDefaultPictureSuffix), State.ExePath + QLatin1String(kCfOverlay), CfLabel);
+    ShowDiagramOverlay(familyPicture(kDefaultPictureSuffix), programPicture(kCfOverlay), CfLabel);
 }
 
 void TDesignForm::KLxMouseMove(int, int) { ShowDiagram(familyPicture(kKLxPictureSuffix), KLxLabel); }
@@ -162,26 +129,6 @@ void TDesignForm::KLMouseMove(int X, int Y) {
 }
 
 void TDesignForm::FyMouseMove(int, int) { ShowDiagram(familyPicture(kMaterialPictureSuffix), MaterialLabel); }
-
-void TDesignForm::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    ShtMouseMove(pos.x(), pos.y());
-    TChildForm::mouseMoveEvent(event);
-}
-
-bool TDesignForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseMove) return TChildForm::eventFilter(watched, event);
-    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-    if (watched == GroupBox7)
-        CfMouseMove(pos.x(), pos.y());
-    else if (watched == GroupBox8)
-        KLMouseMove(pos.x(), pos.y());
-    else if (watched == GroupBox9)
-        FyMouseMove(pos.x(), pos.y());
-    else
-        return TChildForm::eventFilter(watched, event);
-    return true;
-}
 
 frame::TChildForm* createDesignForm(frame::TMainForm& mainForm) { return new TDesignForm(mainForm); }
 

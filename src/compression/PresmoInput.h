@@ -4,17 +4,13 @@
 // beside the member diagram, which shows the picture of the input under the
 // mouse pointer. Every change is written at once into the design state, marks
 // the Sections or Graph tab out of date and re-checks the selected section.
-#include "frame/Global.h"
+#include "frame/InputForm.h"
 
 #include <QString>
 
 class QGroupBox;
 class QFrame;
 class TLimitScroll;
-
-namespace frame {
-class TImageView;
-}
 
 namespace compression {
 
@@ -28,7 +24,7 @@ inline constexpr const char* kMaterialPictureSuffix = "mat.bmp";
 inline constexpr const char* kCfOverlay = "ccf.bmp";
 inline constexpr const char* kStartPicture = "cwdef.bmp";
 
-class TDesignForm : public frame::TChildForm {
+class TDesignForm : public frame::TInputForm {
     Q_OBJECT
 public:
     explicit TDesignForm(frame::TMainForm& mainForm);
@@ -42,16 +38,13 @@ public:
     QGroupBox* GroupBox9 = nullptr;
     TLimitScroll* FyScroll = nullptr;
     QFrame* Panel2 = nullptr;
-    frame::TImageView* ImageView = nullptr;
 
     void FormCreate();
-    void LoadInputs();
-    void SaveState();
-    void ShowDefaultDiagram();
-    void CheckOK();
+    void LoadInputs() override;
+    void ShowDefaultDiagram() override;
 
     // Mouse moves, in the coordinates of the control they are bound to.
-    void ShtMouseMove(int X, int Y);
+    void ShtMouseMove(int X, int Y) override;
     void CfMouseMove(int X, int Y);
     void KLxMouseMove(int X, int Y);
     void KLyMouseMove(int X, int Y);
@@ -59,25 +52,17 @@ public:
     void KLMouseMove(int X, int Y);
     void FyMouseMove(int X, int Y);
 
-    void ShowDiagram(const QString& FileName, int Highlight);
-    void ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight);
-
-    bool pictureFailed() const;
-    const QString& currentPicture() const;
+    void ShowDiagram(const QString& FileName, int Highlight) override;
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    int diagramMode() const override;
 
 private:
     void createComponents();
-    void inputChanged(const TLimitScroll& scroll);
     // A length to or from 0 switches the torsional curves between pure
     // torsional and flexural-torsional buckling: the curves are due again.
     void lengthChanged(const TLimitScroll& scroll, double previous);
     void enableKLz();
-    QString familyPicture(const char* suffix) const;
-
 };
 
 frame::TChildForm* createDesignForm(frame::TMainForm& mainForm);
