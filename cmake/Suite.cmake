@@ -32,14 +32,76 @@ function(suite_stage_files folder)
   endforeach()
 endfunction()
 
+# The Qt Widgets headers that the forms and their tests nearly all include,
+# precompiled once per target: parsing them is most of a form file's compile.
+set(SUITE_WIDGET_HEADERS
+  <QApplication> <QComboBox> <QDir> <QFile> <QFileInfo> <QGroupBox> <QImage>
+  <QLabel> <QLineEdit> <QList> <QPainter> <QString> <QStringList> <QWidget>
+  <algorithm> <cmath> <functional> <memory> <vector>)
+
+# suite_widget_pch(<target> [headers...]): precompiles the widget headers
+# (and any further ones named) for the target's sources.
+function(suite_widget_pch target)
+  if(SUITE_FUZZ)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${SUITE_WIDGET_HEADERS} ${ARGN})
+endfunction()
+
 # suite_test(<target> sources... LIBS libs...): one GoogleTest program run by CTest
 # on the offscreen platform with a private runtime folder.
 function(suite_test target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${target} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE suite_test_main ${ARG_LIBS})
+  suite_widget_pch(${target} <gtest/gtest.h> <QTemporaryDir> <QTest>)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;SUITE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures;SUITE_STAGE=${SUITE_STAGE}"
     TIMEOUT 600)
+endfunction()
+
+# suite_limit_automoc(<folder>): turns moc off for every target under the
+# folder whose sources (and the headers beside them) hold no Q_OBJECT, so moc
+# runs only where it has work.
+function(suite_limit_automoc folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|MODULE_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    set(needs_moc FALSE)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE ${source})
+        set(source ${source_dir}/${source})
+      endif()
+      get_filename_component(stem ${source} NAME_WLE)
+      get_filename_component(dir ${source} DIRECTORY)
+      foreach(candidate ${source} ${dir}/${stem}.h)
+        if(EXISTS ${candidate})
+          file(STRINGS ${candidate} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+          if(hits)
+            set(needs_moc TRUE)
+            break()
+          endif()
+        endif()
+      endforeach()
+      if(needs_moc)
+        break()
+      endif()
+    endforeach()
+    if(NOT needs_moc)
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    suite_limit_automoc(${child})
+  endforeach()
 endfunction()

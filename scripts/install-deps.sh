@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the suite builds, runs and tests with.
 set -euo pipefail
 packages=(
-  cmake make g++ pkg-config
+  cmake ninja-build make g++ pkg-config lld
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -2,7 +2,7 @@
 // picture and the member pictures of the Input tab's diagram.
 // Usage: make_kurvat_pictures <program folder>
 #include "bending/BendingPictures.h"
-#include "bending/KurvatProgram.h"
+#include "bending/SplashTitle.h"
 #include "frame/Pictures.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    bool written = frame::drawSplashPicture(bending::kurvatProgram().splashTitle)
+    bool written = frame::drawSplashPicture(QString::fromLatin1(bending::kSplashTitle))
                        .save(folder.filePath(QStringLiteral("splash1.bmp")), "BMP");
     for (const QString& name : bending::bendingPictureNames())
         written = bending::drawBendingPicture(name).save(folder.filePath(name), "BMP") && written;

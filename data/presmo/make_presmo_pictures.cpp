@@ -5,7 +5,7 @@
 // white, the colour the diagram treats as transparent, so the labels drawn
 // under them show through.
 // Usage: make_presmo_pictures <program folder>
-#include "compression/PresmoProgram.h"
+#include "compression/SplashTitle.h"
 #include "frame/Pictures.h"
 
 #include <QDir>
@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    bool ok = frame::drawSplashPicture(compression::presmoProgram().splashTitle)
+    bool ok = frame::drawSplashPicture(QString::fromLatin1(compression::kSplashTitle))
                   .save(folder.filePath(QStringLiteral("splash1.bmp")), "BMP");
     ok = ok && cfOverlay().save(folder.filePath(QStringLiteral("ccf.bmp")), "BMP");
     const char* const prefixes[] = {"cw", "cre", "cro", "csq", "cc", "ccb", "cct", "cll", "cl", "cwr", "cwt"};

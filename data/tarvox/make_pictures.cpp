@@ -1,7 +1,7 @@
 // Draws the pictures installed beside the beam-column program: the splash
 // picture the program loads at start-up and the logo of the help pages.
 // Usage: make_tarvox_pictures <program folder>
-#include "beam_column/TarvoxProgram.h"
+#include "beam_column/SplashTitle.h"
 #include "frame/Pictures.h"
 
 #include <QDir>
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     }
     const QString splash = folder.filePath(QStringLiteral("splash1.bmp"));
     const QString logo = folder.filePath(QStringLiteral("bcdhelp/logo.png"));
-    if (!frame::drawSplashPicture(beam_column::tarvoxProgram().splashTitle).save(splash, "BMP") ||
+    if (!frame::drawSplashPicture(QString::fromLatin1(beam_column::kSplashTitle)).save(splash, "BMP") ||
         !frame::drawLogo().save(logo, "PNG")) {
         std::fprintf(stderr, "cannot write the pictures into %s\n", argv[1]);
         return 1;

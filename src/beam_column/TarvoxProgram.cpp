@@ -8,19 +8,15 @@
 #include "beam_column/Design.h"
 #include "beam_column/Option.h"
 #include "beam_column/TarvoxGraph.h"
+#include "beam_column/SplashTitle.h"
 #include "beam_column/TarvoxRecord.h"
-#include "frame/About.h"
 #include "frame/Check.h"
 #include "frame/ColumnMap.h"
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
 #include "frame/Main.h"
-#include "frame/Paths.h"
 #include "frame/Select.h"
-#include "frame/Setup.h"
-#include "platform/dialogs/DialogService.h"
 
-#include <QApplication>
 
 namespace beam_column {
 
@@ -200,7 +196,7 @@ frame::ProgramDescription tarvoxProgram() {
     program.designedCaption = QStringLiteral("Beam-Columns");
     program.captionTitle = QStringLiteral("Beam-Column Design");
     program.splashCaption = QStringLiteral("Beam-Column Design");
-    program.splashTitle = QStringLiteral("Beam-Column Design");
+    program.splashTitle = QString::fromLatin1(kSplashTitle);
     program.aboutTitle = QStringLiteral("Beam-Column Design Template");
     program.versionText = QStringLiteral("Version 3.00");
     program.helpFileName = QStringLiteral("bcdhelpv0.html");
@@ -278,22 +274,6 @@ frame::ProgramDescription tarvoxProgram() {
     program.graph = tarvoxGraph();
     program.graphViews = tarvoxGraphViews;
     return program;
-}
-
-int runTarvox(const QStringList& arguments) {
-    const frame::ProgramDescription program = tarvoxProgram();
-    QApplication::setApplicationName(program.applicationTitle);
-    dialogs::setApplicationTitle(program.applicationTitle);
-
-    // Before the main window makes the program's folder current.
-    QStringList startArguments = arguments;
-    if (!startArguments.isEmpty()) startArguments[0] = frame::commandLineFile(startArguments[0]);
-    frame::TMainForm mainForm(program);
-    mainForm.Arguments = startArguments;
-    mainForm.AboutForm = new frame::TAboutForm(program, &mainForm);
-    // Created after the main window, whose creation set the report header it shows.
-    mainForm.SetupForm = new frame::TSetupForm(mainForm.State, &mainForm, &mainForm);
-    return frame::runMainWindow(mainForm);
 }
 
 }  // namespace beam_column

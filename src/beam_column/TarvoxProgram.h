@@ -22,9 +22,4 @@ BeamColumnInput beamColumnInput(const frame::DesignState& state, const frame::Se
 // The same with the classes of the last reading.
 BeamColumnInput beamColumnInput(const frame::DesignState& state);
 
-// Runs the program: the application title, the main window, the about box and
-// the report set-up form, then the message loop. `arguments` are those after
-// the program's name.
-int runTarvox(const QStringList& arguments);
-
 }  // namespace beam_column

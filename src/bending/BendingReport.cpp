@@ -181,12 +181,6 @@ QString bendingTemplateFamily(const QString& code) {
     return QString();
 }
 
-QStringList bendingTemplateFamilies() {
-    return {QStringLiteral("W_"), QStringLiteral("S_"),  QStringLiteral("RE_"), QStringLiteral("SQ_"),
-            QStringLiteral("RO_"), QStringLiteral("C_"), QStringLiteral("CB_"), QStringLiteral("CT_"),
-            QString()};
-}
-
 QString bendingTemplateName(const QString& shapeCode, int flexuralClass, double designL) {
     return QStringLiteral("M") + bendingTemplateFamily(shapeCode) +
            (flexuralClass < 3 ? QStringLiteral("C1") : QStringLiteral("C3")) +

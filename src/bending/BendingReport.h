@@ -17,9 +17,6 @@ namespace bending {
 // "CB_", "CT_", or empty for a code outside these families.
 QString bendingTemplateFamily(const QString& shapeCode);
 
-// Every family part the rule can give, the empty one last.
-QStringList bendingTemplateFamilies();
-
 // "M" + family + "C1" (class below 3) or "C3" + "S.HTM" (DesignL = 0) or
 // "U.HTM", e.g. "MW_C1U.HTM", "MC_C3S.HTM", "MC1S.HTM".
 QString bendingTemplateName(const QString& shapeCode, int flexuralClass, double designL);

@@ -7,19 +7,15 @@
 #include "bending/KurvatGraph.h"
 #include "bending/KurvatRecord.h"
 #include "bending/Option.h"
-#include "frame/About.h"
+#include "bending/SplashTitle.h"
 #include "frame/Check.h"
 #include "frame/ColumnMap.h"
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
 #include "frame/Main.h"
 #include "steel/MemberGap.h"
-#include "frame/Paths.h"
 #include "frame/Select.h"
-#include "frame/Setup.h"
-#include "platform/dialogs/DialogService.h"
 
-#include <QApplication>
 
 namespace bending {
 
@@ -160,7 +156,7 @@ frame::ProgramDescription kurvatProgram() {
     program.designedCaption = QStringLiteral("Bending Members");
     program.captionTitle = QStringLiteral("Bending Member Design");
     program.splashCaption = QStringLiteral("Bending Member Design");
-    program.splashTitle = QStringLiteral("Bending Member Design");
+    program.splashTitle = QString::fromLatin1(kSplashTitle);
     program.aboutTitle = QStringLiteral("Bending Member Design Template");
     program.versionText = QStringLiteral("Version 3.00");
     program.helpFileName = QStringLiteral("bmdhelpv0.html");
@@ -225,22 +221,6 @@ frame::ProgramDescription kurvatProgram() {
     program.graph = kurvatGraph();
     program.graphViews = kurvatGraphViews;
     return program;
-}
-
-int runKurvat(const QStringList& arguments) {
-    const frame::ProgramDescription program = kurvatProgram();
-    QApplication::setApplicationName(program.applicationTitle);
-    dialogs::setApplicationTitle(program.applicationTitle);
-
-    // Before the main window makes the program's folder current.
-    QStringList startArguments = arguments;
-    if (!startArguments.isEmpty()) startArguments[0] = frame::commandLineFile(startArguments[0]);
-    frame::TMainForm mainForm(program);
-    mainForm.Arguments = startArguments;
-    mainForm.AboutForm = new frame::TAboutForm(program, &mainForm);
-    // Created after the main window, whose creation set the report header it shows.
-    mainForm.SetupForm = new frame::TSetupForm(mainForm.State, &mainForm, &mainForm);
-    return frame::runMainWindow(mainForm);
 }
 
 }  // namespace bending

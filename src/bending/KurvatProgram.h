@@ -23,9 +23,4 @@ BendingDesign bendingDesign(const frame::DesignState& state);
 // yield strength.
 ClassificationInput classificationInput(const frame::DesignState& state, const steel::Section& section);
 
-// Runs the program: the application title, the main window, the about box and
-// the report set-up form, then the message loop. `arguments` are those after
-// the program's name.
-int runKurvat(const QStringList& arguments);
-
 }  // namespace bending

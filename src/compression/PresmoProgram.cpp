@@ -6,20 +6,13 @@
 #include "compression/PresmoInput.h"
 #include "compression/PresmoRecord.h"
 #include "compression/SectionClass.h"
-#include "frame/About.h"
+#include "compression/SplashTitle.h"
 #include "frame/Check.h"
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
 #include "frame/Main.h"
-#include "frame/Paths.h"
-#include "frame/Pictures.h"
 #include "frame/Select.h"
-#include "frame/Setup.h"
-#include "frame/Splash.h"
-#include "platform/dialogs/DialogService.h"
 
-#include <QApplication>
-#include <QDir>
 
 namespace compression {
 
@@ -220,11 +213,14 @@ frame::ProgramDescription presmoProgram() {
     program.designedCaption = QStringLiteral("Compression Members");
     program.captionTitle = QStringLiteral("Compression Member Design");
     program.splashCaption = QStringLiteral("Compression Member Design");
-    program.splashTitle = QStringLiteral("Compression Member Design");
+    program.splashTitle = QString::fromLatin1(kSplashTitle);
     program.aboutTitle = QStringLiteral("Compression Member Design Template");
     program.versionText = QStringLiteral("Version 3.00");
     program.helpFileName = QStringLiteral("cmdhelpv0.html");
     // 20 and 40 come from the entry.
+    // The entry's splash: the main window's creation advances it to 60, so
+    // the entry's two steps come first.
+    program.splash.atEntry = {20, 40};
     program.splash.afterFormCreate = 60;
     program.splash.beforeDatabaseTest = 80;
     program.splash.afterPlacing = 100;
@@ -273,46 +269,6 @@ frame::ProgramDescription presmoProgram() {
     program.graph = presmoGraph();
     program.graphViews = presmoGraphViews;
     return program;
-}
-
-std::unique_ptr<frame::TMainForm> startPresmo(const frame::ProgramDescription& program, frame::TSplashForm* splash,
-                                              const QStringList& arguments, QSize screenSize,
-                                              const QString& exePath) {
-    const auto progress = [splash](int percent) {
-        if (!splash) return;
-        splash->SplashProgress->setValue(percent);
-        splash->repaint();
-    };
-    progress(20);
-    // The main window's creation advances the splash to 60, so the entry's
-    // second step comes first.
-    progress(40);
-    auto mainForm = std::make_unique<frame::TMainForm>(program, screenSize, exePath, splash);
-    mainForm->Arguments = arguments;
-    mainForm->AboutForm = new frame::TAboutForm(program, mainForm.get());
-    // Created after the main window, whose creation set the report header it shows.
-    mainForm->SetupForm = new frame::TSetupForm(mainForm->State, mainForm.get(), mainForm.get());
-    return mainForm;
-}
-
-int runPresmo(const QStringList& arguments) {
-    const frame::ProgramDescription program = presmoProgram();
-    QApplication::setApplicationName(program.applicationTitle);
-    dialogs::setApplicationTitle(program.applicationTitle);
-
-    // Before the main window makes the program's folder current.
-    QStringList startArguments = arguments;
-    if (!startArguments.isEmpty()) startArguments[0] = frame::commandLineFile(startArguments[0]);
-    const QString exePath = frame::programFolder();
-    const QSize screen = frame::primaryScreenSize();
-    // The splash reads its picture from the program's folder.
-    QDir::setCurrent(exePath);
-    auto* splash = new frame::TSplashForm(screen, program.splashCaption, frame::drawSplashPicture(program.splashTitle));
-    splash->show();
-    splash->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    std::unique_ptr<frame::TMainForm> mainForm = startPresmo(program, splash, startArguments, screen, exePath);
-    return frame::runMainWindow(*mainForm);
 }
 
 }  // namespace compression

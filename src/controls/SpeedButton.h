@@ -17,8 +17,6 @@ public:
     // `disabled` may be null: the enabled glyph is then greyed for the disabled state.
     void setGlyphs(const QImage& enabled, const QImage& disabled = QImage());
     QImage glyph(bool enabledState) const { return enabledState ? enabledGlyph_ : disabledGlyph_; }
-    // Drawn pressed in: a primary-button press is held and the pointer is over the button.
-    bool isDown() const { return down_; }
 
     std::function<void(Qt::MouseButton button, QPoint pos)> onMouseDown;
     std::function<void(QPoint pos)> onMouseMove;

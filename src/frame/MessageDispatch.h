@@ -19,7 +19,6 @@ public:
 
     // The name observers see, e.g. "Sections".
     const QString& targetName() const { return name; }
-    void setTargetName(const QString& value) { name = value; }
 
     // Installs the handler for one message number, replacing an earlier one.
     void setHandler(int message, std::function<void()> handler);

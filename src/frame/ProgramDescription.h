@@ -96,6 +96,9 @@ struct CurveTexts {
 // The splash's progress at the steps of the main window's start-up; 0 where
 // the program shows no step.
 struct SplashSchedule {
+    // The steps of a splash the program's entry shows before the main window
+    // exists; none: the main window makes its own splash.
+    std::vector<int> atEntry;
     int afterFormCreate = 0;           // a splash the program entry made (see TMainForm)
     std::vector<int> afterTabCreated;  // by tab index
     int beforeDatabaseTest = 0;

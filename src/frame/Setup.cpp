@@ -198,10 +198,6 @@ bool TSetupForm::keyDown(int key, double& margin, QLineEdit* edit) {
     return true;
 }
 
-bool TSetupForm::LMargKeyDown(int key) { return keyDown(key, EditMarginLeft, LMargEdit); }
-bool TSetupForm::TMargKeyDown(int key) { return keyDown(key, EditMarginTop, TMargEdit); }
-bool TSetupForm::RMargKeyDown(int key) { return keyDown(key, EditMarginRight, RMargEdit); }
-bool TSetupForm::BMargKeyDown(int key) { return keyDown(key, EditMarginBottom, BMargEdit); }
 
 TSetupForm::MarginControls* TSetupForm::controlsOf(QObject* watched) {
     for (MarginControls& controls : marginControls)

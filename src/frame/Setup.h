@@ -110,11 +110,6 @@ public:
     void TMargExit();
     void RMargExit();
     void BMargExit();
-    // True when the key is one of those that check the margin.
-    bool LMargKeyDown(int key);
-    bool TMargKeyDown(int key);
-    bool RMargKeyDown(int key);
-    bool BMargKeyDown(int key);
 
     void OnOKClick();
     void OnCancelClick();

@@ -9,6 +9,7 @@
 #include "controls/LScroll.h"
 #include "frame/ConfigFile.h"
 #include "frame/Pictures.h"
+#include "frame/ProgramEntry.h"
 #include "frame/QuickCheck.h"
 #include "frame/Splash.h"
 
@@ -37,7 +38,7 @@ TEST_F(PresmoForms, StartsWithItsCaptionTabsAndSplashSteps) {
     QList<int> steps;
     QObject::connect(splash->SplashProgress, &QProgressBar::valueChanged, [&steps](int v) { steps << v; });
     const ProgramDescription program = presmoProgram();
-    form = startPresmo(program, splash, {}, QSize(1024, 768), exeDir);
+    form = startDesignProgram(program, splash, {}, QSize(1024, 768), exeDir);
     form->TerminateApplication = [this] { ++terminations; };
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Compression Member Design - Default"));
     form->show();
