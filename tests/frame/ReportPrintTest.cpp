@@ -57,8 +57,10 @@ TEST_P(ReportPrint, PrintsReadableTextWithinThePage) {
     ASSERT_TRUE(check.Panel1->reportShown()) << boxes.texts().join('|').toStdString();
     EXPECT_FALSE(check.ReportText.contains('{')) << "a placeholder left unfilled";
 
+    // With REPORT_PDF_FOLDER set, the printed report is kept there to be looked at.
     QTemporaryDir folder;
-    const QString pdf = folder.filePath("report.pdf");
+    const QString keep = qEnvironmentVariable("REPORT_PDF_FOLDER");
+    const QString pdf = keep.isEmpty() ? folder.filePath("report.pdf") : keep + "/" + c.folder + ".pdf";
     int pages = 0;
     QList<int> footers;
     QObject::connect(check.HTMLViewer1, &html::HtmlViewer::printFooter,

@@ -291,8 +291,10 @@ TEST_F(Browser, PrintsTheReportReadably) {
     m.PageControl1->setCurrentIndex(1);
     TReportForm& r = *m.ReportForm;
     ASSERT_TRUE(r.Panel1->reportShown());
+    // With REPORT_PDF_FOLDER set, the printed report is kept there to be looked at.
     QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    const QString keep = qEnvironmentVariable("REPORT_PDF_FOLDER");
+    const QString pdf = keep.isEmpty() ? folder.filePath(QStringLiteral("report.pdf")) : keep + QStringLiteral("/shape.pdf");
     QList<int> footers;
     QObject::connect(r.HTMLViewer1, &html::HtmlViewer::printFooter,
                      [&](html::FooterCanvas&) { footers << r.PrintPageNo; });
