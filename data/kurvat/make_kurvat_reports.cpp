@@ -307,23 +307,26 @@ QString reportTemplate(const Family& family, bool plastic, bool supported) {
     else
         t += family.classification;
 
-    t += QStringLiteral("<H3>Moment resistances</H3>\n<P>M<SUB>p</SUB> = ") + x +
+    // Z F_y is the plastic moment, S F_y the yield moment: named for which it is.
+    const QString m = plastic ? QStringLiteral("M<SUB>p</SUB>") : QStringLiteral("M<SUB>y</SUB>");
+    t += QStringLiteral("<H3>Moment resistances</H3>\n<P>") + m + QStringLiteral(" = ") + x +
          QStringLiteral("<SUB>x</SUB> F<SUB>y</SUB>") +
          (plastic ? QStringLiteral(" (plastic moment)") : QStringLiteral(" (yield moment)")) +
-         QStringLiteral(" = {Mp} kN m, &phi; M<SUB>p</SUB> = {Mrx2} kN m<BR>\n");
+         QStringLiteral(" = {Mp} kN m, &phi; ") + m + QStringLiteral(" = {Mrx2} kN m<BR>\n");
     if (supported) {
         t += QStringLiteral(
-            "Laterally supported (L = 0): M<SUB>rx</SUB> = &phi; M<SUB>p</SUB> = {Mrx} kN m<BR>\n");
+            "Laterally supported (L = 0): M<SUB>rx</SUB> = &phi; ") + m + QStringLiteral(" = {Mrx} kN m<BR>\n");
     } else {
         t += QStringLiteral(
-            "&omega;<SUB>2</SUB> = 1.75 + 1.05 &kappa; + 0.3 &kappa;<SUP>2</SUP> &le; 2.5: &omega;<SUB>2</SUB> = {w2}<BR>\n"
-            "M<SUB>u</SUB> = (&omega;<SUB>2</SUB> &pi; / L) &radic;((&pi; E / L)<SUP>2</SUP> I<SUB>y</SUB> C<SUB>w</SUB>"
-            " + E I<SUB>y</SUB> G J) = {Mu} kN m, 0.67 M<SUB>p</SUB> = {Mucmp} kN m<BR>\n"
-            "{mParam{M<SUB>u</SUB> &gt; 0.67 M<SUB>p</SUB>: M<SUB>rx</SUB> = 1.15 &phi; M<SUB>p</SUB> (1 &minus; 0.28 "
-            "M<SUB>p</SUB> / M<SUB>u</SUB>) = {Mrx1} kN m, not more than &phi; M<SUB>p</SUB> = {Mrx2} kN m}"
-            "{M<SUB>u</SUB> &le; 0.67 M<SUB>p</SUB>: elastic lateral-torsional buckling, M<SUB>rx</SUB> = &phi; "
-            "M<SUB>u</SUB>}}<BR>\n"
-            "M<SUB>rx</SUB> = {Mrx} kN m<BR>\n");
+                 "&omega;<SUB>2</SUB> = 1.75 + 1.05 &kappa; + 0.3 &kappa;<SUP>2</SUP> &le; 2.5: &omega;<SUB>2</SUB> = {w2}<BR>\n"
+                 "M<SUB>u</SUB> = (&omega;<SUB>2</SUB> &pi; / L) &radic;((&pi; E / L)<SUP>2</SUP> I<SUB>y</SUB> C<SUB>w</SUB>"
+                 " + E I<SUB>y</SUB> G J) = {Mu} kN m, 0.67 %1 = {Mucmp} kN m<BR>\n"
+                 "{mParam{M<SUB>u</SUB> &gt; 0.67 %1: M<SUB>rx</SUB> = 1.15 &phi; %1 (1 &minus; 0.28 %1 / M<SUB>u</SUB>)"
+                 " = {Mrx1} kN m, not more than &phi; %1 = {Mrx2} kN m}"
+                 "{M<SUB>u</SUB> &le; 0.67 %1: elastic lateral-torsional buckling, M<SUB>rx</SUB> = &phi; "
+                 "M<SUB>u</SUB>}}<BR>\n"
+                 "M<SUB>rx</SUB> = {Mrx} kN m<BR>\n")
+                 .arg(m);
     }
     t += QStringLiteral("M<SUB>ry</SUB> = &phi; ") + x + QStringLiteral("<SUB>y</SUB> F<SUB>y</SUB> = {Mry} kN m</P>\n");
 

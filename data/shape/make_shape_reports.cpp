@@ -47,7 +47,7 @@ const Row kRows[] = {
     {"Shear centre, yo", "{yo}", "mm"},
 };
 
-enum class Sketch { I, Tee, Channel, Angle, Rectangle, Round, DoubleAngle, DoubleChannel, Blank };
+enum class Sketch { I, Tee, Channel, Angle, Rectangle, Round, DoubleAngle, ChannelsBackToBack, ChannelsToeToToe, Blank };
 
 struct Family {
     const char* group;  // file name before "_RPT.HTM"
@@ -75,8 +75,8 @@ const std::vector<Family>& families() {
         {"HRE", Sketch::Rectangle, kHollow},
         {"HSQ", Sketch::Rectangle, kHollow},
         {"RO", Sketch::Round, kRound},
-        {"CTT", Sketch::DoubleChannel, kDoubleChannel},
-        {"CBB", Sketch::DoubleChannel, kDoubleChannel},
+        {"CTT", Sketch::ChannelsToeToToe, kDoubleChannel},
+        {"CBB", Sketch::ChannelsBackToBack, kDoubleChannel},
         {"C", Sketch::Channel, kChannel},
         {"LE", Sketch::DoubleAngle, kDoubleAngle},
         {"LL", Sketch::DoubleAngle, kDoubleAngle},
@@ -140,12 +140,20 @@ void drawSketch(Sketch sketch, QPainter& p) {
         p.drawRect(84, 20, 12, 120);
         p.drawRect(96, 128, 46, 12);
         break;
-    case Sketch::DoubleChannel:
+    case Sketch::ChannelsBackToBack:  // webs together at the gap, flanges outward
         p.drawRect(20, 20, 50, 12);
         p.drawRect(58, 32, 12, 96);
         p.drawRect(20, 128, 50, 12);
         p.drawRect(90, 20, 50, 12);
         p.drawRect(90, 32, 12, 96);
+        p.drawRect(90, 128, 50, 12);
+        break;
+    case Sketch::ChannelsToeToToe:  // webs outside, flange tips facing across the gap
+        p.drawRect(20, 20, 50, 12);
+        p.drawRect(20, 32, 12, 96);
+        p.drawRect(20, 128, 50, 12);
+        p.drawRect(90, 20, 50, 12);
+        p.drawRect(128, 32, 12, 96);
         p.drawRect(90, 128, 50, 12);
         break;
     case Sketch::Rectangle:

@@ -58,6 +58,8 @@ QMap<QString, QString> textsOf(const Variant& v) {
                             ? QStringLiteral("laterally supported (L<SUB>y</SUB> = 0)")
                             : QStringLiteral("laterally unsupported over L<SUB>y</SUB>")},
         {"Z", v.klass == QLatin1String("C3") ? QStringLiteral("S") : QStringLiteral("Z")},
+        // S F_y is the yield moment, Z F_y the plastic one.
+        {"Mp", v.klass == QLatin1String("C3") ? QStringLiteral("M<SUB>y</SUB>") : QStringLiteral("M<SUB>p</SUB>")},
         {"betaX", reducedBeta ? QStringLiteral("0.85") : QStringLiteral("1.0")},
         {"betaY", reducedBeta ? QStringLiteral("0.6") : QStringLiteral("1.0")},
     };

@@ -4,6 +4,7 @@
 // viewer; printing, export as HTML with its pictures, and copying.
 #include "frame/Global.h"
 #include "frame/ProgramDescription.h"
+#include "frame/ReportPanel.h"
 #include "steel/ReportFill.h"
 #include "platform/text/NumberFormat.h"
 
@@ -14,8 +15,6 @@
 #include <functional>
 #include <vector>
 
-class QFrame;
-class QPrinter;
 class QProgressBar;
 
 namespace html {
@@ -24,46 +23,6 @@ class HtmlViewer;
 }  // namespace html
 
 namespace frame {
-
-// The page range of a print: the dialog shows it and the user may narrow it.
-struct PrintRange {
-    int fromPage = 1;
-    int toPage = 1;
-    int minPage = 1;
-    int maxPage = 1;
-};
-
-// Shows the print dialog for `printer`; on confirmation `range` holds the
-// pages chosen and the result is true.
-using PrintDialogRunner = std::function<bool(QPrinter& printer, PrintRange& range)>;
-
-// Replaces the real print dialog for as long as the guard lives.
-class ScopedPrintDialogRunner {
-public:
-    explicit ScopedPrintDialogRunner(PrintDialogRunner runner);
-    ~ScopedPrintDialogRunner();
-    ScopedPrintDialogRunner(const ScopedPrintDialogRunner&) = delete;
-    ScopedPrintDialogRunner& operator=(const ScopedPrintDialogRunner&) = delete;
-
-private:
-    PrintDialogRunner previous;
-};
-
-// One text of a printed page's footer, in footer units; `x` is the right
-// end of the text when `rightAligned`.
-struct FooterLine {
-    int x = 0;
-    int y = 0;
-    QString text;
-    bool rightAligned = false;
-    bool operator==(const FooterLine&) const = default;
-};
-
-// The footer of a report page on a canvas `width` wide: the document title
-// and "Page n" on the left, project name and area ending 80 units before the
-// right edge. Empty texts are left out.
-QList<FooterLine> reportFooterLines(const QString& title, int pageNo, const QString& projectName,
-                                    const QString& projectArea, int width);
 
 class TStatusBar;
 
@@ -84,33 +43,18 @@ private:
     QString rememberedStatus_;
 };
 
-// Prints the viewer's report with the state's margins after the print
-// dialog; `printPageNo` starts one before the first page chosen.
-void printReport(html::HtmlViewer& viewer, const DesignState& state, QWidget* parent, int& printPageNo);
-// Draws a page footer's lines in Arial 8.
-void drawReportFooter(html::FooterCanvas& canvas, const QList<FooterLine>& lines);
-// Writes `reportText` to `fileName` (replacing it only once the new text is
-// complete) with the pictures it shows from `exePath` copied into "Images"
-// beside it; raises std::runtime_error when the file cannot be written.
-void exportReportFile(const QString& reportText, const QString& exePath, const QString& fileName);
-// Copies the pictures for an export and returns the text to write.
-QString copyReportImages(const QString& reportText, const QString& exePath, const QString& exportFile);
-
 // The design values the report cache keeps: the program's, in its order.
 std::vector<double> reportCacheValues(const DesignState& state, const ProgramDescription& program);
 // True when the report last filled was made for the state's section, table
 // and design values and no header text has changed since.
 bool reportIsCurrent(const DesignState& state, const ProgramDescription& program);
 
-// Print and Export when no report is shown for the selected section.
-inline const QString kNoReportText = QStringLiteral("There is no report for the selected section to print or export.");
-
 class TCheckForm : public TChildForm {
     Q_OBJECT
 public:
     explicit TCheckForm(TMainForm& mainForm);
 
-    QFrame* Panel1 = nullptr;
+    ReportPanel* Panel1 = nullptr;
     html::HtmlViewer* HTMLViewer1 = nullptr;
 
     // The report's HTML: the template as read, then changed by every
@@ -120,8 +64,6 @@ public:
     QString ReportTemplateName;
     // The page number the print footer draws.
     int PrintPageNo = 0;
-    // The viewer shows the report of the selected section.
-    bool ReportShown = false;
     // The clock of the "<TIME>" and "<DATE>" header tags.
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
 
@@ -160,10 +102,6 @@ public:
     void CopyReport();
     // Copy is offered while something in the report is selected.
     void SelectChange();
-
-private:
-    // True when a report is shown; otherwise says so.
-    bool reportToOutput() const;
 };
 
 TChildForm* createCheckForm(TMainForm& mainForm);

@@ -18,9 +18,25 @@ QList<QPair<QString, QString>> reportHeaderReplacements(const ReportHeaderTexts&
         {QStringLiteral("&lt;PROJECT AREA&gt;"), reportHtmlText(header.projectArea)},
         {QStringLiteral("&lt;AUTHOR&gt;"), reportHtmlText(header.author)},
         {QStringLiteral("&lt;CHECKED&gt;"), reportHtmlText(header.checker)},
-        {QStringLiteral("&lt;TIME&gt;"), locale.toString(now.time(), QLocale::LongFormat)},
+        {QStringLiteral("&lt;TIME&gt;"), reportTimeText(now.time(), locale)},
         {QStringLiteral("&lt;DATE&gt;"), locale.toString(now.date(), QLocale::ShortFormat)},
     };
+}
+
+QString timeFormatWithoutZone(const QString& format) {
+    QString result;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        // Unquoted, "t" (to "tttt") is the zone; in quotes it is a letter.
+        if (!quoted && c == QLatin1Char('t')) continue;
+        result += c;
+    }
+    return result.trimmed();
+}
+
+QString reportTimeText(const QTime& time, const QLocale& locale) {
+    return locale.toString(time, timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
 QPair<QString, QString> reportSectionReplacement(const QString& sectionName) {

@@ -35,6 +35,12 @@ struct ReportHeaderTexts {
 QList<QPair<QString, QString>> reportHeaderReplacements(const ReportHeaderTexts& header, const QDateTime& now,
                                                         const QLocale& locale);
 
+// The report's time: the locale's long time format (hours, minutes and
+// seconds) without the time zone the long format may name.
+QString reportTimeText(const QTime& time, const QLocale& locale);
+// A time format with its time-zone fields taken out.
+QString timeFormatWithoutZone(const QString& format);
+
 // The section-name tag of the design reports, "{Section}", and the name, HTML-escaped.
 QPair<QString, QString> reportSectionReplacement(const QString& sectionName);
 

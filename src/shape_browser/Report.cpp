@@ -7,7 +7,6 @@
 #include "shape_browser/Browser.h"
 #include "shape_browser/BrowserRules.h"
 
-#include <QFrame>
 #include <QLocale>
 
 namespace shape_browser {
@@ -26,19 +25,9 @@ TReportForm::TReportForm(TMainForm& mainForm)
     : QWidget(nullptr), MessageTarget(QStringLiteral("Report")), MainForm(mainForm), State(mainForm.State) {
     setObjectName(QStringLiteral("ReportForm"));
     resize(620, 388);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = new frame::ReportPanel(this);
     Panel1->setGeometry(5, 6, 604, 348);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setLineWidth(2);
-
-    HTMLViewer1 = new html::HtmlViewer(Panel1);
-    HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));
-    HTMLViewer1->setGeometry(2, 2, 600, 344);
-    HTMLViewer1->setFrameShape(QFrame::NoFrame);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    HTMLViewer1->document()->setDefaultFont(font);
+    HTMLViewer1 = Panel1->viewer();
     HTMLViewer1->setPictureFolder(State.ExePath);
     connect(HTMLViewer1, &html::HtmlViewer::printFooter, this, &TReportForm::PrintFooter, Qt::DirectConnection);
     connect(HTMLViewer1, &QTextEdit::selectionChanged, this, &TReportForm::SelectChange);
@@ -51,7 +40,7 @@ TReportForm::TReportForm(TMainForm& mainForm)
 
 void TReportForm::UpdateReport() {
     // Rebuilt every time: the browser keeps no record of the report shown.
-    HTMLViewer1->clearReport();
+    Panel1->clearReport();
     if (State.ShapeName.isEmpty()) return;
     HTMLViewer1->repaint();
     bool opened = false;
@@ -67,8 +56,7 @@ void TReportForm::UpdateReport() {
             MainForm.SBProgBar->setValue(3);
             busy.setStatus(QStringLiteral("Formatting design report:"));
             FillReport();
-            HTMLViewer1->setPictureFolder(State.ExePath);
-            HTMLViewer1->showHtml(ReportText);
+            Panel1->showReport(ReportText, State.ExePath);
         }
     }
     if (!opened) dialogs::showError(QStringLiteral("Error opening file ") + ReportTemplateName);
@@ -89,7 +77,10 @@ void TReportForm::FillReport() {
     ReportText = steel::applyReportFill(ReportText, propertyReportFill(values), [] {});
 }
 
-void TReportForm::PrintReport() { frame::printReport(*HTMLViewer1, State, this, PrintPageNo); }
+void TReportForm::PrintReport() {
+    if (Panel1->reportReady())
+        Panel1->print({State.MarginLeft, State.MarginTop, State.MarginRight, State.MarginBottom}, PrintPageNo);
+}
 
 void TReportForm::PrintFooter(html::FooterCanvas& canvas) {
     ++PrintPageNo;
@@ -97,12 +88,14 @@ void TReportForm::PrintFooter(html::FooterCanvas& canvas) {
                                                        State.ShapeName, canvas.width()));
 }
 
-void TReportForm::UMExportReport() { ExportReport(MainForm.SaveDialog1.FileName); }
+void TReportForm::UMExportReport() {
+    if (Panel1->reportReady()) ExportReport(MainForm.SaveDialog1.FileName);
+}
 
 void TReportForm::ExportReport(const QString& fileName) { frame::exportReportFile(ReportText, State.ExePath, fileName); }
 
-void TReportForm::CopyReport() { HTMLViewer1->copy(); }
+void TReportForm::CopyReport() { Panel1->copy(); }
 
-void TReportForm::SelectChange() { MainForm.Copy1->setEnabled(HTMLViewer1->selectionLength() >= 1); }
+void TReportForm::SelectChange() { MainForm.Copy1->setEnabled(Panel1->hasSelection()); }
 
 }  // namespace shape_browser

@@ -7,8 +7,6 @@
 
 #include <QWidget>
 
-class QFrame;
-
 namespace shape_browser {
 
 class TMainForm;
@@ -24,7 +22,7 @@ class TReportForm : public QWidget, public frame::MessageTarget {
 public:
     explicit TReportForm(TMainForm& mainForm);
 
-    QFrame* Panel1 = nullptr;
+    frame::ReportPanel* Panel1 = nullptr;
     html::HtmlViewer* HTMLViewer1 = nullptr;
     QString ReportText;
     QString ReportTemplateName;
@@ -33,6 +31,7 @@ public:
 
     void UpdateReport();
     void FillReport();
+    // Print and Export refuse when no section's report is shown.
     void PrintReport();
     void PrintFooter(html::FooterCanvas& canvas);
     void UMExportReport();

@@ -118,7 +118,7 @@ TEST_F(CheckForm, BuildsTheReportFromTheSectionsTemplate) {
     sendMessage(check.get(), UM_UPDATEREPORT);
 
     EXPECT_EQ(check->ReportTemplateName, exeDir + "BI_C1U.HTM");
-    EXPECT_EQ(shown(), "Acme|A. Author|14 Dec 2026|09:05:07 UTC\nW310x97: Cf = 1235 kN, Ix = 2.22E+8\nNOT OK")
+    EXPECT_EQ(shown(), "Acme|A. Author|14 Dec 2026|09:05:07\nW310x97: Cf = 1235 kN, Ix = 2.22E+8\nNOT OK")
         << "the C locale's formats";
     EXPECT_EQ(check->HTMLViewer1->documentTitle(), "Check");
     EXPECT_EQ(formats, 1);
@@ -344,8 +344,7 @@ TEST(ReportFooter, TitleAndPageLeftProjectRight) {
 TEST_F(CheckForm, PrintsTheChosenPagesWithNumberedFooters) {
     QString html = "<HTML><HEAD><TITLE>Report</TITLE></HEAD><BODY><P>One</P>";
     html += "<P style=\"page-break-before: always\">Two</P><P style=\"page-break-before: always\">Three</P></BODY></HTML>";
-    check->HTMLViewer1->showHtml(html);
-    check->ReportShown = true;
+    check->Panel1->showReport(html, exeDir);
     state().MarginLeft = 3.8;
     state().MarginBottom = 2.6;
     const QString pdf = tree.filePath("report.pdf");
@@ -394,7 +393,7 @@ protected:
         check->ReportText = "<P>caf\u00e9</P><IMG SRC=\"pics/beam.jpg\"><IMG SRC='pics\\col.gif'>"
                             "<IMG SRC=pics/beam.jpg><IMG SRC=\"../secret.jpg\"><IMG SRC=\"pics/none.gif\">"
                             "<img src=\"pics/beam.jpg\">";
-        check->ReportShown = true;
+        check->Panel1->showReport(check->ReportText, exeDir);
     }
     QString images(const QString& folder) const {
         QStringList names = QDir(folder + "/Images").entryList(QDir::Files);

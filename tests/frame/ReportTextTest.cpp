@@ -153,12 +153,26 @@ TEST(ReportHeader, TagsInOrderWithTheLocalesFormats) {
             {"&lt;PROJECT AREA&gt;", "Area"},
             {"&lt;AUTHOR&gt;", "Author"},
             {"&lt;CHECKED&gt;", "Checker"},
-            {"&lt;TIME&gt;", locale.toString(now.time(), QLocale::LongFormat)},
+            {"&lt;TIME&gt;", "09:05:07"},
             {"&lt;DATE&gt;", locale.toString(now.date(), QLocale::ShortFormat)}};
         EXPECT_EQ(tags, expected);
     }
     EXPECT_EQ(frame::reportHeaderReplacements(header, now, QLocale(QLocale::German, QLocale::Germany))[6].second,
               "14.12.26");
+}
+
+TEST(ReportHeader, TheTimeNamesNoZone) {
+    const struct { const char* format; const char* expected; } cases[] = {
+        {"HH:mm:ss t", "HH:mm:ss"},
+        {"h:mm:ss AP tttt", "h:mm:ss AP"},
+        {"tHH:mm:ss", "HH:mm:ss"},
+        {"HH 'at' mm t", "HH 'at' mm"},
+        {"HH:mm:ss", "HH:mm:ss"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(frame::timeFormatWithoutZone(c.format), c.expected) << c.format;
+    const QTime time(21, 5, 7);
+    EXPECT_EQ(frame::reportTimeText(time, QLocale::c()), "21:05:07");
+    EXPECT_EQ(frame::reportTimeText(time, QLocale(QLocale::English, QLocale::UnitedStates)), "9:05:07 PM");
 }
 
 TEST(ReportHeader, UsersTextsAreEscapedOnce) {

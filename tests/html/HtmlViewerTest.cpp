@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -101,6 +102,52 @@ TEST(HtmlViewer, CopyPutsTheSelectedTextOnTheClipboard) {
     viewer.setTextCursor(cursor);
     viewer.copy();
     EXPECT_EQ(QApplication::clipboard()->text(), "Mfx = 95 kNm");
+}
+
+// What Copy puts on the clipboard as plain text for the whole report.
+struct CopyCase {
+    const char* html;
+    const char* plain;
+};
+
+const CopyCase copyCases[] = {
+    {"<p>Cf = 1200 kN</p><p>Mfx = 95 kNm</p>", "Cf = 1200 kN\nMfx = 95 kNm"},
+    {"<p>Sketch <img src=\"none.png\">of W310</p><p>A&nbsp;B<br>C</p>", "Sketch of W310\nA B\nC"},
+    {"<table><tr><th>Property</th><th>Value</th></tr><tr><td>Area</td><td>5690</td></tr></table>",
+     "Property\tValue\nArea\t5690"},
+    {"<p>Before</p><table><tr><td>a</td><td></td><td>c</td></tr></table><p>After</p>", "Before\na\t\tc\nAfter"},
+    {"<table><tr><td>Date: 1<br>Time: 2</td><td><p>x</p><p>y</p></td></tr></table>", "Date: 1 Time: 2\tx y"},
+};
+
+TEST(HtmlViewer, CopyDropsPicturesAndKeepsTableRowsOnOneLine) {
+    html::HtmlViewer viewer;
+    for (const CopyCase& c : copyCases) {
+        viewer.showHtml(QString::fromUtf8(c.html));
+        viewer.selectAll();
+        viewer.copy();
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c.plain)) << c.html;
+        EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasHtml()) << c.html;
+    }
+}
+
+TEST(HtmlViewer, CopyAcrossCellsTakesTheirRectangle) {
+    html::HtmlViewer viewer;
+    viewer.showHtml("<table><tr><td>Area</td><td>5690</td><td>mm2</td></tr><tr><td>Ix</td><td>99</td><td>mm4</td></tr></table>");
+    const QString text = viewer.document()->toRawText();  // indices are positions
+    QTextCursor cursor(viewer.document());
+    cursor.setPosition(int(text.indexOf("690")));
+    cursor.setPosition(int(text.indexOf("Ix")) + 2, QTextCursor::KeepAnchor);
+    viewer.setTextCursor(cursor);
+    viewer.copy();
+    // From the second cell of one row to the first of the next: the cells of
+    // both columns in both rows, whole.
+    EXPECT_EQ(QApplication::clipboard()->text(), "Area\t5690\nIx\t99");
+
+    cursor.setPosition(int(text.indexOf("90")));
+    cursor.setPosition(int(text.indexOf("mm2")) + 2, QTextCursor::KeepAnchor);
+    viewer.setTextCursor(cursor);
+    viewer.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), "5690\tmm2") << "cells of one row";
 }
 
 TEST(HtmlViewer, PicturesComeFromThePictureFolder) {

@@ -1,9 +1,11 @@
 #include "platform/html/FooterCanvas.h"
 #include "platform/html/HtmlViewer.h"
+#include "platform/html/PrintFonts.h"
 #include "platform/html/PrintLayout.h"
 #include "platform/html/ReportDocument.h"
 
 #include "common/TestSupport.h"
+#include "html/PrintedText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -156,6 +160,79 @@ INSTANTIATE_TEST_SUITE_P(
                     BodyCase{{10, 10, 10, 10}, true, QRectF(9.5, 10, 2, 9.7)},
                     BodyCase{{10, 20, 10, 10}, true, QRectF(9.5, 18.4667, 2, 2)},
                     BodyCase{{-1, 2, 3, 4}, true, QRectF(0, 2, 18, 23.7)}));
+
+// Each paragraph of a report and the height its text must have on paper.
+struct PrintedSize {
+    const char* html;
+    const char* text;
+    double points;
+};
+
+const PrintedSize printedSizes[] = {
+    {"<p>Ordinary text</p>", "Ordinary text", 10},
+    {"<h2>Second heading</h2>", "Second heading", 15},
+    {"<h3>Third heading</h3>", "Third heading", 12},
+    {"<p><span style=\"font-size: 12px\">Twelve pixels</span></p>", "Twelve pixels", 9},
+    {"<p><span style=\"font-size: 9pt\">Nine points</span></p>", "Nine points", 9},
+    {"<pre>Fixed pitch</pre>", "Fixed pitch", 10},
+    {"<table border=1><tr><td>In a cell</td></tr></table>", "In a cell", 10},
+};
+
+// The screen's font is sized in pixels; the printed text must not be.
+TEST_F(PdfPrint, TextPrintsInPointsWhateverTheScreenFont) {
+    QFont screen("DejaVu Sans");
+    screen.setPixelSize(9);
+    viewer.setFont(screen);
+    QString html;
+    for (const PrintedSize& c : printedSizes) html += QString::fromUtf8(c.html);
+    viewer.showHtml(html);
+    const auto printedPoints = [&](const char* text) {
+        const html::PrintLayout layout(viewer.reportDocument(), *printer, viewer.printMargins());
+        for (const printedtext::Run& run : printedtext::runs(layout, *printer))
+            if (run.block == QString::fromUtf8(text)) return run.points;
+        return 0.0;
+    };
+    for (const PrintedSize& c : printedSizes) EXPECT_NEAR(printedPoints(c.text), c.points, 0.15) << c.text;
+    EXPECT_EQ(viewer.document()->defaultFont().pixelSize(), 9) << "the screen keeps its font";
+
+    QFont larger = html::defaultPrintFont();
+    larger.setPointSize(12);
+    viewer.setPrintFont(larger);
+    EXPECT_NEAR(printedPoints("Ordinary text"), 12, 0.15);
+    EXPECT_NEAR(printedPoints("Second heading"), 18, 0.15) << "headings scale with the base";
+}
+
+TEST_F(PdfPrint, PicturesPrintAtTheirSize) {
+    QTemporaryDir pictures;
+    QImage picture(192, 96, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    ASSERT_TRUE(picture.save(pictures.filePath("sketch.png")));
+    viewer.setPictureFolder(pictures.path());
+    viewer.showHtml("<p><img src=\"sketch.png\"></p>");
+    const html::PrintLayout layout(viewer.reportDocument(), *printer, viewer.printMargins());
+    // 192 by 96 pixels at 96 to the inch: 2 by 1 inches on paper.
+    const QTextBlock block = layout.document().begin();
+    ASSERT_EQ(block.layout()->lineCount(), 1);
+    EXPECT_NEAR(block.layout()->lineAt(0).naturalTextWidth() / printer->resolution(), 2.0, 0.02);
+    EXPECT_NEAR(block.layout()->lineAt(0).height() / printer->resolution(), 1.0, 0.1);
+}
+
+TEST_F(PdfPrint, TablesStayWithinTheMargins) {
+    const QString longCell = QStringLiteral("a long cell of the report that has to wrap ").repeated(6);
+    const QString tables[] = {
+        "<table width=\"100%\" border=1><tr><td>" + longCell + "</td><td>" + longCell + "</td></tr></table>",
+        "<table width=\"1200\" border=1><tr><td>Twelve hundred pixels</td><td>" + longCell + "</td></tr></table>",
+        "<table border=1><tr><td>" + longCell + "</td><td>" + longCell + "</td><td>" + longCell + "</td></tr></table>",
+    };
+    for (const html::PrintMargins& margins : {html::PrintMargins{2, 2, 2, 2}, html::PrintMargins{3.8, 2, 2, 2.6}}) {
+        viewer.setPrintMargins(margins);
+        for (const QString& table : tables) {
+            viewer.showHtml(table);
+            const html::PrintLayout layout(viewer.reportDocument(), *printer, margins);
+            EXPECT_LE(printedtext::textRight(layout), layout.bodyRect().width() + 1) << table.left(40).toStdString();
+        }
+    }
+}
 
 TEST(FooterCanvas, DrawsTextFromItsTopAtTheGivenEnd) {
     QImage page(400, 60, QImage::Format_RGB32);

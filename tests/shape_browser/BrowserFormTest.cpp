@@ -6,11 +6,14 @@
 #include "frame/FileDialog.h"
 #include "frame/FormFont.h"
 #include "frame/MessageDispatch.h"
+#include "frame/ReportPanel.h"
 #include "frame/Setup.h"
 #include "platform/db/StorageWriter.h"
 #include "platform/db/Table.h"
 #include "platform/dialogs/RecordingDialogs.h"
+#include "html/PrintedText.h"
 #include "platform/html/HtmlViewer.h"
+#include "platform/html/PrintLayout.h"
 #include "shape_browser/Browser.h"
 #include "shape_browser/Report.h"
 #include "shape_browser/Table.h"
@@ -25,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -257,6 +261,76 @@ TEST_F(Browser, FooterNamesTableAndSection) {
                                             {920, 0, QStringLiteral("WIDE-FLANGE SHAPES"), true},
                                             {920, 12, QStringLiteral("W310x97"), true}};
     EXPECT_EQ(lines, expected);
+}
+
+TEST_F(Browser, PrintAndExportRefuseWithoutASection) {
+    TMainForm& m = make();
+    m.PageControl1->setCurrentIndex(1);
+    ASSERT_TRUE(m.ReportForm->Panel1->reportShown());
+    // A criterion that leaves no rows: no section is selected any more.
+    m.SetShapeName(QString());
+    frame::sendMessage(m.ReportForm, UM_UPDATEREPORT);
+    EXPECT_TRUE(m.ReportForm->HTMLViewer1->toPlainText().isEmpty());
+
+    const QString file = root + QStringLiteral("work/none.htm");
+    frame::ScopedFileDialogRunner saveAs([&](frame::TFileDialog& dialog) {
+        dialog.FileName = file;
+        return true;
+    });
+    bool printDialogShown = false;
+    frame::ScopedPrintDialogRunner print([&](QPrinter&, frame::PrintRange&) { return printDialogShown = true; });
+    m.Export1Click();
+    m.Print1Click();
+    EXPECT_FALSE(QFile::exists(file)) << "the previous section's report went out";
+    EXPECT_FALSE(printDialogShown);
+    EXPECT_EQ(boxes.texts(), QStringList(2, frame::kNoReportText));
+}
+
+TEST_F(Browser, PrintsTheReportReadably) {
+    TMainForm& m = make();
+    m.PageControl1->setCurrentIndex(1);
+    TReportForm& r = *m.ReportForm;
+    ASSERT_TRUE(r.Panel1->reportShown());
+    // With REPORT_PDF_FOLDER set, the printed report is kept there to be looked at.
+    QTemporaryDir folder;
+    const QString keep = qEnvironmentVariable("REPORT_PDF_FOLDER");
+    const QString pdf = keep.isEmpty() ? folder.filePath(QStringLiteral("report.pdf")) : keep + QStringLiteral("/shape.pdf");
+    QList<int> footers;
+    QObject::connect(r.HTMLViewer1, &html::HtmlViewer::printFooter,
+                     [&](html::FooterCanvas&) { footers << r.PrintPageNo; });
+    frame::ScopedPrintDialogRunner toPdf([&](QPrinter& printer, frame::PrintRange&) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    m.Print1Click();
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(footers, QList<int>{1});
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("again.pdf")));
+    const html::PrintLayout layout(r.HTMLViewer1->reportDocument(), printer, r.HTMLViewer1->printMargins());
+    const QList<printedtext::Run> runs = printedtext::runs(layout, printer);
+    EXPECT_GE(printedtext::medianPoints(runs), 8.0);
+    EXPECT_GE(printedtext::smallestPoints(runs), 5.0);
+    EXPECT_LE(printedtext::textRight(layout), layout.bodyRect().width() + 1);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The two double-channel tables show their own arrangement: back to back the
+// webs meet in the middle, toe to toe they stand at the outside.
+TEST_F(Browser, ToeToToeAndBackToBackSketchesDiffer) {
+    const QImage backToBack(exeDir + QStringLiteral("PICS/CBBSECT.BMP"));
+    const QImage toeToToe(exeDir + QStringLiteral("PICS/CTTSECT.BMP"));
+    ASSERT_FALSE(backToBack.isNull());
+    ASSERT_FALSE(toeToToe.isNull());
+    EXPECT_NE(backToBack, toeToToe);
+    const auto inked = [](const QImage& image, int x) { return qGray(image.pixel(x, 80)) < 240; };
+    EXPECT_TRUE(inked(backToBack, 64) && inked(backToBack, 96));
+    EXPECT_FALSE(inked(backToBack, 26) || inked(backToBack, 134));
+    EXPECT_TRUE(inked(toeToToe, 26) && inked(toeToToe, 134));
+    EXPECT_FALSE(inked(toeToToe, 64) || inked(toeToToe, 96));
 }
 
 TEST_F(Browser, MissingIndexEndsTheProgram) {

@@ -1,11 +1,14 @@
 #include "platform/html/HtmlViewer.h"
 
+#include "platform/html/PlainText.h"
 #include "platform/html/PrintLayout.h"
 #include "platform/html/ReportDocument.h"
 
 #include <QCoreApplication>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 
 namespace html {
 
@@ -20,6 +23,10 @@ HtmlViewer::HtmlViewer(QWidget* parent) : QTextBrowser(parent), document_(new Re
 void HtmlViewer::setPictureFolder(const QString& folder) { document_->setPictureFolder(folder); }
 
 QString HtmlViewer::pictureFolder() const { return document_->pictureFolder(); }
+
+void HtmlViewer::setPrintFont(const QFont& font) { document_->setPrintFont(font); }
+
+QFont HtmlViewer::printFont() const { return document_->printFont(); }
 
 void HtmlViewer::showHtml(const QString& html) {
     setHtml(html);
@@ -39,6 +46,14 @@ int HtmlViewer::printPageCount(QPagedPaintDevice& printer) const {
 int HtmlViewer::printPages(QPagedPaintDevice& printer, int from, int to) {
     return html::printPages(*document_, printer, printMargins_, from, to,
                             [this](FooterCanvas& canvas) { emit printFooter(canvas); });
+}
+
+QMimeData* HtmlViewer::createMimeDataFromSelection() const {
+    const QTextCursor selection = textCursor();
+    auto* data = new QMimeData;
+    data->setHtml(selection.selection().toHtml());
+    data->setText(plainTextOf(selection));
+    return data;
 }
 
 int HtmlViewer::selectionLength() const {

@@ -28,6 +28,10 @@ public:
     // Shows nothing: no text, no title, no selection.
     void clearReport();
 
+    // The base font of the printed report; the screen keeps the widget's.
+    void setPrintFont(const QFont& font);
+    QFont printFont() const;
+
     void setPrintMargins(const PrintMargins& margins) { printMargins_ = margins; }
     const PrintMargins& printMargins() const { return printMargins_; }
 
@@ -43,12 +47,16 @@ public:
 
     ReportDocument& reportDocument() const { return *document_; }
 
-    // documentTitle(), copy() and selectionChanged() are QTextEdit's.
+    // documentTitle(), copy() and selectionChanged() are QTextEdit's; copy()
+    // puts the selection as HTML and as the plain text of plainTextOf.
 
 signals:
     // Emitted while a page is printed, after its body, for drawing its
     // footer. Connect directly: the canvas lives only during the call.
     void printFooter(html::FooterCanvas& canvas);
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     ReportDocument* document_;

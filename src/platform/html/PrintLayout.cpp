@@ -1,5 +1,6 @@
 #include "platform/html/PrintLayout.h"
 
+#include "platform/html/PrintFonts.h"
 #include "platform/html/ReportDocument.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,22 @@ void fitMargins(double& first, double& second, double paper, double minBody) {
     if (sum > room && sum > 0) {
         first *= room / sum;
         second *= room / sum;
+    }
+}
+
+// A table the HTML gives a fixed width wider than the page would run off
+// the paper's edge; it takes the page's width instead, as a browser prints it.
+void fitTablesToWidth(QTextFrame* frame, double widthInUnits) {
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            QTextTableFormat format = table->format();
+            const QTextLength width = format.width();
+            if (width.type() == QTextLength::FixedLength && width.rawValue() > widthInUnits) {
+                format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+                table->setFormat(format);
+            }
+        }
+        fitTablesToWidth(child, widthInUnits);
     }
 }
 
@@ -59,8 +77,11 @@ PrintLayout::PrintLayout(const ReportDocument& document, QPagedPaintDevice& devi
     footerHeight_ = static_cast<int>(std::lround(bottom / devicePerUnit_));
 
     // The copy is laid out at the device's resolution, with no margin of
-    // its own: the body rectangle is the page.
+    // its own: the body rectangle is the page. Its text is sized in points,
+    // so that it prints the same on every printer whatever the screen.
     copy_.reset(document.copy());
+    fitFontsForPrint(*copy_, document.printFont());
+    fitTablesToWidth(copy_->rootFrame(), body_.width() / devicePerUnit_);
     copy_->documentLayout()->setPaintDevice(&device);
     QTextFrameFormat frame = copy_->rootFrame()->frameFormat();
     frame.setMargin(0);
@@ -72,6 +93,8 @@ PrintLayout::PrintLayout(const ReportDocument& document, QPagedPaintDevice& devi
 PrintLayout::~PrintLayout() = default;
 
 int PrintLayout::pageCount() const { return copy_->pageCount(); }
+
+const QTextDocument& PrintLayout::document() const { return *copy_; }
 
 void PrintLayout::paintPage(QPainter& painter, int page) const {
     const QRectF view(0, (page - 1) * body_.height(), body_.width(), body_.height());

@@ -13,6 +13,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QTextDocument;
 
 namespace html {
 
@@ -36,6 +37,8 @@ public:
     PrintLayout& operator=(const PrintLayout&) = delete;
 
     int pageCount() const;
+    // The document as laid out for the device.
+    const QTextDocument& document() const;
     // The page body in device pixels, relative to the painter's origin on
     // the device.
     QRectF bodyRect() const { return body_; }

@@ -1,6 +1,7 @@
 #include "platform/html/ReportDocument.h"
 
 #include "platform/html/PictureLoader.h"
+#include "platform/html/PrintFonts.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,7 +12,7 @@
 
 namespace html {
 
-ReportDocument::ReportDocument(QObject* parent) : QTextDocument(parent) {}
+ReportDocument::ReportDocument(QObject* parent) : QTextDocument(parent), printFont_(defaultPrintFont()) {}
 
 void ReportDocument::setPictureFolder(const QString& folder) { pictureFolder_ = folder; }
 
@@ -19,6 +20,7 @@ ReportDocument* ReportDocument::copy(QObject* parent) const {
     auto* result = new ReportDocument(parent);
     result->setPictureFolder(pictureFolder_);
     result->setDefaultFont(defaultFont());
+    result->setPrintFont(printFont_);
     result->setDefaultTextOption(defaultTextOption());
     result->setDefaultStyleSheet(defaultStyleSheet());
     result->setIndentWidth(indentWidth());

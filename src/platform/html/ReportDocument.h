@@ -3,6 +3,7 @@
 // one folder. QTextDocument's own loader would also read any local file a
 // "file:" URL names; this one loads nothing but what resolvePicturePath
 // allows, and never anything from the network.
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QTextDocument>
@@ -18,8 +19,13 @@ public:
     void setPictureFolder(const QString& folder);
     QString pictureFolder() const { return pictureFolder_; }
 
-    // A copy of this document's text, formats, title and default font,
-    // loading its pictures from the same folder.
+    // The base font of the printed report (see PrintFonts.h); the screen
+    // keeps the default font.
+    void setPrintFont(const QFont& font) { printFont_ = font; }
+    QFont printFont() const { return printFont_; }
+
+    // A copy of this document's text, formats, title, default and print
+    // fonts, loading its pictures from the same folder.
     ReportDocument* copy(QObject* parent = nullptr) const;
 
 protected:
@@ -27,6 +33,7 @@ protected:
 
 private:
     QString pictureFolder_;
+    QFont printFont_;
 };
 
 // What a picture that is refused, missing or undecodable shows: a small
