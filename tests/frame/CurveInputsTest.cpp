@@ -9,6 +9,8 @@
 #include "controls/LScroll.h"
 #include "frame/DesignState.h"
 #include "frame/Select.h"
+
+#include <QComboBox>
 #include "platform/db/Table.h"
 
 #include <QAbstractButton>
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace frame;
@@ -108,7 +112,7 @@ Step typeInto(const char* control, double value) {
         edit->selectAll();
         QTest::keyClicks(edit, QString::number(value));
         QTest::keyClick(edit, Qt::Key_Return);
-        ASSERT_EQ(scroll->Value(), value) << control;
+        ASSERT_NEAR(scroll->Value(), value, 1e-9 * std::max(1.0, std::abs(value))) << control;
     };
 }
 
@@ -119,6 +123,18 @@ Step click(const char* control) {
         ASSERT_NE(button, nullptr) << control;
         main.PageControl1->setCurrentIndex(tabOf(main, button));
         button->click();
+    };
+}
+
+// The user picks the shape table of that title on the Sections tab.
+Step chooseTable(const char* title) {
+    return [=](TMainForm& main) {
+        main.PageControl1->setCurrentIndex(tabIndexOf(main.Program, TabRole::Sections));
+        auto* select = static_cast<TSelectForm*>(main.form(TabRole::Sections));
+        const int index = select->SectCombo->findText(QString::fromLatin1(title));
+        ASSERT_GE(index, 0) << title;
+        select->SectCombo->setCurrentIndex(index);
+        emit select->SectCombo->activated(index);
     };
 }
 
@@ -140,6 +156,8 @@ ProgramDescription programNamed(const QString& name) {
 }  // namespace
 
 TEST_F(CurveInputs, GraphShowsTheCurvesOfTheNewInputs) {
+    // Torsional buckling, and with it KLz, matters only off the doubly symmetric tables.
+    static constexpr const char* kTees = "WT - Tees Cut from W Shapes";
     const InputCase cases[] = {
         // beam-columns: Cf 6000, Mfx 4000, Mfy 0, Lx 10000, Ly 5000, Fy 350, Kx = Ky = 1, all factors automatic
         {"tarvox", "Cf", nothing, typeInto("CfScroll", 3000), Curves::Either},
@@ -175,7 +193,9 @@ TEST_F(CurveInputs, GraphShowsTheCurvesOfTheNewInputs) {
         {"presmo", "KLx to 0", nothing, typeInto("KLxScroll", 0), Curves::Either},
         {"presmo", "KLy", nothing, typeInto("KLyScroll", 5000), Curves::Stay},
         {"presmo", "KLy to 0", nothing, typeInto("KLyScroll", 0), Curves::Either},
-        {"presmo", "KLz", nothing, typeInto("KLzScroll", 5000), Curves::Stay},
+        {"presmo", "tee, KLx to 0", chooseTable(kTees), typeInto("KLxScroll", 0), Curves::Either},
+        {"presmo", "tee, KLy to 0", chooseTable(kTees), typeInto("KLyScroll", 0), Curves::Change},
+        {"presmo", "tee, KLz", chooseTable(kTees), typeInto("KLzScroll", 5000), Curves::Stay},
         {"presmo", "Fy", nothing, typeInto("FyScroll", 300), Curves::Change},
     };
     for (const InputCase& c : cases) {
