@@ -1,7 +1,6 @@
 #include "beam_column/Design.h"
 
 #include "beam_column/BeamColumnDiagram.h"
-#include "beam_column/Option.h"
 #include "controls/LScroll.h"
 #include "frame/DesignInputs.h"
 #include "frame/DesignState.h"
@@ -96,28 +95,12 @@ void TDesignForm::ShowDefaultDiagram() { ShowDiagram(familyPicture(kDefaultPictu
 // ---- change handlers --------------------------------------------------------
 
 void TDesignForm::CfScrollChange(QObject*) { inputChanged(*CfScroll); }
-void TDesignForm::MfxScrollChange(QObject*) { momentChanged(*Mfx1Scroll); }
-void TDesignForm::MfyScrollChange(QObject*) { momentChanged(*Mfy1Scroll); }
+// Kappa and the automatic omegas follow the moments in the state at once.
+void TDesignForm::MfxScrollChange(QObject*) { inputChanged(*Mfx1Scroll); }
+void TDesignForm::MfyScrollChange(QObject*) { inputChanged(*Mfy1Scroll); }
 void TDesignForm::LxScrollChange(QObject*) { inputChanged(*LxScroll); }
 void TDesignForm::LyScrollChange(QObject*) { inputChanged(*LyScroll); }
 void TDesignForm::FyScrollChange(QObject*) { inputChanged(*FyScroll); }
-
-void TDesignForm::momentChanged(const TLimitScroll& scroll) {
-    frame::takeInputChange(State, MainForm.Program, scroll);
-    refreshFactors();
-    CheckOK();
-}
-
-// Kappa and the automatic omegas follow the moments at once, not only when
-// the Factors tab is next shown: the check, the curves and the report would
-// otherwise use an omega2 that does not fit the moments.
-void TDesignForm::refreshFactors() {
-    auto* factors = qobject_cast<TOptionForm*>(MainForm.form(frame::TabRole::Factors));
-    if (!factors) return;
-    const double omega2 = State.DesignOmega2X;
-    factors->FormShow();
-    if (State.DesignOmega2X != omega2) State.SectionsDirty = true;
-}
 
 // ---- diagram ----------------------------------------------------------------
 

@@ -71,9 +71,6 @@ protected:
 
 private:
     void createComponents();
-    // A new maximum moment: kappa and the automatic omegas follow, then the quick check.
-    void momentChanged(const TLimitScroll& scroll);
-    void refreshFactors();
 };
 
 frame::TChildForm* createDesignForm(frame::TMainForm& mainForm);

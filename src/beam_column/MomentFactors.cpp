@@ -41,4 +41,34 @@ Omega1 omega1(LoadCase loadCase, double kappa, double maxMoment) {
     return {0.85, omega1_case::ConcentratedLoad};
 }
 
+MomentGradient momentGradient(const MomentGradientInput& in) {
+    MomentGradient out;
+    const bool omega2Auto = in.Omega2XAuto || in.MomentBetweenSupports;
+    const KappaX x = kappaX(in.MaxMomentX, in.MinMomentX, steel::effectiveMinMoment(in.MinMomentEntryX, in.MaxMomentX),
+                            in.SingleCurvatureX, in.MomentBetweenSupports, omega2Auto);
+    out.KappaX = x.Kappa;
+    out.MinMomentX = x.MinMoment;
+    out.Omega2CaseX = x.Omega2Case;
+    out.Omega2X = omega2Auto ? omega2(x.Kappa) : in.Omega2X;
+
+    const KappaY y = kappaY(in.MaxMomentY, in.MinMomentY, steel::effectiveMinMoment(in.MinMomentEntryY, in.MaxMomentY),
+                            in.SingleCurvatureY);
+    out.KappaY = y.Kappa;
+    out.MinMomentY = y.MinMoment;
+
+    const Omega1 o1x = in.Omega1XAuto ? omega1(in.LoadX, x.Kappa, in.MaxMomentX) : Omega1{in.Omega1X, omega1_case::Entered};
+    out.Omega1X = o1x.Omega;
+    out.Omega1CaseX = o1x.Case;
+    const Omega1 o1y = in.Omega1YAuto ? omega1(in.LoadY, y.Kappa, in.MaxMomentY) : Omega1{in.Omega1Y, omega1_case::Entered};
+    out.Omega1Y = o1y.Omega;
+    out.Omega1CaseY = o1y.Case;
+    return out;
+}
+
+LoadCase loadCaseOfCode(int code) {
+    if (code == 1) return LoadCase::NoTransverseLoads;
+    if (code == 2) return LoadCase::DistributedLoads;
+    return LoadCase::ConcentratedLoad;
+}
+
 }  // namespace beam_column

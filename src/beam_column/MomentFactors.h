@@ -70,6 +70,40 @@ struct Omega1 {
 // moment. `maxMoment` only decides the case code without transverse loads.
 Omega1 omega1(LoadCase loadCase, double kappa, double maxMoment);
 
+// Everything the factors of both axes are derived from: the maximum moments,
+// the minimum end moments as entered with their curvatures, the transverse
+// loads, the moment-position switch and the Auto switches, and the current
+// values, which a factor entered by the user (Auto off) keeps, as does a
+// signed minimum moment where kappa is taken as -1.
+struct MomentGradientInput {
+    double MaxMomentX = 0, MaxMomentY = 0;
+    double MinMomentEntryX = 0, MinMomentEntryY = 0;  // sizes as entered
+    bool SingleCurvatureX = true, SingleCurvatureY = true;
+    bool MomentBetweenSupports = false;
+    LoadCase LoadX = LoadCase::NoTransverseLoads, LoadY = LoadCase::NoTransverseLoads;
+    bool Omega1XAuto = true, Omega2XAuto = true, Omega1YAuto = true;
+    double MinMomentX = 0, MinMomentY = 0;  // signed, as last derived
+    double Omega1X = 0.6, Omega2X = 1.75, Omega1Y = 0.6;
+};
+
+struct MomentGradient {
+    double KappaX = -1, KappaY = -1;
+    double MinMomentX = 0, MinMomentY = 0;  // signed
+    double Omega1X = 0.6, Omega2X = 1.75, Omega1Y = 0.6;
+    int Omega1CaseX = omega1_case::FromKappa;
+    int Omega2CaseX = omega2_case::FromKappa;
+    int Omega1CaseY = omega1_case::FromKappa;
+};
+
+// Kappa about both axes, the three factors and their case codes. A minimum
+// end moment counts at most as large as its maximum moment, so kappa stays
+// within -1 to 1. With the maximum moment between the lateral supports
+// omega2 is always computed (from kappa -1), whatever its Auto switch says.
+MomentGradient momentGradient(const MomentGradientInput& input);
+
+// The load case of a record's code: 1, 2, and any other code concentrated.
+LoadCase loadCaseOfCode(int code);
+
 // The factors as their controls show them: the display every program shares
 // (the omegas are never negative, so cutting toward zero is cutting down).
 using steel::truncateToHundredths;

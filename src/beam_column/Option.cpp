@@ -174,6 +174,8 @@ void TOptionForm::enableMinMomentX() {
 }
 
 void TOptionForm::FormShow() {
+    // The minimum end moments are capped here, where the user sees it; the
+    // entries then follow their strips.
     if (State.DesignMfx != 0) frame::limitMinMoment(*Mfx2Scroll, State.DesignMfx);
     enableMinMomentX();
 
@@ -187,17 +189,16 @@ void TOptionForm::FormShow() {
         Label5->setEnabled(true);
     }
 
-    CalcKappaX();
-    CalcKappaY();
-    CalcOmega1X();
-    CalcOmega1Y();
-    CalcOmega2X();
+    CalcFactors();
     checkIfDirty();
 }
 
 // ---- the record ------------------------------------------------------------
 
 void TOptionForm::SaveState() {
+    // The automatic factors are stored as shown: brought up to date first,
+    // as a moment changed on the Input tab since the tab was last shown.
+    ShowFactors();
     frame::TConfigRecord& c = State.Config;
     frame::saveInputControls(*this, MainForm.Program, c);
     c.MomentBetweenSupports = switchByte(MidCheckX->isChecked());
@@ -216,7 +217,8 @@ void TOptionForm::LoadState() { LoadFactors(); }
 
 // The order matters: each check box or radio button that changes runs its
 // click handler at once, with the controls set so far. The strips are loaded
-// first: setting them runs no handler.
+// first: setting them runs no handler. Whatever the handlers did on the way,
+// the factors are derived at the end from the whole restored tab.
 void TOptionForm::LoadFactors() {
     const frame::TConfigRecord& c = State.Config;
     State.DesignKappaX = c.KappaX;
@@ -237,65 +239,63 @@ void TOptionForm::LoadFactors() {
     checkLoadCase(*TransRadioY, *DistRadioY, *ConcRadioY, c.LoadCaseY);
 
     MidCheckX->setEnabled(!TransRadioX->isChecked());
+    // A maximum moment between the supports locks omega2 on Auto, also when
+    // the record's own Auto byte, restored after the box, says otherwise.
+    if (MidCheckX->isChecked()) Omega2CheckX->setChecked(true);
+    Omega2CheckX->setEnabled(!MidCheckX->isChecked());
+    Omega2ScrollX->SetEnabled(!MidCheckX->isChecked() && !Omega2CheckX->isChecked());
 
     // A factor entered in the record stays as entered: a handler above may
     // have computed it while its Auto box still showed the state before the
-    // load, and when the box was clear already no handler marked it entered.
+    // load.
     const auto keepEntered = [](const QCheckBox& autoBox, TLimitScroll& scroll, const frame::TScrollSlot& slot,
-                                double& factor, std::int32_t& code, std::int32_t entered) {
+                                double& factor) {
         if (autoBox.isChecked()) return;
         frame::loadScroll(scroll, slot);
         factor = slot.Value;
-        code = entered;
     };
-    keepEntered(*Omega1CheckX, *Omega1ScrollX, c.Omega1XSlot, State.DesignOmega1X, State.Omega1CaseX,
-                omega1_case::Entered);
-    keepEntered(*Omega2CheckX, *Omega2ScrollX, c.Omega2XSlot, State.DesignOmega2X, State.Omega2CaseX,
-                omega2_case::Entered);
-    keepEntered(*Omega1CheckY, *Omega1ScrollY, c.Omega1YSlot, State.DesignOmega1Y, State.Omega1CaseY,
-                omega1_case::Entered);
+    keepEntered(*Omega1CheckX, *Omega1ScrollX, c.Omega1XSlot, State.DesignOmega1X);
+    keepEntered(*Omega2CheckX, *Omega2ScrollX, c.Omega2XSlot, State.DesignOmega2X);
+    keepEntered(*Omega1CheckY, *Omega1ScrollY, c.Omega1YSlot, State.DesignOmega1Y);
+    CalcFactors();
 }
 
 // ---- the rules -------------------------------------------------------------
 
-void TOptionForm::CalcKappaX() {
-    const KappaX k = kappaX(State.DesignMfx, State.DesignMfxMin, Mfx2Scroll->Value(), SCurveRadioX->isChecked(),
-                            MidCheckX->isChecked(), Omega2CheckX->isChecked());
-    State.DesignKappaX = k.Kappa;
-    State.DesignMfxMin = k.MinMoment;
-    State.Omega2CaseX = k.Omega2Case;
+// The entries of the strips too: showing the tab may have capped them.
+void TOptionForm::takeSwitches() {
+    State.MfxMinEntry = Mfx2Scroll->Value();
+    State.MfyMinEntry = Mfy2Scroll->Value();
+    State.SingleCurvatureX = SCurveRadioX->isChecked();
+    State.SingleCurvatureY = SCurveRadioY->isChecked();
+    State.MomentBetweenSupports = MidCheckX->isChecked();
+    State.LoadCaseX = loadCaseCode(*TransRadioX, *DistRadioX);
+    State.LoadCaseY = loadCaseCode(*TransRadioY, *DistRadioY);
+    State.Omega1XAuto = Omega1CheckX->isChecked();
+    State.Omega2XAuto = Omega2CheckX->isChecked();
+    State.Omega1YAuto = Omega1CheckY->isChecked();
 }
 
-void TOptionForm::CalcKappaY() {
-    const KappaY k = kappaY(State.DesignMfy, State.DesignMfyMin, Mfy2Scroll->Value(), SCurveRadioY->isChecked());
-    State.DesignKappaY = k.Kappa;
-    State.DesignMfyMin = k.MinMoment;
-}
-
-// The control shows the factor cut to hundredths; the state keeps it whole.
-void TOptionForm::CalcOmega1X() {
-    if (!Omega1CheckX->isChecked()) return;
-    const Omega1 o = omega1(loadCaseOf(*TransRadioX, *DistRadioX), State.DesignKappaX, State.DesignMfx);
-    State.DesignOmega1X = o.Omega;
-    State.Omega1CaseX = o.Case;
-    Omega1ScrollX->SetValue(truncateToHundredths(o.Omega));
+void TOptionForm::CalcFactors() {
+    takeSwitches();
+    frame::deriveDesignValues(State, MainForm.Program);
+    ShowFactors();
     State.GraphDirty = true;
 }
 
-void TOptionForm::CalcOmega1Y() {
-    if (!Omega1CheckY->isChecked()) return;
-    const Omega1 o = omega1(loadCaseOf(*TransRadioY, *DistRadioY), State.DesignKappaY, State.DesignMfy);
-    State.DesignOmega1Y = o.Omega;
-    State.Omega1CaseY = o.Case;
-    Omega1ScrollY->SetValue(truncateToHundredths(o.Omega));
-    State.GraphDirty = true;
-}
+// The rules derive both axes at once; each step named here does all of it.
+void TOptionForm::CalcKappaX() { CalcFactors(); }
+void TOptionForm::CalcKappaY() { CalcFactors(); }
+void TOptionForm::CalcOmega1X() { CalcFactors(); }
+void TOptionForm::CalcOmega1Y() { CalcFactors(); }
+void TOptionForm::CalcOmega2X() { CalcFactors(); }
 
-void TOptionForm::CalcOmega2X() {
-    if (!Omega2CheckX->isChecked()) return;
-    State.DesignOmega2X = omega2(State.DesignKappaX);
-    Omega2ScrollX->SetValue(truncateToHundredths(State.DesignOmega2X));
-    State.GraphDirty = true;
+// An automatic factor's control shows it cut to hundredths; the state keeps
+// it whole. An entered factor's control keeps what the user typed.
+void TOptionForm::ShowFactors() {
+    if (Omega1CheckX->isChecked()) Omega1ScrollX->SetValue(truncateToHundredths(State.DesignOmega1X));
+    if (Omega2CheckX->isChecked()) Omega2ScrollX->SetValue(truncateToHundredths(State.DesignOmega2X));
+    if (Omega1CheckY->isChecked()) Omega1ScrollY->SetValue(truncateToHundredths(State.DesignOmega1Y));
 }
 
 void TOptionForm::CheckOK() { frame::quickCheck(MainForm); }
@@ -331,36 +331,32 @@ void TOptionForm::Omega2ChangeX() {
     CheckOK();
 }
 
-void TOptionForm::updateX() {
-    CalcKappaX();
-    CalcOmega1X();
-    CalcOmega2X();
+void TOptionForm::factorsChanged() {
+    CalcFactors();
     checkIfDirty();
 }
 
-void TOptionForm::updateY() {
-    CalcKappaY();
-    CalcOmega1Y();
-    checkIfDirty();
+void TOptionForm::Mfx2ScrollChange() {
+    frame::takeInputChange(State, MainForm.Program, *Mfx2Scroll);
+    factorsChanged();
 }
 
-void TOptionForm::Mfx2ScrollChange() { updateX(); }
-void TOptionForm::SCurveClickX() { updateX(); }
-void TOptionForm::DCurveClickX() { updateX(); }
+void TOptionForm::Mfy2ScrollChange() {
+    frame::takeInputChange(State, MainForm.Program, *Mfy2Scroll);
+    factorsChanged();
+}
 
-void TOptionForm::Mfy2ScrollChange() { updateY(); }
-void TOptionForm::SCurveClickY() { updateY(); }
-void TOptionForm::DCurveClickY() { updateY(); }
-void TOptionForm::TransClickY() { updateY(); }
-void TOptionForm::DistClickY() { updateY(); }
-void TOptionForm::ConcClickY() { updateY(); }
+void TOptionForm::SCurveClickX() { factorsChanged(); }
+void TOptionForm::DCurveClickX() { factorsChanged(); }
+void TOptionForm::SCurveClickY() { factorsChanged(); }
+void TOptionForm::DCurveClickY() { factorsChanged(); }
+void TOptionForm::TransClickY() { factorsChanged(); }
+void TOptionForm::DistClickY() { factorsChanged(); }
+void TOptionForm::ConcClickY() { factorsChanged(); }
 
-// Transverse loads change omega1 only; kappa and omega2 stay.
 void TOptionForm::DistClickX() {
     MidCheckX->setEnabled(!TransRadioX->isChecked());
-    CalcKappaX();
-    CalcOmega1X();
-    checkIfDirty();
+    factorsChanged();
 }
 
 void TOptionForm::ConcClickX() { DistClickX(); }
@@ -375,7 +371,7 @@ void TOptionForm::TransClickX() {
         Omega2CheckX->setEnabled(true);
         Omega2CheckX->setChecked(true);
     }
-    updateX();
+    factorsChanged();
 }
 
 // With the maximum moment between the lateral supports omega2 is always
@@ -383,48 +379,27 @@ void TOptionForm::TransClickX() {
 void TOptionForm::MidClickX() {
     const bool between = MidCheckX->isChecked();
     if (between) Omega2CheckX->setChecked(true);
-    CalcKappaX();
-    CalcOmega2X();
+    CalcFactors();
     Omega2ScrollX->SetEnabled(!between && !Omega2CheckX->isChecked());
     Omega2CheckX->setEnabled(!between);
     enableMinMomentX();
     checkIfDirty();
 }
 
+// Cleared, a factor keeps its last value until the user enters one.
 void TOptionForm::Omega1ClickX() {
-    const bool automatic = Omega1CheckX->isChecked();
-    Omega1ScrollX->SetEnabled(!automatic);
-    if (automatic) {
-        CalcOmega1X();
-        checkIfDirty();
-    } else {
-        // The state keeps the last computed factor until the user enters one.
-        State.Omega1CaseX = omega1_case::Entered;
-    }
+    Omega1ScrollX->SetEnabled(!Omega1CheckX->isChecked());
+    factorsChanged();
 }
 
 void TOptionForm::Omega1ClickY() {
-    const bool automatic = Omega1CheckY->isChecked();
-    Omega1ScrollY->SetEnabled(!automatic);
-    if (automatic) {
-        CalcOmega1Y();
-        checkIfDirty();
-    } else {
-        State.Omega1CaseY = omega1_case::Entered;
-    }
+    Omega1ScrollY->SetEnabled(!Omega1CheckY->isChecked());
+    factorsChanged();
 }
 
 void TOptionForm::Omega2ClickX() {
-    const bool automatic = Omega2CheckX->isChecked();
-    Omega2ScrollX->SetEnabled(!automatic);
-    if (automatic) {
-        // Kappa sets the code back from "entered" to how omega2 is computed.
-        CalcKappaX();
-        CalcOmega2X();
-        checkIfDirty();
-    } else {
-        State.Omega2CaseX = omega2_case::Entered;
-    }
+    Omega2ScrollX->SetEnabled(!Omega2CheckX->isChecked());
+    factorsChanged();
 }
 
 frame::TChildForm* createOptionForm(frame::TMainForm& mainForm) { return new TOptionForm(mainForm); }

@@ -4,8 +4,8 @@
 // minimum end moment with its curvature, kappa, and the omega factors, each
 // computed automatically unless its Auto box is cleared and a value entered.
 //
-// Every change goes into the design state at once and re-checks the selected
-// section. Check boxes and radio buttons run their click handlers whenever
+// Every change goes into the design state at once, where the program's rules
+// derive kappa and the automatic factors, and re-checks the selected section. Check boxes and radio buttons run their click handlers whenever
 // their state changes, by the user or by the program (a radio button only
 // when it becomes checked), so loading a record replays the handlers of the
 // controls it changes.
@@ -67,11 +67,17 @@ public:
     void LoadState();
     void LoadFactors();
 
+    // Kappa, the automatic omegas and the case codes derived into the state
+    // by the program's rules from the tab's switches and the moments, and
+    // shown. The five steps the rules once took one by one all do it whole.
+    void CalcFactors();
     void CalcKappaX();
     void CalcKappaY();
     void CalcOmega1X();
     void CalcOmega1Y();
     void CalcOmega2X();
+    // The automatic factors of the state in their controls.
+    void ShowFactors();
     void CheckOK();
 
     void KxScrollChange();
@@ -102,8 +108,10 @@ protected:
 private:
     void CreateControls();
     void checkIfDirty();
-    void updateX();
-    void updateY();
+    // The switches of the tab into the state.
+    void takeSwitches();
+    // A switch or entry changed: the factors follow, then the check.
+    void factorsChanged();
     void enableMinMomentX();
 };
 

@@ -46,15 +46,35 @@ std::vector<frame::DesignInput> tarvoxInputs() {
         {QStringLiteral("LxScroll"), &TConfigRecord::LxSlot, &DesignState::DesignLx, MarksSectionsDirty},
         {QStringLiteral("LyScroll"), &TConfigRecord::LySlot, &DesignState::DesignLy, MarksSectionsDirty},
         {QStringLiteral("FyScroll"), &TConfigRecord::FySlot, &DesignState::DesignFy, MarksSectionsDirty},
-        // Factors tab; the minimum end moments' working values carry the
-        // curvature's sign and come from the tab's own rules.
-        {QStringLiteral("KxScroll"), &TConfigRecord::KxSlot, &DesignState::DesignKx, MarksGraphDirty},
-        {QStringLiteral("KyScroll"), &TConfigRecord::KySlot, &DesignState::DesignKy, MarksGraphDirty},
-        {QStringLiteral("Mfx2Scroll"), &TConfigRecord::MfxMinSlot, nullptr, 0},
-        {QStringLiteral("Mfy2Scroll"), &TConfigRecord::MfyMinSlot, nullptr, 0},
+        // Factors tab. The effective length factors and omega2 enter the
+        // curves; omega1 enters only the check and the report. The minimum
+        // end moments are entries: the signed moments, kappa and the
+        // automatic factors derived from them carry their own flags below.
+        {QStringLiteral("KxScroll"), &TConfigRecord::KxSlot, &DesignState::DesignKx, MarksSectionsDirty | MarksGraphDirty},
+        {QStringLiteral("KyScroll"), &TConfigRecord::KySlot, &DesignState::DesignKy, MarksSectionsDirty | MarksGraphDirty},
+        {QStringLiteral("Mfx2Scroll"), &TConfigRecord::MfxMinSlot, &DesignState::MfxMinEntry, 0},
+        {QStringLiteral("Mfy2Scroll"), &TConfigRecord::MfyMinSlot, &DesignState::MfyMinEntry, 0},
         {QStringLiteral("Omega1ScrollX"), &TConfigRecord::Omega1XSlot, &DesignState::DesignOmega1X, MarksGraphDirty},
-        {QStringLiteral("Omega2ScrollX"), &TConfigRecord::Omega2XSlot, &DesignState::DesignOmega2X, MarksGraphDirty},
+        {QStringLiteral("Omega2ScrollX"), &TConfigRecord::Omega2XSlot, &DesignState::DesignOmega2X,
+         MarksSectionsDirty | MarksGraphDirty},
         {QStringLiteral("Omega1ScrollY"), &TConfigRecord::Omega1YSlot, &DesignState::DesignOmega1Y, MarksGraphDirty},
+    };
+}
+
+// What the moment-gradient rules derive, and what a change of each marks:
+// omega2 enters the curves (lateral-torsional buckling), the rest the check,
+// the graph's design point and the report.
+std::vector<frame::DerivedValue> tarvoxDerivedValues() {
+    using frame::MarksGraphDirty;
+    using frame::MarksSectionsDirty;
+    return {
+        {&DesignState::DesignOmega2X, MarksSectionsDirty | MarksGraphDirty},
+        {&DesignState::DesignKappaX, MarksGraphDirty},
+        {&DesignState::DesignKappaY, MarksGraphDirty},
+        {&DesignState::DesignMfxMin, MarksGraphDirty},
+        {&DesignState::DesignMfyMin, MarksGraphDirty},
+        {&DesignState::DesignOmega1X, MarksGraphDirty},
+        {&DesignState::DesignOmega1Y, MarksGraphDirty},
     };
 }
 
@@ -215,9 +235,14 @@ frame::ProgramDescription tarvoxProgram() {
         completeOldValues(old);
     };
     program.inputs = tarvoxInputs();
+    // The switches come from the record the Factors tab shows, which for an
+    // old file is the old block laid over the current record.
     program.completeWorkingVariables = [](DesignState& state, const TConfigRecord& record, bool) {
         completeWorkingVariables(state, record);
+        takeFactorSwitches(state, state.Config);
     };
+    program.deriveValues = deriveMomentFactors;
+    program.derivedValues = tarvoxDerivedValues();
 
     // Doubly symmetric families other than channels back to back and toe to toe.
     program.listsShapeTable = [](const QString& type, const QString& code) {

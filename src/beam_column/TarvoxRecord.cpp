@@ -1,5 +1,6 @@
 #include "beam_column/TarvoxRecord.h"
 
+#include "beam_column/MomentFactors.h"
 #include "frame/DesignState.h"
 
 namespace beam_column {
@@ -89,6 +90,49 @@ void completeWorkingVariables(frame::DesignState& s, const TConfigRecord& r) {
     s.Omega1CaseX = r.LoadCaseX;
     s.Omega1CaseY = r.LoadCaseY;
     s.Omega2CaseX = r.MomentBetweenSupports == 1 ? 2 : 1;
+}
+
+void takeFactorSwitches(frame::DesignState& s, const TConfigRecord& r) {
+    s.SingleCurvatureX = r.SingleCurvatureX != 0;
+    s.SingleCurvatureY = r.SingleCurvatureY != 0;
+    s.LoadCaseX = r.LoadCaseX;
+    s.LoadCaseY = r.LoadCaseY;
+    s.MomentBetweenSupports = r.MomentBetweenSupports != 0;
+    s.Omega1XAuto = r.Omega1XAuto != 0;
+    s.Omega2XAuto = r.Omega2XAuto != 0 || s.MomentBetweenSupports;
+    s.Omega1YAuto = r.Omega1YAuto != 0;
+}
+
+void deriveMomentFactors(frame::DesignState& s) {
+    MomentGradientInput in;
+    in.MaxMomentX = s.DesignMfx;
+    in.MaxMomentY = s.DesignMfy;
+    in.MinMomentEntryX = s.MfxMinEntry;
+    in.MinMomentEntryY = s.MfyMinEntry;
+    in.SingleCurvatureX = s.SingleCurvatureX;
+    in.SingleCurvatureY = s.SingleCurvatureY;
+    in.MomentBetweenSupports = s.MomentBetweenSupports;
+    in.LoadX = loadCaseOfCode(s.LoadCaseX);
+    in.LoadY = loadCaseOfCode(s.LoadCaseY);
+    in.Omega1XAuto = s.Omega1XAuto;
+    in.Omega2XAuto = s.Omega2XAuto;
+    in.Omega1YAuto = s.Omega1YAuto;
+    in.MinMomentX = s.DesignMfxMin;
+    in.MinMomentY = s.DesignMfyMin;
+    in.Omega1X = s.DesignOmega1X;
+    in.Omega2X = s.DesignOmega2X;
+    in.Omega1Y = s.DesignOmega1Y;
+    const MomentGradient g = momentGradient(in);
+    s.DesignKappaX = g.KappaX;
+    s.DesignKappaY = g.KappaY;
+    s.DesignMfxMin = g.MinMomentX;
+    s.DesignMfyMin = g.MinMomentY;
+    s.DesignOmega1X = g.Omega1X;
+    s.DesignOmega2X = g.Omega2X;
+    s.DesignOmega1Y = g.Omega1Y;
+    s.Omega1CaseX = g.Omega1CaseX;
+    s.Omega2CaseX = g.Omega2CaseX;
+    s.Omega1CaseY = g.Omega1CaseY;
 }
 
 }  // namespace beam_column

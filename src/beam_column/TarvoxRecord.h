@@ -25,4 +25,11 @@ void completeOldValues(frame::TConfigRecord& oldRecord);
 // omega case codes from the load cases and the moment-position switch.
 void completeWorkingVariables(frame::DesignState& state, const frame::TConfigRecord& record);
 
+// The Factors tab's switches from the record it shows.
+void takeFactorSwitches(frame::DesignState& state, const frame::TConfigRecord& shown);
+
+// Kappa, the minimum end moments, the omegas and their case codes derived
+// from the moments, the entries and the switches in the state.
+void deriveMomentFactors(frame::DesignState& state);
+
 }  // namespace beam_column

@@ -1,7 +1,6 @@
 #include "bending/Design.h"
 
 #include "bending/KurvatDiagram.h"
-#include "bending/Option.h"
 #include "controls/LScroll.h"
 #include "frame/DesignInputs.h"
 #include "frame/DesignState.h"
@@ -80,14 +79,10 @@ void TDesignForm::ShowDefaultDiagram() { ShowDiagram(familyPicture(kDefaultPictu
 // ---- change handlers --------------------------------------------------------
 
 // The strip cannot go below 0, so the value is already the size of the moment.
-// With kappa computed automatically, kappa follows the new maximum moment at
-// once (as the Options tab would on its next showing), so the check, the
-// curves and the report never pair the moment with a ratio made for another.
-void TDesignForm::Mfx1ScrollChange() {
-    frame::takeInputChange(State, MainForm.Program, *Mfx1Scroll);
-    if (auto* form = qobject_cast<TOptionForm*>(MainForm.form(frame::TabRole::Factors))) form->FollowMaxMoment();
-    CheckOK();
-}
+// An automatic kappa follows the new maximum moment in the state at once, so
+// the check, the curves and the report never pair the moment with a ratio
+// made for another.
+void TDesignForm::Mfx1ScrollChange() { inputChanged(*Mfx1Scroll); }
 
 void TDesignForm::MfyScrollChange() { inputChanged(*MfyScroll); }
 void TDesignForm::LyScrollChange() { inputChanged(*LyScroll); }

@@ -39,18 +39,23 @@ std::vector<frame::DesignInput> kurvatInputs() {
     using frame::MarksSectionsDirty;
     return {
         // Input tab. The length changes only the graph's design line: the
-        // curves already run over every length.
+        // curves already run over every length. Mfx,max reaches the curves
+        // only through kappa.
         {QStringLiteral("Mfx1Scroll"), &TConfigRecord::MfxSlot, &DesignState::DesignMfx, MarksGraphDirty},
         {QStringLiteral("MfyScroll"), &TConfigRecord::MfySlot, &DesignState::DesignMfy, MarksGraphDirty},
         {QStringLiteral("LyScroll"), &TConfigRecord::LySlot, &DesignState::DesignL, MarksGraphDirty},
         {QStringLiteral("FyScroll"), &TConfigRecord::FySlot, &DesignState::DesignFy, MarksSectionsDirty},
-        // Options tab: the minimum end moment lives only in its control and
-        // the record. Kappa sets omega2, on which the curves and their
-        // screening depend.
-        {QStringLiteral("Mfx2Scroll"), &TConfigRecord::MfxMinSlot, nullptr, 0},
+        // Options tab. The minimum end moment is an entry: the kappa derived
+        // from it carries its flags below. Kappa sets omega2, on which the
+        // curves and their screening depend.
+        {QStringLiteral("Mfx2Scroll"), &TConfigRecord::MfxMinSlot, &DesignState::MfxMinEntry, 0},
         {QStringLiteral("KappaScroll"), &TConfigRecord::KappaSlot, &DesignState::DesignKappa,
          MarksGraphDirty | MarksSectionsDirty},
     };
+}
+
+std::vector<frame::DerivedValue> kurvatDerivedValues() {
+    return {{&DesignState::DesignKappa, frame::MarksGraphDirty | frame::MarksSectionsDirty}};
 }
 
 // The minimum section property that reaches the window's lower bound.
@@ -172,6 +177,11 @@ frame::ProgramDescription kurvatProgram() {
     program.repairRecord = repairMissingKappa;
     program.repairOldRecord = completeOldRecord;
     program.inputs = kurvatInputs();
+    program.completeWorkingVariables = [](DesignState& state, const TConfigRecord&, bool) {
+        takeOptionSwitches(state, state.Config);
+    };
+    program.deriveValues = deriveKappa;
+    program.derivedValues = kurvatDerivedValues();
 
     // Doubly symmetric families, and single channels of either type.
     program.listsShapeTable = [](const QString& type, const QString& code) {

@@ -1,5 +1,8 @@
 #include "bending/KurvatRecord.h"
 
+#include "bending/EndMomentRatio.h"
+#include "frame/DesignState.h"
+
 namespace bending {
 
 using frame::TConfigRecord;
@@ -43,6 +46,25 @@ void completeOldRecord(TConfigRecord& config, TConfigRecord& old) {
     if (frame::hasNoLimits(old.MfxMinSlot))
         for (TScrollSlot TConfigRecord::*slot : {&TConfigRecord::MfxSlot, &TConfigRecord::MfxMinSlot, &TConfigRecord::MfySlot})
             (config.*slot).Value = (old.*slot).Value = 0;
+}
+
+void takeOptionSwitches(frame::DesignState& s, const TConfigRecord& r) {
+    s.SingleCurvatureX = r.SingleCurvatureX != 0;
+    s.MomentBetweenSupports = r.MomentBetweenSupports != 0;
+    s.FlangeUnsupported = r.FlangeUnsupported != 0;
+    s.KappaAuto = r.KappaAuto != 0;
+}
+
+void deriveKappa(frame::DesignState& s) {
+    EndMomentRatioInput in;
+    in.MaxMoment = s.DesignMfx;
+    in.MinMomentEntry = s.MfxMinEntry;
+    in.SingleCurvature = s.SingleCurvatureX;
+    in.MomentBetweenSupports = s.MomentBetweenSupports;
+    in.FlangeUnsupported = s.FlangeUnsupported;
+    in.Automatic = s.KappaAuto;
+    in.Kappa = s.DesignKappa;
+    s.DesignKappa = endMomentRatio(in);
 }
 
 }  // namespace bending

@@ -3,6 +3,10 @@
 // record written before kappa existed, and the completion of an old record.
 #include "frame/ConfigRecord.h"
 
+namespace frame {
+struct DesignState;
+}
+
 namespace bending {
 
 frame::TConfigRecord bendingDefaults();
@@ -18,5 +22,11 @@ void repairMissingKappa(frame::TConfigRecord& config);
 // the values of those slots (and of the two moment slots) become 0 in both
 // `config` and `old`, so the design inputs taken from `old` agree.
 void completeOldRecord(frame::TConfigRecord& config, frame::TConfigRecord& old);
+
+// The Options tab's switches from the record it shows.
+void takeOptionSwitches(frame::DesignState& state, const frame::TConfigRecord& shown);
+
+// Kappa derived from the moments, the entry and the switches in the state.
+void deriveKappa(frame::DesignState& state);
 
 }  // namespace bending

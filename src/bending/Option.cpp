@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
+
+#include <initializer_list>
 
 namespace bending {
 
@@ -71,21 +74,13 @@ void TOptionForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
 }
 
-bool TOptionForm::supported() const { return MidCheck->isChecked() || SptCheck->isChecked(); }
-
-void TOptionForm::applyEnabling() {
-    const bool free = !supported();
-    Mfx2Scroll->SetEnabled(free);
-    for (QWidget* control : std::initializer_list<QWidget*>{Label1, SCurveRadio, DCurveRadio, KappaCheck, Label2})
-        control->setEnabled(free);
-    KappaScroll->SetEnabled(free && !KappaCheck->isChecked());
-}
-
 void TOptionForm::FormShow() {
     if (State.DesignMfx == 0) {
         Mfx2Scroll->SetEnabled(false);
     } else {
+        // The entry is capped here, where the user sees it.
         if (frame::limitMinMoment(*Mfx2Scroll, State.DesignMfx)) {
+            takeSwitches();
             State.GraphDirty = true;
             CheckOK();
         }
@@ -95,13 +90,12 @@ void TOptionForm::FormShow() {
     if (KappaCheck->isChecked()) updateKappa();
 }
 
-void TOptionForm::FollowMaxMoment() {
-    if (KappaCheck->isChecked()) FormShow();
-}
-
 // ---- the record ------------------------------------------------------------
 
 void TOptionForm::SaveState() {
+    // Kappa is stored as shown: brought up to date first, as Mfx,max may
+    // have changed on the Input tab since the tab was last shown.
+    if (KappaCheck->isChecked()) showKappa();
     frame::TConfigRecord& c = State.Config;
     frame::saveInputControls(*this, MainForm.Program, c);
     c.MomentBetweenSupports = MidCheck->isChecked() ? 1 : 0;
@@ -112,31 +106,50 @@ void TOptionForm::SaveState() {
 
 void TOptionForm::LoadState() { LoadFactors(); }
 
-// The order matters: each check box or radio button that changes runs its
-// click handler at once, with the controls set so far. The strips come
-// first: setting them runs no handler.
+// The controls take the record without running their handlers; kappa and
+// the enabling then follow from the whole restored tab, by the same rules
+// as every click, so a reopened case shows and checks what was saved.
 void TOptionForm::LoadFactors() {
     const frame::TConfigRecord& c = State.Config;
     frame::loadInputControls(*this, MainForm.Program, c);
-    MidCheck->setChecked(c.MomentBetweenSupports != 0);
-    SptCheck->setChecked(c.FlangeUnsupported != 0);
-    (c.SingleCurvatureX != 0 ? SCurveRadio : DCurveRadio)->setChecked(true);
-    KappaCheck->setChecked(c.KappaAuto != 0);
-    KappaScroll->SetEnabled(c.KappaAuto == 0);
+    {
+        const QSignalBlocker mid(MidCheck), spt(SptCheck), single(SCurveRadio), twice(DCurveRadio), kappa(KappaCheck);
+        MidCheck->setChecked(c.MomentBetweenSupports != 0);
+        SptCheck->setChecked(c.FlangeUnsupported != 0);
+        (c.SingleCurvatureX != 0 ? SCurveRadio : DCurveRadio)->setChecked(true);
+        KappaCheck->setChecked(c.KappaAuto != 0);
+    }
+    applyEnabling();
+    CalcKappa();
+    showKappa();
+    State.GraphDirty = true;
 }
 
 // ---- the rules -------------------------------------------------------------
 
-// Under a support condition, or without a moment to divide by, kappa is -1.
-// A new kappa changes omega2 and with it the curves and their screening.
+bool TOptionForm::supported() const { return MidCheck->isChecked() || SptCheck->isChecked(); }
+
+void TOptionForm::applyEnabling() {
+    const bool free = !supported();
+    Mfx2Scroll->SetEnabled(free);
+    for (QWidget* control : std::initializer_list<QWidget*>{Label1, SCurveRadio, DCurveRadio, KappaCheck, Label2})
+        control->setEnabled(free);
+    KappaScroll->SetEnabled(free && !KappaCheck->isChecked());
+}
+
+void TOptionForm::takeSwitches() {
+    State.MfxMinEntry = Mfx2Scroll->Value();
+    State.SingleCurvatureX = SCurveRadio->isChecked();
+    State.MomentBetweenSupports = MidCheck->isChecked();
+    State.FlangeUnsupported = SptCheck->isChecked();
+    State.KappaAuto = KappaCheck->isChecked();
+}
+
+// The program's rule derives kappa from the tab's switches and the moments;
+// a new kappa changes omega2 and with it the curves and their screening.
 void TOptionForm::CalcKappa() {
-    double kappa = State.DesignKappa;
-    if (supported() || State.DesignMfx == 0)
-        kappa = -1;
-    else if (KappaCheck->isChecked())
-        kappa = (SCurveRadio->isChecked() ? -1.0 : 1.0) * Mfx2Scroll->Value() / State.DesignMfx;
-    if (kappa != State.DesignKappa) State.SectionsDirty = true;
-    State.DesignKappa = kappa;
+    takeSwitches();
+    frame::deriveDesignValues(State, MainForm.Program);
 }
 
 // The control shows kappa cut toward zero to hundredths; the state keeps it whole.
@@ -160,23 +173,26 @@ void TOptionForm::MidClick() {
 
 void TOptionForm::SptClick() { MidClick(); }
 
+// An entered kappa does not follow the end moments; the state still takes
+// the entry and the curvature, as the tab shows them.
 void TOptionForm::Mfx2ScrollChange() {
-    if (KappaCheck->isChecked()) updateKappa();
+    if (KappaCheck->isChecked())
+        updateKappa();
+    else
+        takeSwitches();
 }
 
 void TOptionForm::SCurveClick() { Mfx2ScrollChange(); }
 void TOptionForm::DCurveClick() { Mfx2ScrollChange(); }
 
-// Cleared, the last kappa stays until the user enters one.
+// Cleared, the last kappa stays until the user enters one; the strip opens
+// only where no support condition fixes kappa at -1.
 void TOptionForm::KappaClick() {
+    KappaScroll->SetEnabled(!supported() && !KappaCheck->isChecked());
     if (KappaCheck->isChecked()) {
-        CalcKappa();
-        showKappa();
-        KappaScroll->SetEnabled(false);
-        State.GraphDirty = true;
-        CheckOK();
+        updateKappa();
     } else {
-        KappaScroll->SetEnabled(true);
+        takeSwitches();
     }
 }
 

@@ -5,9 +5,10 @@
 // support conditions take kappa as -1. Kappa feeds omega2 of the
 // lateral-torsional resistance.
 //
-// Check boxes and radio buttons run their click handlers whenever their state
-// changes, by the user or by the program (a radio button only when it
-// becomes checked), so loading a record replays the handlers a click would.
+// Kappa is design state: the program's rule derives it from the switches and
+// the entry the tab takes, and the tab shows it. Check boxes and radio
+// buttons run their click handlers whenever the user changes them (a radio
+// button only when it becomes checked).
 #include "frame/Global.h"
 
 class QCheckBox;
@@ -42,11 +43,9 @@ public:
     void SaveState();
     void LoadState();
     void LoadFactors();
-    // After a change of the maximum moment: with kappa computed
-    // automatically, what the tab's next showing would do, done now.
-    void FollowMaxMoment();
 
-    // Kappa from the controls and DesignMfx into DesignKappa.
+    // The tab's switches and entry into the state, where the program's rule
+    // derives DesignKappa from them and DesignMfx.
     void CalcKappa();
     void CheckOK();
 
@@ -64,6 +63,7 @@ protected:
 private:
     void CreateControls();
     bool supported() const;
+    void takeSwitches();
     void applyEnabling();
     void showKappa();
     // CalcKappa, its display, the graph marked and the check.

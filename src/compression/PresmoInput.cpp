@@ -51,8 +51,8 @@ void TDesignForm::createComponents() {
 
     CfScroll->SetOnScrollChange([this](QObject*) { inputChanged(*CfScroll); });
     FyScroll->SetOnScrollChange([this](QObject*) { inputChanged(*FyScroll); });
-    KLxScroll->SetOnScrollChange([this](QObject*) { lengthChanged(*KLxScroll, State.DesignKLx); });
-    KLyScroll->SetOnScrollChange([this](QObject*) { lengthChanged(*KLyScroll, State.DesignKLy); });
+    KLxScroll->SetOnScrollChange([this](QObject*) { inputChanged(*KLxScroll); });
+    KLyScroll->SetOnScrollChange([this](QObject*) { inputChanged(*KLyScroll); });
     KLzScroll->SetOnScrollChange([this](QObject*) { inputChanged(*KLzScroll); });
 
     routeMouseMoves(CfScroll, [this](int x, int y) { CfMouseMove(x, y); });
@@ -85,11 +85,6 @@ void TDesignForm::LoadInputs() {
 }
 
 void TDesignForm::ShowDefaultDiagram() { ShowDiagram(familyPicture(kDefaultPictureSuffix), NoLabel); }
-
-void TDesignForm::lengthChanged(const TLimitScroll& scroll, double previous) {
-    if ((previous == 0) != (scroll.Value() == 0)) State.SectionsDirty = true;
-    inputChanged(scroll);
-}
 
 // ---- diagram ----------------------------------------------------------------
 

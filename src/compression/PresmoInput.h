@@ -59,9 +59,6 @@ protected:
 
 private:
     void createComponents();
-    // A length to or from 0 switches the torsional curves between pure
-    // torsional and flexural-torsional buckling: the curves are due again.
-    void lengthChanged(const TLimitScroll& scroll, double previous);
     void enableKLz();
 };
 

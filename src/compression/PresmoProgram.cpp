@@ -33,10 +33,16 @@ std::vector<frame::TabDescription> presmoTabs() {
 std::vector<frame::DesignInput> presmoInputs() {
     using frame::MarksGraphDirty;
     using frame::MarksSectionsDirty;
+    using frame::MarksSectionsDirtyAcrossZero;
     return {
         {QStringLiteral("CfScroll"), &TConfigRecord::CfSlot, &DesignState::DesignCf, MarksSectionsDirty | MarksGraphDirty},
-        {QStringLiteral("KLxScroll"), &TConfigRecord::LxSlot, &DesignState::DesignKLx, MarksGraphDirty},
-        {QStringLiteral("KLyScroll"), &TConfigRecord::LySlot, &DesignState::DesignKLy, MarksGraphDirty},
+        // The curves run over every length; KLx and KLy enter them only by
+        // being 0, which switches the torsional curves between pure torsional
+        // and flexural-torsional buckling. KLz only places the design line.
+        {QStringLiteral("KLxScroll"), &TConfigRecord::LxSlot, &DesignState::DesignKLx,
+         MarksGraphDirty | MarksSectionsDirtyAcrossZero},
+        {QStringLiteral("KLyScroll"), &TConfigRecord::LySlot, &DesignState::DesignKLy,
+         MarksGraphDirty | MarksSectionsDirtyAcrossZero},
         {QStringLiteral("KLzScroll"), &TConfigRecord::KLzSlot, &DesignState::DesignKLz, MarksGraphDirty},
         {QStringLiteral("FyScroll"), &TConfigRecord::FySlot, &DesignState::DesignFy, MarksSectionsDirty},
     };

@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <cstring>
+#include <vector>
+
 namespace frame {
 
 namespace {
@@ -34,15 +37,43 @@ void saveInputControls(const QWidget& form, const ProgramDescription& program, T
         if (const TLimitScroll* scroll = controlOf(form, input)) record.*input.slot = slotOfScroll(*scroll);
 }
 
+namespace {
+
+void raiseFlags(DesignState& state, unsigned changes) {
+    if (changes & MarksSectionsDirty) state.SectionsDirty = true;
+    if (changes & MarksGraphDirty) state.GraphDirty = true;
+}
+
+}  // namespace
+
 bool takeInputChange(DesignState& state, const ProgramDescription& program, const TLimitScroll& control) {
     for (const DesignInput& input : program.inputs) {
         if (input.control != control.objectName()) continue;
-        if (input.member) state.*input.member = control.Value();
-        if (input.changes & MarksSectionsDirty) state.SectionsDirty = true;
-        if (input.changes & MarksGraphDirty) state.GraphDirty = true;
+        if (input.member) {
+            const double previous = state.*input.member;
+            state.*input.member = control.Value();
+            if ((input.changes & MarksSectionsDirtyAcrossZero) && (previous == 0) != (control.Value() == 0))
+                state.SectionsDirty = true;
+        }
+        raiseFlags(state, input.changes);
+        deriveDesignValues(state, program);
         return true;
     }
     return false;
+}
+
+void deriveDesignValues(DesignState& state, const ProgramDescription& program) {
+    if (!program.deriveValues) return;
+    std::vector<double> before;
+    before.reserve(program.derivedValues.size());
+    for (const DerivedValue& value : program.derivedValues) before.push_back(state.*value.member);
+    program.deriveValues(state);
+    for (std::size_t i = 0; i < program.derivedValues.size(); ++i) {
+        const DerivedValue& value = program.derivedValues[i];
+        // Compared bit for bit: -0 and +0 print differently.
+        const double now = state.*value.member;
+        if (std::memcmp(&now, &before[i], sizeof now) != 0) raiseFlags(state, value.changes);
+    }
 }
 
 }  // namespace frame

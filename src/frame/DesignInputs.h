@@ -16,9 +16,13 @@ void loadInputControls(QWidget& form, const ProgramDescription& program, const T
 // The slots of the inputs whose controls `form` shows take the controls' state.
 void saveInputControls(const QWidget& form, const ProgramDescription& program, TConfigRecord& record);
 // A user change of the input shown by `control`: its working variable takes
-// the control's value and the input's change flags are raised. False when
-// `control` shows no input of the program.
+// the control's value, the input's change flags are raised and the derived
+// values follow. False when `control` shows no input of the program.
 bool takeInputChange(DesignState& state, const ProgramDescription& program, const TLimitScroll& control);
+
+// The program's derived values computed again from the state; each one that
+// changed raises its flags.
+void deriveDesignValues(DesignState& state, const ProgramDescription& program);
 
 // One slot to and from its control.
 void loadScroll(TLimitScroll& scroll, const TScrollSlot& slot);

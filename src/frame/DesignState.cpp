@@ -17,6 +17,7 @@ void copyWorkingVariables(DesignState& state, const ProgramDescription& program,
     for (const DesignInput& input : program.inputs)
         if (input.member) state.*input.member = (record.*input.slot).Value;
     if (program.completeWorkingVariables) program.completeWorkingVariables(state, record, fromOld);
+    state.SectionsDirty = state.GraphDirty = true;
 }
 
 void copyReportHeader(DesignState& s, const TConfigRecord& r) {

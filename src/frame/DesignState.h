@@ -76,6 +76,23 @@ struct DesignState {
     std::int32_t Omega1CaseY = 1;
     std::int32_t Omega2CaseX = 1;
 
+    // What the user chose and entered on the moment-gradient tab. Kappa, the
+    // automatic omegas, their case codes and the signed minimum end moments
+    // are derived from these and the maximum moments by the program's rules
+    // (ProgramDescription::deriveValues), never read from a form.
+    double MfxMinEntry = 0;  // minimum end moments as entered, kN m, never negative
+    double MfyMinEntry = 0;
+    bool SingleCurvatureX = true;
+    bool SingleCurvatureY = true;
+    bool MomentBetweenSupports = false;
+    bool FlangeUnsupported = false;  // bending: compression flange free at one end
+    std::int32_t LoadCaseX = 1;      // 1 no transverse loads, 2 distributed, 3 concentrated
+    std::int32_t LoadCaseY = 1;
+    bool KappaAuto = true;  // bending: kappa from the end moments, else as entered
+    bool Omega1XAuto = true;
+    bool Omega2XAuto = true;
+    bool Omega1YAuto = true;
+
     // Material and design constants.
     double ModulusE = 200000;
     double ModulusG = 77000;
@@ -145,7 +162,9 @@ struct DesignState {
 };
 
 // The design inputs from a record's slots, through the program's input
-// table, then the program's own completion. `fromOld` for an old record.
+// table, then the program's own completion. `fromOld` for an old record. New
+// inputs: the curves are due again. The values derived from them follow when
+// the moment-gradient tab loads the record.
 void copyWorkingVariables(DesignState& state, const ProgramDescription& program, const TConfigRecord& record,
                           bool fromOld = false);
 // Report header texts and print margins from a record.

@@ -41,6 +41,18 @@ struct TabDescription {
 enum InputChange : unsigned {
     MarksSectionsDirty = 1u << 0,
     MarksGraphDirty = 1u << 1,
+    // The curves read only whether the input is 0: marks the sections due
+    // when a change takes it to 0 or away from it.
+    MarksSectionsDirtyAcrossZero = 1u << 2,
+};
+
+// A value the program derives from its inputs (kappa, an automatic factor),
+// with the flags a change of it raises: one that enters the curves marks them
+// due, so an input that reaches the curves only through it needs no flag of
+// its own.
+struct DerivedValue {
+    double DesignState::*member;
+    unsigned changes = 0;
 };
 
 // One design input the user enters in a TLimitScroll: where the record keeps
@@ -140,6 +152,12 @@ struct ProgramDescription {
     // Working variables the input table does not cover (case codes, signs ...),
     // after the inputs were copied from `record`. `fromOld` for an old record.
     std::function<void(DesignState& state, const TConfigRecord& record, bool fromOld)> completeWorkingVariables;
+    // The rules that derive kappa, the automatic factors and their case codes
+    // from the inputs and switches in the state; run after every input change
+    // and when the tab that holds the switches loads a record
+    // (frame::deriveDesignValues).
+    std::function<void(DesignState& state)> deriveValues;
+    std::vector<DerivedValue> derivedValues;
 
     // ---- shape database
     // Which index rows the table list shows (all when unset).

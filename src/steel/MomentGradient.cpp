@@ -14,6 +14,8 @@ double omega2(double kappa) {
     return factor;
 }
 
+double effectiveMinMoment(double minMomentEntry, double maxMoment) { return std::min(minMomentEntry, maxMoment); }
+
 double truncateToHundredths(double value) {
     const double hundredths = value * 100;
     const double nearest = std::round(hundredths);

@@ -338,7 +338,9 @@ TEST_F(FactorsTab, ShowingTheTabLimitsTheMinimumMomentToTheMaximum) {
     EXPECT_EQ(state().DesignMfxMin, -120);  // kept
 }
 
-TEST_F(FactorsTab, AWidenedMinimumLeavesTheUsualRangeUntilTheTabIsShownAgain) {
+// A minimum end moment widened past the maximum stays as entered, while
+// kappa takes it at most as large as the maximum: kappa never leaves -1 to 1.
+TEST_F(FactorsTab, AWidenedMinimumKeepsItsEntryWhileKappaStaysWithinMinusOneAndOne) {
     make();
     TOptionForm& f = factors();
     state().DesignMfx = 200;
@@ -348,22 +350,60 @@ TEST_F(FactorsTab, AWidenedMinimumLeavesTheUsualRangeUntilTheTabIsShownAgain) {
     f.Mfx2Scroll->SetLimitMax(300);
     f.DCurveRadioX->click();
     enter(f.Mfx2Scroll, 300);
-    EXPECT_EQ(state().DesignKappaX, 1.5);
+    EXPECT_EQ(f.Mfx2Scroll->Value(), 300);
+    EXPECT_EQ(state().MfxMinEntry, 300);
+    EXPECT_EQ(state().DesignKappaX, 1);
+    EXPECT_EQ(state().DesignMfxMin, 200);
     EXPECT_EQ(state().DesignOmega1X, 0.4);
     EXPECT_EQ(state().DesignOmega2X, 2.5);
     f.SCurveRadioX->click();
-    EXPECT_EQ(state().DesignKappaX, -1.5);
-    EXPECT_NEAR(state().DesignOmega1X, 1.2, 1e-12);
-    EXPECT_NEAR(state().DesignOmega2X, 0.85, 1e-12);
-    // Shown past the hard limits, without a message.
-    EXPECT_EQ(f.Omega1ScrollX->Value(), 1.2);
-    EXPECT_EQ(f.Omega2ScrollX->Value(), 0.85);
+    EXPECT_EQ(state().DesignKappaX, -1);
+    EXPECT_EQ(state().DesignOmega1X, 1.0);
+    EXPECT_EQ(state().DesignOmega2X, 1.0);
+    EXPECT_EQ(f.Omega1ScrollX->Value(), 1.0);
+    EXPECT_EQ(f.Omega2ScrollX->Value(), 1.0);
     EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
 
+    // Showing the tab again caps the entry where the user sees it.
     showFactors();
     EXPECT_EQ(f.Mfx2Scroll->LimitMax(), 200);
     EXPECT_EQ(f.Mfx2Scroll->Value(), 200);
+    EXPECT_EQ(state().MfxMinEntry, 200);
     EXPECT_EQ(state().DesignKappaX, -1);
+}
+
+// The minimum end moment entered on the Factors tab changes only there: a
+// maximum moment stepped down and back up on the Input tab leaves it, and
+// kappa and the factors come back with the maximum.
+TEST_F(FactorsTab, SteppingTheMaximumMomentDownAndUpKeepsTheEnteredMinimum) {
+    make();
+    TOptionForm& f = factors();
+    auto* input = static_cast<TDesignForm*>(form->ChildForms[beam_column::InputTab]);
+    switchTo(beam_column::FactorsTab);
+    enter(f.Mfx2Scroll, 2000);
+    switchTo(beam_column::InputTab);
+    const struct {
+        double maxMoment, kappa, omega1, omega2;
+    } steps[] = {
+        {4000, -0.5, 0.8, 1.3},
+        {1000, -1.0, 1.0, 1.0},  // 2000 counts as 1000 while the maximum is 1000
+        {4000, -0.5, 0.8, 1.3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.maxMoment);
+        enter(input->Mfx1Scroll, step.maxMoment);
+        EXPECT_EQ(f.Mfx2Scroll->Value(), 2000);
+        EXPECT_EQ(state().MfxMinEntry, 2000);
+        EXPECT_DOUBLE_EQ(state().DesignKappaX, step.kappa);
+        EXPECT_NEAR(state().DesignOmega1X, step.omega1, 1e-12);
+        EXPECT_NEAR(state().DesignOmega2X, step.omega2, 1e-12);
+    }
+    // A save in between stores the factors of the current moments.
+    enter(input->Mfx1Scroll, 1000);
+    f.SaveState();
+    EXPECT_EQ(state().Config.MfxMinSlot.Value, 2000);
+    EXPECT_EQ(state().Config.Omega2XSlot.Value, 1.0);
+    EXPECT_EQ(state().Config.KappaX, -1);
 }
 
 TEST_F(FactorsTab, SaveWritesTheControlsIntoTheRecord) {

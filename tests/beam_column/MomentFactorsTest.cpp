@@ -129,3 +129,65 @@ TEST(MomentFactors, TruncationKeepsWholeHundredthsExactly) {
     };
     for (const Case& c : cases) EXPECT_EQ(truncateToHundredths(c.value), c.shown) << c.value;
 }
+
+// Everything derived at once from the moments, entries and switches.
+TEST(MomentFactors, GradientOfBothAxesFromTheInputs) {
+    struct Case {
+        const char* name;
+        MomentGradientInput in;
+        double kappaX, minMomentX, omega1X, omega2X;
+        int case1X, case2X;
+        double kappaY, omega1Y;
+        int case1Y;
+    };
+    const auto input = [](double mfx, double entryX, bool singleX, double mfy, double entryY) {
+        MomentGradientInput in;
+        in.MaxMomentX = mfx;
+        in.MinMomentEntryX = entryX;
+        in.SingleCurvatureX = singleX;
+        in.MaxMomentY = mfy;
+        in.MinMomentEntryY = entryY;
+        return in;
+    };
+    MomentGradientInput between = input(4000, 2000, true, 0, 0);
+    between.LoadX = LoadCase::DistributedLoads;
+    between.MomentBetweenSupports = true;
+    between.Omega2XAuto = false;  // locked on Auto while the maximum lies between supports
+    between.MinMomentX = -2000;
+    MomentGradientInput entered = input(4000, 2000, true, 200, 100);
+    entered.Omega1XAuto = entered.Omega2XAuto = entered.Omega1YAuto = false;
+    entered.Omega1X = 0.9;
+    entered.Omega2X = 2.1;
+    entered.Omega1Y = 0.55;
+    MomentGradientInput noMoment = input(0, 500, true, 0, 0);
+    noMoment.MinMomentX = -120;  // kept where kappa is taken as -1
+    const Case cases[] = {
+        {"single 2000 of 4000", input(4000, 2000, true, 0, 0), -0.5, -2000, 0.8, 1.3, omega1_case::FromKappa,
+         omega2_case::FromKappa, -1, 1.0, omega1_case::NoMoment},
+        {"entry above the maximum counts as the maximum", input(1000, 2000, true, 200, 300), -1, -1000, 1.0, 1.0,
+         omega1_case::FromKappa, omega2_case::FromKappa, -1, 1.0, omega1_case::FromKappa},
+        {"double curvature above the maximum", input(300, 500, false, 200, 100), 1, 300, 0.4, 2.5,
+         omega1_case::FromKappa, omega2_case::FromKappa, -0.5, 0.8, omega1_case::FromKappa},
+        {"maximum between supports", between, -1, -2000, 1.0, 1.0, omega1_case::DistributedLoads,
+         omega2_case::MomentBetweenSupports, -1, 1.0, omega1_case::NoMoment},
+        {"entered factors stay", entered, -0.5, -2000, 0.9, 2.1, omega1_case::Entered, omega2_case::Entered, -0.5,
+         0.55, omega1_case::Entered},
+        {"no moment about x", noMoment, -1, -120, 1.0, 1.0, omega1_case::NoMoment, omega2_case::NoMoment, -1, 1.0,
+         omega1_case::NoMoment},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MomentGradient g = momentGradient(c.in);
+        EXPECT_DOUBLE_EQ(g.KappaX, c.kappaX);
+        EXPECT_EQ(g.MinMomentX, c.minMomentX);
+        EXPECT_NEAR(g.Omega1X, c.omega1X, 1e-12);
+        EXPECT_NEAR(g.Omega2X, c.omega2X, 1e-12);
+        EXPECT_EQ(g.Omega1CaseX, c.case1X);
+        EXPECT_EQ(g.Omega2CaseX, c.case2X);
+        EXPECT_DOUBLE_EQ(g.KappaY, c.kappaY);
+        EXPECT_NEAR(g.Omega1Y, c.omega1Y, 1e-12);
+        EXPECT_EQ(g.Omega1CaseY, c.case1Y);
+        EXPECT_GE(g.KappaX, -1);
+        EXPECT_LE(g.KappaX, 1);
+    }
+}

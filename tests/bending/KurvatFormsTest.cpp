@@ -156,10 +156,87 @@ TEST_F(Kurvat, OpeningARecordWithoutKappaStartsFromZeroMoments) {
     EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(main.State.DesignMfx, 0);
     EXPECT_EQ(main.State.Config.KappaSlot, (TScrollSlot{-1, 1, 0, 0.01}));
-    EXPECT_EQ(main.State.DesignKappa, 0);
-    // No moment to divide by: the tab's next showing makes kappa -1.
+    // No moment to divide by: the automatic kappa is -1 at once, and stays.
+    EXPECT_EQ(main.State.DesignKappa, -1);
     main.PageControl1->setCurrentIndex(OptionsTab);
     EXPECT_EQ(main.State.DesignKappa, -1);
+}
+
+// A saved case with kappa entered and a support box checked reopens as it
+// was left: kappa -1 and every moment control locked, over a session whose
+// tab showed the opposite.
+TEST_F(Kurvat, ReopenedCaseWithASupportBoxKeepsKappaAtMinusOneAndItsStripLocked) {
+    struct Case {
+        const char* name;
+        std::uint8_t between, flange;
+    } cases[] = {{"maximum between supports", 1, 0}, {"flange unsupported", 0, 1}, {"both", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TConfigRecord r = bendingDefaults();
+        r.KappaAuto = 0;
+        r.MomentBetweenSupports = c.between;
+        r.FlangeUnsupported = c.flange;
+        r.KappaSlot.Value = -1;
+        const QString path = writeConfig(QStringLiteral("Braced.cfg"), r);
+        TMainForm& main = start();
+        main.OpenConfigFile(path);
+        TOptionForm& o = options();
+        EXPECT_EQ(main.State.DesignKappa, -1);
+        EXPECT_DOUBLE_EQ(CalcOmega2(main.State.DesignKappa), 1.0);
+        EXPECT_FALSE(o.KappaCheck->isChecked());
+        for (QWidget* w : std::initializer_list<QWidget*>{o.Mfx2Scroll, o.SCurveRadio, o.DCurveRadio, o.KappaCheck,
+                                                          o.KappaScroll, o.Label1, o.Label2})
+            EXPECT_FALSE(enabled(w)) << w->objectName().toStdString();
+        main.PageControl1->setCurrentIndex(OptionsTab);
+        EXPECT_FALSE(enabled(o.KappaScroll));
+        EXPECT_EQ(main.State.DesignKappa, -1);
+        // Freed of its supports, the entered kappa opens for entry at -1.
+        o.MidCheck->setChecked(false);
+        o.SptCheck->setChecked(false);
+        EXPECT_TRUE(enabled(o.KappaScroll));
+        EXPECT_EQ(main.State.DesignKappa, -1);
+        enter(o.KappaScroll, 0.25);
+        EXPECT_DOUBLE_EQ(main.State.DesignKappa, 0.25);
+    }
+}
+
+// With Automatic on, a reopened case takes kappa from its moments, not the
+// hundredths the record keeps.
+TEST_F(Kurvat, ReopenedAutomaticKappaComesFromTheMoments) {
+    TConfigRecord r = bendingDefaults();
+    r.MfxSlot.Value = 1000;
+    r.MfxMinSlot.Value = 456;
+    r.SingleCurvatureX = 1;
+    r.KappaSlot.Value = -0.45;
+    const QString path = writeConfig(QStringLiteral("Ratio.cfg"), r);
+    TMainForm& main = start();
+    main.OpenConfigFile(path);
+    EXPECT_DOUBLE_EQ(main.State.DesignKappa, -0.456);
+    EXPECT_NEAR(CalcOmega2(main.State.DesignKappa), 1.3336, 1e-4);
+    EXPECT_DOUBLE_EQ(options().KappaScroll->Value(), -0.45);
+    main.PageControl1->setCurrentIndex(OptionsTab);
+    EXPECT_DOUBLE_EQ(main.State.DesignKappa, -0.456);
+}
+
+// Mfx,min typed above Mfx,max, the strip widened on the user's Yes: the entry
+// stays as typed while kappa takes it as large as the maximum at most.
+TEST_F(Kurvat, AMinimumAboveTheMaximumKeepsKappaWithinMinusOneAndOne) {
+    TMainForm& main = start();
+    enter(input().Mfx1Scroll, 300);
+    main.PageControl1->setCurrentIndex(OptionsTab);
+    TOptionForm& o = options();
+    ASSERT_EQ(o.Mfx2Scroll->LimitMax(), 300);
+    for (bool single : {false, true}) {
+        SCOPED_TRACE(single);
+        (single ? o.SCurveRadio : o.DCurveRadio)->setChecked(true);
+        boxes.answerNext(true);
+        enter(o.Mfx2Scroll, 500);
+        EXPECT_EQ(o.Mfx2Scroll->Value(), 500);
+        EXPECT_EQ(main.State.MfxMinEntry, 500);
+        EXPECT_EQ(main.State.DesignKappa, single ? -1 : 1);
+        EXPECT_EQ(o.KappaScroll->Value(), single ? -1 : 1);
+        EXPECT_LE(CalcOmega2(main.State.DesignKappa), 2.5);
+    }
 }
 
 TEST_F(Kurvat, OldRecordsAreCompletedAndRenumbered) {
@@ -254,13 +331,21 @@ TEST_F(Kurvat, AChangeOfTheMaximumMomentUpdatesKappaAtOnce) {
     // The Options tab is not shown: kappa follows all the same.
     enter(input().Mfx1Scroll, 12000);
     EXPECT_DOUBLE_EQ(main.State.DesignKappa, -0.25);
-    // Below Mfx,min, the minimum end moment comes down to it.
+    // Below Mfx,min, kappa takes the minimum as large as the maximum; the
+    // entry itself changes only where the user sees it, on the Options tab.
     enter(input().Mfx1Scroll, 1000);
-    EXPECT_EQ(options().Mfx2Scroll->Value(), 1000);
+    EXPECT_EQ(options().Mfx2Scroll->Value(), 3000);
     EXPECT_EQ(main.State.DesignKappa, -1);
+    enter(input().Mfx1Scroll, 6000);
+    EXPECT_EQ(options().Mfx2Scroll->Value(), 3000);
+    EXPECT_DOUBLE_EQ(main.State.DesignKappa, -0.5);
+    enter(input().Mfx1Scroll, 1000);
     // A strip of fewer than five steps gets a hundredth of its span.
     options().Mfx2Scroll->SetIncrement(500);
     main.PageControl1->setCurrentIndex(OptionsTab);
+    EXPECT_EQ(options().Mfx2Scroll->Value(), 1000);
+    EXPECT_EQ(main.State.MfxMinEntry, 1000);
+    EXPECT_EQ(main.State.DesignKappa, -1);
     EXPECT_DOUBLE_EQ(options().Mfx2Scroll->Increment(), 10);
 }
 

@@ -63,3 +63,17 @@ TEST(Hundredths, CutTowardZeroKeepingWholeHundredths) {
 }
 
 }  // namespace
+
+namespace {
+
+// The entry stays as typed; the ratio takes it at most as large as the maximum.
+TEST(MinMoment, CountsAtMostAsLargeAsTheMaximum) {
+    struct Case {
+        double entry, maxMoment, effective;
+    };
+    const Case cases[] = {{2000, 4000, 2000}, {2000, 1000, 1000}, {500, 300, 300}, {300, 300, 300}, {0, 0, 0}, {0, 100, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(steel::effectiveMinMoment(c.entry, c.maxMoment), c.effective) << c.entry << " of " << c.maxMoment;
+}
+
+}  // namespace
