@@ -9,6 +9,7 @@
 #include "frame/Setup.h"
 #include "platform/db/StorageWriter.h"
 #include "platform/db/Table.h"
+#include "platform/db/TableModel.h"
 #include "platform/dialogs/RecordingDialogs.h"
 #include "platform/html/HtmlViewer.h"
 #include "shape_browser/Browser.h"
