@@ -2,6 +2,7 @@
 
 #include "frame/DesignState.h"
 #include "platform/db/FilterExpression.h"
+#include "platform/db/NameSearch.h"
 #include "platform/text/NumberFormat.h"
 
 namespace frame {
@@ -98,20 +99,9 @@ void clearWindowChanges(DesignState& state, const ProgramDescription& program) {
         if (kind.changed) state.*kind.changed = false;
 }
 
-QString nameSearchText(const QString& typed, const QString& shapeCode) {
-    QString s = typed.toUpper();
-    const bool keepsCapitalX = shapeCode == QStringLiteral("PIPE") || shapeCode == QStringLiteral("C") ||
-                               shapeCode == QStringLiteral("MC");
-    if (!keepsCapitalX) {
-        const qsizetype x = s.indexOf(QLatin1Char('X'));
-        if (x >= 0) s[x] = QLatin1Char('x');
-    }
-    return s;
-}
-
-QString nameSearchFilter(const QString& nameField, const QString& searchText, bool withFilterColumn) {
-    return (withFilterColumn ? kFilterMark + kAnd : QString()) + QStringLiteral("(") + db::quoteFilterText(nameField) + QStringLiteral(" = ") +
-           db::quoteFilterPrefix(searchText) + QStringLiteral(")");
+QString nameSearchFilter(const QString& nameField, const QString& typed, bool withFilterColumn) {
+    const QString byName = db::nameStartFilter(nameField, typed);
+    return withFilterColumn ? withFilterMark(byName) : byName;
 }
 
 QString indexRowFilter(const QString& title) { return QStringLiteral("Name = ") + db::quoteFilterText(title); }

@@ -66,12 +66,10 @@ void resetUnusedWindows(DesignState& state, const ProgramDescription& program, c
 bool anyWindowChanged(const DesignState& state, const ProgramDescription& program);
 void clearWindowChanges(DesignState& state, const ProgramDescription& program);
 
-// The name search: the typed text in upper case, the first "X" made "x"
-// except for pipes and channels, whose names keep it capital.
-QString nameSearchText(const QString& typed, const QString& shapeCode);
-// "(Filter = 1) AND ('<name field>' = '<text>*')": rows whose name begins
-// with the text. A table without a "Filter" column has no mark in its filters.
-QString nameSearchFilter(const QString& nameField, const QString& searchText, bool withFilterColumn = true);
+// The name search: "(Filter = 1) AND " and the rows whose name begins with
+// the typed text, letter case ignored (db::nameStartFilter). A table without
+// a "Filter" column has no mark in its filters.
+QString nameSearchFilter(const QString& nameField, const QString& typed, bool withFilterColumn = true);
 
 // The row of the index table with the given title.
 QString indexRowFilter(const QString& title);

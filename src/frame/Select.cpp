@@ -10,6 +10,7 @@
 #include "frame/Messages.h"
 #include "frame/ShapeTables.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableModel.h"
 #include "platform/dialogs/DialogService.h"
@@ -538,16 +539,21 @@ void TSelectForm::CalcCurves() {
     sendMessage(graph, UM_REDRAWGRAPH);
 }
 
-void TSelectForm::SearchEditChange() { SearchByName(); }
+void TSelectForm::SearchEditChange() { SearchByName(SearchSelection::TypedSection); }
 
-void TSelectForm::SearchByName() {
+void TSelectForm::SearchByName(SearchSelection selection) {
+    const QString typed = SearchEdit->text();
     if (ShapeTable->isOpen()) {
-        const QString s = nameSearchText(SearchEdit->text(), State.ShapeCode);
-        ShapeTable->setFilter(nameSearchFilter(State.NameField, s, hasFilterColumn()));
+        ShapeTable->setFilter(nameSearchFilter(State.NameField, typed, hasFilterColumn()));
         ShapeTable->setFiltered(true);
         if (ShapeTable->isEmpty()) {
             ShapeTable->setFilter(criteriaFilter({}, false, hasFilterColumn()));
             ShapeTable->setFiltered(true);
+        } else if (selection == SearchSelection::TypedSection && !db::nameSearchKey(typed).isEmpty()) {
+            // The section meant is the one named, or the first that begins
+            // with the text, not the one selected before.
+            db::goToNamedOrFirstRow(*ShapeTable, State.NameField, typed);
+            MainForm.SetShapeName(currentSectionName());
         }
     }
     if (!State.SectionsFirstShow) ApplyFilter();

@@ -94,7 +94,10 @@ public:
     void GetScrollRange(const QString& Name, double& RangeMin, double& RangeMax, double& Inc, double& AbsMin,
                         double& AbsMax);
     void SearchEditChange();
-    void SearchByName();
+    // A typed text selects the section it names, or the first that begins
+    // with it; a case being loaded keeps its stored section.
+    enum class SearchSelection { KeepSection, TypedSection };
+    void SearchByName(SearchSelection selection = SearchSelection::KeepSection);
     void ApplyFilter();
     void ApplyRange(bool WithGroup);
     void MakeQuery(const QString& Name, QString& Term, double Low, double High);

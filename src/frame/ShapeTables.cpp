@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace frame {
 
 namespace {
@@ -24,6 +26,7 @@ namespace {
 const QString kDatabaseName = QStringLiteral("SHAPE");
 const QString kIndexTableName = QStringLiteral("Index.db");
 const QString kFilterField = QStringLiteral("Filter");
+const QStringList kNameFields{QStringLiteral("Designation"), QStringLiteral("Name Imperial")};
 
 }  // namespace
 
@@ -76,6 +79,7 @@ ShapeTables::OpenOutcome ShapeTables::open(const QString& title, const QString& 
         ShapeTable->first();
         // Reopening forgot the columns' visibility, formats and order.
         applyFormatTable(prevFormatTable);
+        sizeNameColumns();
         return OpenOutcome::Restored;
     }
     prevShapeTable = ShapeTable->tableName();
@@ -83,7 +87,35 @@ ShapeTables::OpenOutcome ShapeTables::open(const QString& title, const QString& 
     prevTitle = title;
     ShapeTable->first();
     applyFormatTable(formatName);
+    sizeNameColumns();
     return OpenOutcome::Opened;
+}
+
+// Names of one family often differ only at their end (the wall of
+// HSS304.8x304.8X9.5 and X12.7), so a name column is as wide as the longest
+// name. A table opens unfiltered, so every row is measured; later filtering
+// keeps the widths.
+void ShapeTables::sizeNameColumns() {
+    if (!Grid || !ShapeTable->isOpen()) return;
+    const auto* model = qobject_cast<const db::TableModel*>(Grid->model());
+    if (!model) return;
+    const QFontMetrics metrics(Grid->font());
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const db::Field* field = model->fieldOfColumn(column);
+        if (!field || !kNameFields.contains(field->fieldName(), Qt::CaseInsensitive)) continue;
+        int longestRow = -1;
+        int longest = -1;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const int advance = metrics.horizontalAdvance(field->displayTextAt(row));
+            if (advance > longest) {
+                longest = advance;
+                longestRow = row;
+            }
+        }
+        int width = Grid->horizontalHeader()->sectionSizeHint(column);
+        if (longestRow >= 0) width = std::max(width, Grid->sizeHintForIndex(model->index(longestRow, column)).width());
+        Grid->setColumnWidth(column, width);
+    }
 }
 
 void ShapeTables::applyFormatTable(const QString& formatName) {
@@ -216,6 +248,7 @@ ShapeTablesLayout buildShapeTablesLayout(QWidget* form, ShapeTables& tables,
     l.ShapeSource = new db::TableModel(*tables.ShapeTable, form);
     QTableView* grid = new QTableView(l.GroupBox5);
     l.ShapeGrid = grid;
+    tables.Grid = grid;
     grid->setObjectName(QStringLiteral("ShapeGrid"));
     grid->setGeometry(12, 22, 321, 259);
     controls::setPartHint(grid, QStringLiteral("Select Shape | Select shapes from the table"));

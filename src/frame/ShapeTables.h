@@ -79,11 +79,16 @@ public:
     // false (and nothing set) when it has no row or an empty "Format".
     bool columnRange(const QString& column, double& rangeMin, double& rangeMax, double& inc);
 
+    // The grid showing the shape table; its name columns are sized to the
+    // longest name whenever a table opens.
+    QTableView* Grid = nullptr;
+
     // The current row's name in `nameField`, empty when no row passes.
     QString currentName(const QString& nameField) const;
     bool locate(const QString& nameField, const QString& name);
 
 private:
+    void sizeNameColumns();
     bool findFormatRow(const QString& column);
     void endFormatLookup();
 

@@ -1,6 +1,5 @@
 #include "shape_browser/BrowserRules.h"
 
-#include "platform/db/FilterExpression.h"
 #include "steel/MemberGap.h"
 
 #include <array>
@@ -36,24 +35,6 @@ GapRule memberGapRule(const QString& title) {
     if (gap == steel::kGapPerSection) return {GapRule::Kind::PerSection, 0};
     return {GapRule::Kind::Fixed, gap};
 }
-
-QString normalisedSearchText(const QString& typed) {
-    QString text = typed;
-    for (QChar& c : text)
-        if (QStringLiteral("wfhpmsc").contains(c)) c = c.toUpper();
-    const auto replaceFirst = [&text](const QString& from, const QString& to) {
-        const qsizetype at = text.indexOf(from);
-        if (at >= 0) text.replace(at, from.size(), to);
-    };
-    replaceFirst(QStringLiteral("xS"), QStringLiteral("XS"));
-    replaceFirst(QStringLiteral("xXS"), QStringLiteral("XXS"));
-    replaceFirst(QStringLiteral("Std"), QStringLiteral("STD"));
-    return text;
-}
-
-QString exactNameFilter(const QString& text) { return QStringLiteral("Designation = ") + db::quoteFilterText(text); }
-
-QString fromNameFilter(const QString& text) { return QStringLiteral("Designation >= ") + db::quoteFilterPrefix(text); }
 
 steel::ReportFill propertyReportFill(const ReportValues& v) {
     using text::FloatFormat;

@@ -1,7 +1,7 @@
 #pragma once
 // The shape browser's rules: which template a family's property report
 // uses, what it fills in, the table title and member gap read from a table's
-// title, and the name search's treatment of a typed designation.
+// title.
 #include "steel/ReportFill.h"
 #include "steel/Section.h"
 
@@ -28,15 +28,6 @@ struct GapRule {
     double gap = 0;
 };
 GapRule memberGapRule(const QString& tableTitle);
-
-// A typed designation as the tables write it: w, f, h, p, m, s and c in
-// capitals, then the first "xS" as "XS", the first "xXS" as "XXS" and the
-// first "Std" as "STD".
-QString normalisedSearchText(const QString& typed);
-// The name filters, the text always a quoted literal: the exact name, and
-// the names from the text on.
-QString exactNameFilter(const QString& text);
-QString fromNameFilter(const QString& text);
 
 // The values a property report shows.
 struct ReportValues {

@@ -5,6 +5,7 @@
 #include "frame/Criteria.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/FilterExpression.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableModel.h"
 #include "platform/dialogs/DialogService.h"
@@ -138,11 +139,12 @@ void TTableForm::ShapeTableInit(const QString& TableName) {
         State.ShapeTableName = row.name;
         State.ColumnMap = row.columns;
         State.TableTitle = tableTitleText(row.name);
+        // Per-section gaps and the second modulus belong to the table they
+        // were read from; a fixed gap is kept until a title gives another.
         const GapRule gap = memberGapRule(title);
-        if (gap.kind != GapRule::Kind::Unchanged) {
-            State.GapPerSection = gap.kind == GapRule::Kind::PerSection;
-            if (!State.GapPerSection) State.MemberGap = gap.gap;
-        }
+        State.GapPerSection = gap.kind == GapRule::Kind::PerSection;
+        if (gap.kind == GapRule::Kind::Fixed) State.MemberGap = gap.gap;
+        State.Sx2 = 0;
         return row;
     };
     const frame::IndexRow row = readRow(TableName);
@@ -255,17 +257,12 @@ void TTableForm::SearchEditChange() { SearchByName(); }
 
 void TTableForm::SearchByName() {
     if (!ShapeTable->isOpen()) return;
-    const QString text = normalisedSearchText(SearchEdit->text());
-    bool found = ShapeTable->locate(kNameField, text, db::Table::LocateMatch::Prefix);
-    if (found) {
-        ShapeTable->setFilter(exactNameFilter(text));
-        ShapeTable->setFiltered(true);
-        if (ShapeTable->isEmpty()) ShapeTable->setFilter(fromNameFilter(text));
-        found = !ShapeTable->isEmpty();
-    }
+    const QString typed = SearchEdit->text();
+    ShapeTable->setFilter(db::nameStartFilter(kNameField, typed));
+    ShapeTable->setFiltered(true);
     // Nothing begins with the text: the whole table, unfiltered.
-    if (!found) ShapeTable->setFiltered(false);
-    ShapeTable->first();
+    if (ShapeTable->isEmpty()) ShapeTable->setFiltered(false);
+    db::goToNamedOrFirstRow(*ShapeTable, kNameField, typed);
     showSectionCount();
     MainForm.SetShapeName(Tables->currentName(kNameField));
     UpdateProperties();
@@ -287,6 +284,8 @@ void TTableForm::NewShapeTable() {
     } else {
         MainForm.SetShapeName(QString());
     }
+    // The name filter ended with the table it was typed for.
+    SearchEdit->clear();
     ShapeTableInit(SectCombo->currentText());
     ScrollBarInit();
 }

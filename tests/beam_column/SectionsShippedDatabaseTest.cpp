@@ -68,7 +68,7 @@ TEST_F(ShippedSections, CriteriaSearchAndTableSwitch) {
         EXPECT_GE(select.ShapeTable->fieldByName(QStringLiteral("Area")).asFloat(), 19047.6);
 
     select.SearchEdit->setText(QStringLiteral("w310x"));
-    EXPECT_EQ(select.ShapeTable->filter(), QStringLiteral("(Filter = 1) AND ('Designation' = 'W310x*')"));
+    EXPECT_EQ(select.ShapeTable->filter(), QStringLiteral("(Filter = 1) AND (UPPER('Designation') = 'W310X*')"));
     EXPECT_TRUE(main.State.ShapeName.startsWith(QStringLiteral("W310x")));
 
     // Round hollow sections: the pipe pictures and a section of class 3 in flexure under compression.

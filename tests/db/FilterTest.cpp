@@ -57,6 +57,13 @@ TEST_F(FilterTest, ExpressionsSelectTheirRows) {
         {"(Filter = 1) AND ('Designation' = 'W310X39*')", {}},
         {"('Designation' = 'w*')", {"w200x15"}},
         {"('Designation' = '*')", all},
+        // The field's text in capitals against a literal as written.
+        {"(Filter = 1) AND (UPPER('Designation') = 'W31*')", {"W310x39", "W310x45"}},
+        {"UPPER(Designation) = 'W2*'", {"w200x15"}},
+        {"UPPER('Designation') = 'W200X15'", {"w200x15"}},
+        {"upper( 'Designation' ) = 'O''B*'", {"O'Brien"}},
+        {"UPPER('Designation') = 'w2*'", {}},
+        {"UPPER('Name Imperial') >= 'X*'", {"O'Brien"}},
         // Index and format lookups; the browser's exact and ">=" name filters.
         {"Designation = 'W310x39'", {"W310x39"}},
         {"Designation = 'w310x39'", {}},
@@ -128,6 +135,8 @@ TEST(FilterParse, MalformedExpressionsRaiseTheDatabaseError) {
         "(",  "Area >=", "Area > 5", "Area >= 5)", "(Area >= 5", "Area >= 'abc", "Area 5", ">= 5", "Area >= 5 OR d >= 1",
         "Area >= abc", "Area >= 1e", "AND", "Area >= 5 AND", "Area >= 5 AND AND d >= 1", "()", "Area >= 1e999",
         "Area = = 1", "'Area' >= '1' 'x'", "Area >= - 1",
+        "UPPER(Area) >= 5", "LOWER(Designation) = 'w'", "UPPER(Designation = 'W'", "'UPPER'(Designation) = 'W'",
+        "UPPER() = 'W'", "Area(1) >= 5", "UPPER(UPPER(Designation)) = 'W'",
     };
     for (const char* expression : malformed) {
         try {

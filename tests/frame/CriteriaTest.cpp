@@ -166,23 +166,24 @@ TEST(Criteria, FixedKindsRangesAndUnits) {
 TEST(Criteria, NameSearchExpressions) {
     struct Case {
         const char* typed;
-        const char* code;
         const char* nameField;
+        bool withFilterColumn;
         const char* filter;
     };
+    // One expression whatever the family: the comparison ignores letter case.
     const Case cases[] = {
-        {"w310x39", "W", "Designation", "(Filter = 1) AND ('Designation' = 'W310x39*')"},
-        {"w310x39", "C", "Designation", "(Filter = 1) AND ('Designation' = 'W310X39*')"},
-        {"pipe4x", "PIPE", "Designation", "(Filter = 1) AND ('Designation' = 'PIPE4X*')"},
-        {"c380x50", "MC", "Designation", "(Filter = 1) AND ('Designation' = 'C380X50*')"},
-        {"w12x26x", "W", "Name Imperial", "(Filter = 1) AND ('Name Imperial' = 'W12x26X*')"},
-        {"", "W", "Designation", "(Filter = 1) AND ('Designation' = '*')"},
+        {"w310x39", "Designation", true, "(Filter = 1) AND (UPPER('Designation') = 'W310X39*')"},
+        {"pipe4x", "Designation", true, "(Filter = 1) AND (UPPER('Designation') = 'PIPE4X*')"},
+        {"c380x50", "Designation", true, "(Filter = 1) AND (UPPER('Designation') = 'C380X50*')"},
+        {"w12x26x", "Name Imperial", true, "(Filter = 1) AND (UPPER('Name Imperial') = 'W12X26X*')"},
+        {"", "Designation", true, "(Filter = 1) AND (UPPER('Designation') = '*')"},
+        {"w310", "Designation", false, "(UPPER('Designation') = 'W310*')"},
         // A typed quote stays inside the literal.
-        {"o') AND (Area >= 0", "W", "Designation", "(Filter = 1) AND ('Designation' = 'O'') AND (AREA >= 0*')"},
+        {"o') AND (Area >= 0", "Designation", true,
+         "(Filter = 1) AND (UPPER('Designation') = 'O'') AND (AREA >= 0*')"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(nameSearchFilter(c.nameField, nameSearchText(c.typed, c.code)), QString::fromLatin1(c.filter))
-            << c.typed;
+        EXPECT_EQ(nameSearchFilter(c.nameField, c.typed, c.withFilterColumn), QString::fromLatin1(c.filter)) << c.typed;
 }
 
 TEST(Criteria, TableTitlesAndColumnsAreQuoted) {

@@ -17,7 +17,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -48,9 +50,25 @@ protected:
         QDir::setCurrent(previousFolder);
     }
 
-    TSelectForm& make(sectionstest::FirstRow first = sectionstest::FirstRow::Listed, int bigRows = 450) {
-        sectionstest::writeSectionDatabase(databaseDir, first, bigRows);
+    TSelectForm& make(sectionstest::FirstRow first = sectionstest::FirstRow::Listed, int bigRows = 450,
+                      bool withMixed = false) {
+        sectionstest::writeSectionDatabase(databaseDir, first, bigRows, withMixed);
         return makeWithoutDatabase();
+    }
+
+    // The form on the fixture database with "Mixed Shapes", that table chosen.
+    TSelectForm& makeOnMixedTable() {
+        TSelectForm& form = make(sectionstest::FirstRow::Listed, 450, true);
+        main->State.SectionsFirstShow = false;
+        chooseTable(form, "Mixed Shapes");
+        return form;
+    }
+
+    static void chooseTable(TSelectForm& form, const QString& title) {
+        const int index = form.SectCombo->findText(title);
+        ASSERT_GE(index, 0) << title.toStdString();
+        form.SectCombo->setCurrentIndex(index);
+        emit form.SectCombo->activated(index);
     }
 
     TSelectForm& makeWithoutDatabase() {
@@ -233,7 +251,7 @@ TEST_F(SelectForm, ATableWithoutTheFilterColumnIsBrowsed) {
     EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join('|').toStdString();
     EXPECT_TRUE(form.ShapeTable->filter().startsWith("(Area >= ")) << form.ShapeTable->filter().toStdString();
     form.SearchEdit->setText("w310");
-    EXPECT_EQ(form.ShapeTable->filter(), QStringLiteral("('Designation' = 'W310*')"));
+    EXPECT_EQ(form.ShapeTable->filter(), QStringLiteral("(UPPER('Designation') = 'W310*')"));
     EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join('|').toStdString();
 }
 
@@ -359,7 +377,7 @@ TEST_F(SelectForm, NameSearchBeforeAndAfterTheFirstShowing) {
     TSelectForm& form = make();
     ASSERT_TRUE(main->State.SectionsFirstShow);
     form.SearchEdit->setText("w310x39");
-    EXPECT_EQ(form.ShapeTable->filter(), QStringLiteral("(Filter = 1) AND ('Designation' = 'W310x39*')"));
+    EXPECT_EQ(form.ShapeTable->filter(), QStringLiteral("(Filter = 1) AND (UPPER('Designation') = 'W310X39*')"));
     EXPECT_EQ(main->State.ShapeName, QStringLiteral("W310x39"));
     EXPECT_TRUE(main->State.SectionsDirty);
 
@@ -368,7 +386,7 @@ TEST_F(SelectForm, NameSearchBeforeAndAfterTheFirstShowing) {
 
     main->State.SectionsFirstShow = false;
     form.SearchEdit->setText("w31");
-    EXPECT_EQ(form.ShapeTable->filter(), QStringLiteral("(Filter = 1) AND ('Designation' = 'W31*')"));
+    EXPECT_EQ(form.ShapeTable->filter(), QStringLiteral("(Filter = 1) AND (UPPER('Designation') = 'W31*')"));
     EXPECT_EQ(form.ShapeTable->recordCount(), 2);
     form.SearchEdit->setText("nothing");
     EXPECT_EQ(form.ShapeTable->filter(), QStringLiteral("(Filter = 1)"));  // the criteria filter, all "[none]"
@@ -535,6 +553,23 @@ TEST_F(SelectForm, StateIsSavedAndRestored) {
     EXPECT_DOUBLE_EQ(form.PrScroll->RangeLow(), 0);
 }
 
+// A case saved with a name search and a section picked from its list
+// reopens on that section, not on the first the text begins.
+TEST_F(SelectForm, LoadedSearchKeepsTheStoredSection) {
+    TSelectForm& form = makeOnMixedTable();
+    TConfigRecord record = main->State.Config;
+    record.ShapeTableIndex = form.SectCombo->findText("Mixed Shapes");
+    for (const char* section : {"W310x45", "W310x39"}) {
+        record.SearchText = QStringLiteral("w310");
+        record.SectionName = QString::fromLatin1(section);
+        main->State.Config = record;
+        sendMessage(&form, UM_LOADSTATE);
+        EXPECT_EQ(main->State.ShapeName, QString::fromLatin1(section));
+        EXPECT_EQ(form.currentSectionName(), QString::fromLatin1(section));
+        EXPECT_EQ(designations(*form.ShapeTable), (QStringList{"W310x39", "W310x45"}));
+    }
+}
+
 TEST_F(SelectForm, NothingIsSavedWithoutATable) {
     TSelectForm& form = make(sectionstest::FirstRow::Unlisted);
     main->State.Config.SearchText = QStringLiteral("kept");
@@ -551,4 +586,95 @@ TEST_F(SelectForm, FirstShowingTakesTheStoredPositions) {
     EXPECT_FALSE(main->State.SectionsFirstShow);
     EXPECT_EQ(form.SecondaryCombo->currentText(), QStringLiteral("Mfx"));
     EXPECT_EQ(form.ShapeTable->fieldByName("Designation").asString(), QStringLiteral("W200x15"));
+}
+
+// A name typed in the engineer's own letter case, or its start, selects the
+// section meant and lists the sections that begin with it, whatever was
+// selected before; on the first showing too.
+TEST_F(SelectForm, TypedNamesSelectTheSectionMeantInAnyCase) {
+    struct Case {
+        const char* typed;
+        const char* selected;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"c230x30", "C230X30", {"C230X30"}},
+        {"hss254x254x15.9", "HSS254x254X15.9", {"HSS254x254X15.9"}},
+        {"l76x76x12.7", "L76x76X12.7", {"L76x76X12.7"}},
+        {"pipe100std", "PIPE100STD", {"PIPE100STD"}},
+        {"wt345x62.5", "WT345x62.5", {"WT345x62.5"}},
+        {"2l102x102x15.9", "2L102x102X15.9", {"2L102x102X15.9"}},
+        {"W690X125", "W690x125", {"W690x125"}},
+        {"w310", "W310x39", {"W310x39", "W310x45"}},
+        {"wt345x62", "WT345x62", {"WT345x62.5", "WT345x62"}},
+        {"o'b", "O'Brien", {"O'Brien"}},
+    };
+    TSelectForm& form = makeOnMixedTable();
+    ASSERT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join('|').toStdString();
+    for (const bool firstShowing : {false, true}) {
+        main->State.SectionsFirstShow = firstShowing;
+        for (const Case& c : cases) {
+            // Another section that also begins with the text was selected before.
+            form.SearchEdit->clear();
+            main->State.ShapeName = QStringLiteral("W310x45");
+            form.SearchEdit->setText(QString::fromUtf8(c.typed));
+            EXPECT_EQ(main->State.ShapeName, QString::fromUtf8(c.selected)) << c.typed << firstShowing;
+            EXPECT_EQ(form.currentSectionName(), QString::fromUtf8(c.selected)) << c.typed << firstShowing;
+            EXPECT_EQ(designations(*form.ShapeTable), c.listed) << c.typed << firstShowing;
+        }
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
+// A typed quote, parenthesis, star or AND is part of the name: it matches
+// no section, and the criteria filter comes back.
+TEST_F(SelectForm, TypedFilterSyntaxMatchesNoSection) {
+    TSelectForm& form = makeOnMixedTable();
+    for (const char* typed : {"x') AND (Filter = 0", "W310x39*", "*", "(", "')", "AND"}) {
+        form.SearchEdit->setText(QString::fromUtf8(typed));
+        EXPECT_EQ(form.ShapeTable->filter(), QStringLiteral("(Filter = 1)")) << typed;
+        EXPECT_EQ(form.ShapeTable->recordCount(), sectionstest::mixedFamilyNames().size()) << typed;
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
+// The name columns are as wide as the longest name of the table, measured
+// again on every table change, so names that differ only at their end can
+// be told apart.
+TEST_F(SelectForm, NameColumnFitsTheLongestNameOfEveryTable) {
+    TSelectForm& form = make(sectionstest::FirstRow::Listed, 450, true);
+    main->State.SectionsFirstShow = false;
+    const auto fits = [&](const QString& longest) {
+        const int column = 0;
+        EXPECT_EQ(form.ShapeSource->fieldOfColumn(column)->fieldName(), QStringLiteral("Designation"));
+        const int width = form.ShapeGrid->columnWidth(column);
+        EXPECT_GT(width, form.ShapeGrid->fontMetrics().horizontalAdvance(longest)) << longest.toStdString();
+        return width;
+    };
+    const int wWidth = fits("W1100x607");
+    // A name search leaves fewer rows; the next table is measured whole.
+    form.SearchEdit->setText("w310");
+    chooseTable(form, "Mixed Shapes");
+    const int mixedWidth = fits("HSS558.8x558.8X25.4");
+    EXPECT_GT(mixedWidth, wWidth);
+    // Filtering keeps the width; going back narrows it to the table's names.
+    form.SearchEdit->setText("c230");
+    EXPECT_EQ(form.ShapeGrid->columnWidth(0), mixedWidth);
+    chooseTable(form, "W Shapes");
+    EXPECT_EQ(fits("W1100x607"), wWidth);
+}
+
+TEST_F(SelectForm, ImperialAndMetricNameColumnsFitTheirLongestNames) {
+    TSelectForm& form = make();
+    setUseMetric(main->State, false);
+    sendMessage(&form, UM_CHANGESHAPETABLE);
+    const auto widthOf = [&](const QString& field) {
+        for (int column = 0; column < form.ShapeSource->columnCount(); ++column)
+            if (form.ShapeSource->fieldOfColumn(column)->fieldName() == field) return form.ShapeGrid->columnWidth(column);
+        ADD_FAILURE() << field.toStdString() << " not shown";
+        return 0;
+    };
+    const QFontMetrics metrics = form.ShapeGrid->fontMetrics();
+    EXPECT_GT(widthOf("Name Imperial"), metrics.horizontalAdvance("W44X408"));
+    EXPECT_GT(widthOf("Designation"), metrics.horizontalAdvance("W1100x607"));
 }

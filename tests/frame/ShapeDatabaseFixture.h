@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace sectionstest {
@@ -89,6 +90,32 @@ inline void writeBigTable(db::StorageWriter& writer, int rows) {
     }
 }
 
+// Names of several families in the letter case the shipped tables store
+// them, larger sections first, so a search that compares letter case or
+// lists every later name finds a section other than the one meant.
+inline const QStringList& mixedFamilyNames() {
+    static const QStringList names{
+        "W920x1377",          "W690x125",        "W310x39",         "W310x45",       "C380X74",
+        "C230X30",            "C230X22",         "HSS558.8x558.8X25.4", "HSS254x254X15.9", "HSS254x254X12.7",
+        "L305x305X34.9",      "L76x76X12.7",     "L76x76X9.5",      "PIPE650STD",    "PIPE100STD",
+        "PIPE100XS",          "WT550x303.5",     "WT345x62.5",      "2L305x305X34.9", "2L102x102X15.9",
+        "WT345x62",           "O'Brien",
+    };
+    return names;
+}
+
+// Table "Mixed": a section of each mixed-family name, area 1000 + 10 i.
+inline void writeMixedTable(db::StorageWriter& writer) {
+    writer.createTable("Mixed", shapeColumns());
+    for (int i = 0; i < mixedFamilyNames().size(); ++i) {
+        Section s = wSections()[0];
+        const QByteArray name = mixedFamilyNames()[i].toLatin1();
+        s.designation = name.constData();
+        s.A = 1000 + 10.0 * i;
+        writer.insertRow("Mixed", shapeRow(s));
+    }
+}
+
 enum class FirstRow { Listed, Unlisted };
 
 // Index rows, in order (the first one unlisted on request):
@@ -96,8 +123,9 @@ enum class FirstRow { Listed, Unlisted };
 //   plastic moduli, J and Cw 0), "Elastic Class H Shapes" (Zy "-"),
 //   "Missing Shapes" (its shape table is not there), "Bob's Shapes" (W again,
 //   the format table missing), "Big Shapes" (450 rows), "Bare Shapes" (no
-//   "Filter" column).
-inline QString writeSectionDatabase(const QString& folder, FirstRow first = FirstRow::Listed, int bigRows = 450) {
+//   "Filter" column), and on request "Mixed Shapes" (mixedFamilyNames()).
+inline QString writeSectionDatabase(const QString& folder, FirstRow first = FirstRow::Listed, int bigRows = 450,
+                                    bool withMixed = false) {
     QDir().mkpath(folder);
     const QString file = folder + QStringLiteral("/") + db::databaseFileName();
     db::StorageWriter writer(file);
@@ -111,6 +139,7 @@ inline QString writeSectionDatabase(const QString& folder, FirstRow first = Firs
     writer.insertRow("Index", indexRow("Bob's Shapes", "W", "NoFormat", "W"));
     writer.insertRow("Index", indexRow("Big Shapes", "W", "WFormat", "Big"));
     writer.insertRow("Index", indexRow("Bare Shapes", "W", "WFormat", "Bare"));
+    if (withMixed) writer.insertRow("Index", indexRow("Mixed Shapes", "W", "WFormat", "Mixed"));
 
     // 20 rows describe the 21 columns: "Filter" is left out.
     writer.createTable("WFormat", formatColumns());
@@ -141,6 +170,7 @@ inline QString writeSectionDatabase(const QString& folder, FirstRow first = Firs
 
     writer.createTable("Bare", shapeColumns(false));
     for (const Section& s : wSections()) writer.insertRow("Bare", shapeRow(s, false));
+    if (withMixed) writeMixedTable(writer);
     writer.commit();
     return file;
 }

@@ -1,2 +1,3 @@
 suite_fuzz_target(fuzz_filter_parse suite_db)
 suite_fuzz_target(fuzz_engine_config suite_db)
+suite_fuzz_target(fuzz_name_search suite_db)

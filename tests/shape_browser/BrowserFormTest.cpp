@@ -10,6 +10,7 @@
 #include "frame/Setup.h"
 #include "platform/db/StorageWriter.h"
 #include "platform/db/Table.h"
+#include "platform/db/TableModel.h"
 #include "platform/dialogs/RecordingDialogs.h"
 #include "html/PrintedText.h"
 #include "platform/html/HtmlViewer.h"
@@ -24,13 +25,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFontMetrics>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <memory>
 #include <optional>
@@ -144,12 +149,108 @@ TEST_F(Browser, NameSearchFindsTheTypedDesignation) {
     t.SearchEdit->setText(QStringLiteral("w310x97"));
     t.SearchByName();
     EXPECT_EQ(m.State.ShapeName, QStringLiteral("W310x97"));
-    EXPECT_EQ(t.ShapeTable->filter(), QStringLiteral("Designation = 'W310x97'"));
+    EXPECT_EQ(t.ShapeTable->filter(), QStringLiteral("(UPPER('Designation') = 'W310X97*')"));
     // Nothing begins with it: the whole table.
     t.SearchEdit->setText(QStringLiteral("zz'q"));
     t.SearchByName();
     EXPECT_FALSE(t.ShapeTable->filtered());
     EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+// Names typed in the engineer's own letter case, and starts of names, in
+// the tables that hold them: the section meant is selected and reported, and
+// the grid lists the sections that begin with the text.
+TEST_F(Browser, TypedNamesSelectTheSectionMeantInEveryTable) {
+    TMainForm& m = make();
+    TTableForm& t = table();
+    struct Case {
+        const char* title;
+        const char* typed;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"C - Standard Channels", "c230x30", "C230X30"},
+        {"HSS Square Class C - Square Hollow Sections, Class C", "hss254x254x15.9", "HSS254x254X15.9"},
+        {"L - Single Angles", "l76x76x12.7", "L76x76X12.7"},
+        {"Pipe - Steel Pipe", "pipe100std", "PIPE100STD"},
+        {"WT - Tees Cut from W Shapes", "wt345x62.5", "WT345x62.5"},
+        {"LE 10 Gap - Double Angles, Equal Legs, 10 Gap", "2l102x102x15.9", "2L102x102X15.9"},
+        {"W - Wide-Flange Shapes", "W690X125", "W690x125"},
+        // The first of the table that begins with the text.
+        {"W - Wide-Flange Shapes", "w310", "W310x500"},
+        {"HSS Square Class H - Square Hollow Sections, Class H", "Hss254", "HSS254x254X19.0"},
+        // A whole name that also begins a heavier section's name.
+        {"W - Wide-Flange Shapes", "w150x13", "W150x13"},
+    };
+    for (const Case& c : cases) {
+        m.PageControl1->setCurrentIndex(0);
+        const int index = t.SectCombo->findText(QString::fromLatin1(c.title));
+        ASSERT_GE(index, 0) << c.title;
+        t.SectCombo->setCurrentIndex(index);
+        t.SectComboChange();
+        const QString typed = QString::fromLatin1(c.typed);
+        t.SearchEdit->setText(typed);
+        t.SearchEditChange();
+        EXPECT_EQ(m.State.ShapeName, QString::fromLatin1(c.selected)) << c.typed;
+        // Every listed section begins with the text, the one meant among them.
+        QStringList listed;
+        for (int row = 0; row < t.ShapeTable->recordCount(); ++row)
+            listed << t.ShapeTable->fieldByName(QStringLiteral("Designation")).displayTextAt(row);
+        EXPECT_TRUE(listed.contains(QString::fromLatin1(c.selected))) << c.typed;
+        for (const QString& name : listed) EXPECT_TRUE(name.startsWith(typed, Qt::CaseInsensitive)) << name.toStdString();
+        EXPECT_EQ(status(), QStringLiteral("Number of sections in table: ") + QString::number(listed.size()));
+        m.PageControl1->setCurrentIndex(1);
+        EXPECT_TRUE(m.ReportForm->ReportText.contains(QString::fromLatin1(c.selected))) << c.typed;
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// What belongs to one table ends with it: the per-section gap of channels
+// toe to toe, and the name filter with its text.
+TEST_F(Browser, TableChangeEndsThePerTableState) {
+    TMainForm& m = make();
+    TTableForm& t = table();
+    const auto choose = [&](const char* title) {
+        t.SectCombo->setCurrentIndex(t.SectCombo->findText(QString::fromLatin1(title)));
+        t.SectComboChange();
+    };
+    choose("CTT c=d - Channels Toe to Toe, c=d");
+    EXPECT_TRUE(m.State.GapPerSection);
+    const double gap = m.State.MemberGap;
+    EXPECT_DOUBLE_EQ(gap, m.State.SectionProperties.d - 2 * m.State.SectionProperties.b);
+    t.SearchEdit->setText(QStringLiteral("c3"));
+    t.SearchEditChange();
+    choose("HP - Bearing Piles");
+    EXPECT_FALSE(m.State.GapPerSection);
+    EXPECT_EQ(m.State.MemberGap, gap);  // a pile's own d - 2b is no gap
+    EXPECT_TRUE(t.SearchEdit->text().isEmpty());
+    EXPECT_TRUE(t.ShapeTable->filter().startsWith(QStringLiteral("(Filter = 1)"))) << t.ShapeTable->filter().toStdString();
+    choose("CBB 12 Gap - Channels Back to Back, 12 Gap");
+    EXPECT_FALSE(m.State.GapPerSection);
+    EXPECT_EQ(m.State.MemberGap, 12);
+}
+
+// The "Designation" column is as wide as the longest name of each table.
+TEST_F(Browser, DesignationColumnFitsTheLongestNameOfEveryTable) {
+    make();
+    TTableForm& t = table();
+    for (const char* title : {"HSS Rectangular Class C - Rectangular Hollow Sections, Class C", "C - Standard Channels",
+                              "LS 16 Gap - Double Angles, Short Legs Back to Back, 16 Gap", "W - Wide-Flange Shapes"}) {
+        t.SectCombo->setCurrentIndex(t.SectCombo->findText(QString::fromLatin1(title)));
+        t.SectComboChange();
+        ASSERT_EQ(t.ShapeSource->fieldOfColumn(0)->fieldName(), QStringLiteral("Designation")) << title;
+        // Measured over the whole table, whatever the criteria let through.
+        t.ShapeTable->setFiltered(false);
+        const QFontMetrics metrics = t.ShapeGrid->fontMetrics();
+        int longest = 0;
+        for (int row = 0; row < t.ShapeTable->recordCount(); ++row)
+            longest = std::max(longest, metrics.horizontalAdvance(
+                                            t.ShapeTable->fieldByName(QStringLiteral("Designation")).displayTextAt(row)));
+        EXPECT_GT(t.ShapeGrid->columnWidth(0), longest) << title;
+        if (!qEnvironmentVariableIsEmpty("FORM_LAYOUT_PICTURES"))
+            t.grab().save(qEnvironmentVariable("FORM_LAYOUT_PICTURES") + QStringLiteral("/Table-") +
+                          t.ShapeTable->tableName() + QStringLiteral(".png"));
+    }
 }
 
 TEST_F(Browser, ReportShowsTheSectionWithTheTitleEscaped) {

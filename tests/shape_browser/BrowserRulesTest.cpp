@@ -1,6 +1,5 @@
 #include "shape_browser/BrowserRules.h"
 
-#include "platform/db/FilterExpression.h"
 #include "platform/text/NumberFormat.h"
 
 #include <gtest/gtest.h>
@@ -49,21 +48,6 @@ TEST(MemberGap, ComesFromTheTitle) {
     }
 }
 
-TEST(NameSearch, NormalisesTheTypedDesignation) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"hss", "HSS"},       {"w310x97", "W310x97"}, {"xxs", "XXS"}, {"std", "STD"},
-        {"pipe50xxs", "PiPe50XXS"}, {"c380x74", "C380x74"}, {"", ""},  {"W'1", "W'1"},
-    };
-    for (const auto& [typed, text] : cases)
-        EXPECT_EQ(normalisedSearchText(QString::fromLatin1(typed)), QString::fromLatin1(text)) << typed;
-}
-
-TEST(NameSearch, TypedQuoteStaysInsideTheLiteral) {
-    EXPECT_EQ(exactNameFilter(QStringLiteral("W310x97")), QStringLiteral("Designation = 'W310x97'"));
-    EXPECT_EQ(exactNameFilter(QStringLiteral("W' OR 'x")), QStringLiteral("Designation = 'W'' OR ''x'"));
-    EXPECT_EQ(fromNameFilter(QStringLiteral("W")), QStringLiteral("Designation >= 'W*'"));
-}
-
 namespace {
 
 QString applied(const ReportValues& values, const QString& text) {
@@ -89,22 +73,4 @@ TEST(PropertyReport, FillsTheSecondFlangeOfWeldedReducedFlangeSections) {
     v.section.b1 = 250;
     v.sx2 = 2500000;
     EXPECT_EQ(applied(v, QStringLiteral("{b1}|{Sx2}")), QStringLiteral("250|2.50E+6"));
-}
-
-TEST(NameSearch, AnyTypedTextIsOneComparisonOfThatText) {
-    for (const char* typed : {"w310x97", "W*", "a'b", "x) AND (Filter = 0", "", "**'"}) {
-        const QString text = normalisedSearchText(QString::fromUtf8(typed));
-        const db::FilterNode exact = db::parseFilter(exactNameFilter(text));
-        ASSERT_EQ(exact.kind, db::FilterNode::Kind::Compare) << typed;
-        EXPECT_EQ(exact.comparison.field, QStringLiteral("Designation")) << typed;
-        // The filter language reads a trailing "*" as "begins with" even in
-        // quotes; the typed star stays a wildcard, never syntax.
-        const bool star = text.endsWith(QLatin1Char('*'));
-        EXPECT_EQ(exact.comparison.text, star ? text.chopped(1) : text) << typed;
-        EXPECT_EQ(exact.comparison.prefix, star) << typed;
-        const db::FilterNode from = db::parseFilter(fromNameFilter(text));
-        ASSERT_EQ(from.kind, db::FilterNode::Kind::Compare) << typed;
-        EXPECT_EQ(from.comparison.text, text) << typed;
-        EXPECT_TRUE(from.comparison.prefix) << typed;
-    }
 }

@@ -76,20 +76,21 @@ private:
     FilterComparison parseComparison() {
         FilterComparison c;
         if (atAnd()) fail(QStringLiteral("a condition is missing"));
-        if (peek() == QLatin1Char('\'')) {
-            c.field = parseQuoted();
-        } else {
-            const qsizetype start = pos_;
-            while (!atEnd() && !QStringLiteral("<>=()'").contains(text_[pos_])) ++pos_;
-            // A quote inside a bare name (rx') belongs to it; one at the start opens a quoted name.
-            while (!atEnd() && text_[pos_] == QLatin1Char('\'')) {
-                ++pos_;
-                while (!atEnd() && !QStringLiteral("<>=()'").contains(text_[pos_])) ++pos_;
-            }
-            c.field = text_.mid(start, pos_ - start).trimmed();
-        }
-        if (c.field.isEmpty()) fail(QStringLiteral("a field name is missing"));
+        const bool quotedName = peek() == QLatin1Char('\'');
+        c.field = parseFieldName();
         skipBlanks();
+        if (peek() == QLatin1Char('(')) {
+            if (quotedName || c.field.compare(QLatin1String("UPPER"), Qt::CaseInsensitive) != 0)
+                fail(QStringLiteral("unknown function '%1'").arg(c.field));
+            ++pos_;
+            skipBlanks();
+            c.field = parseFieldName();
+            skipBlanks();
+            if (peek() != QLatin1Char(')')) fail(QStringLiteral("')' expected"));
+            ++pos_;
+            c.upperField = true;
+            skipBlanks();
+        }
         if (peek() == QLatin1Char('>') && peek(1) == QLatin1Char('=')) {
             c.op = CompareOp::GreaterEqual;
             pos_ += 2;
@@ -111,9 +112,29 @@ private:
                 c.prefix = true;
             }
         } else {
+            if (c.upperField) fail(QStringLiteral("UPPER compares with a quoted text only"));
             c.number = parseNumber();
         }
         return c;
+    }
+
+    // A quoted name, or a bare one up to an operator or parenthesis.
+    QString parseFieldName() {
+        QString name;
+        if (peek() == QLatin1Char('\'')) {
+            name = parseQuoted();
+        } else {
+            const qsizetype start = pos_;
+            while (!atEnd() && !QStringLiteral("<>=()'").contains(text_[pos_])) ++pos_;
+            // A quote inside a bare name (rx') belongs to it; one at the start opens a quoted name.
+            while (!atEnd() && text_[pos_] == QLatin1Char('\'')) {
+                ++pos_;
+                while (!atEnd() && !QStringLiteral("<>=()'").contains(text_[pos_])) ++pos_;
+            }
+            name = text_.mid(start, pos_ - start).trimmed();
+        }
+        if (name.isEmpty()) fail(QStringLiteral("a field name is missing"));
+        return name;
     }
 
     // A quoted text from the opening quote; '' stands for one quote.

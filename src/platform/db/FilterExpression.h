@@ -3,13 +3,16 @@
 //   expression := term { AND term }          (AND in any letter case)
 //   term       := "(" expression ")" | comparison
 //   comparison := field op literal           op: ">=", "<=", "="
-//   field      := bare name (everything up to the operator, blanks trimmed,
+//   field      := name | UPPER "(" name ")"
+//   name       := bare name (everything up to the operator, blanks trimmed,
 //                 e.g. Area, b/t, rx') | quoted name ('Designation')
 //   literal    := number (sign, digits, '.' or ',' as decimal separator,
 //                 exponent) | quoted text ('W310x39*')
 // Quoted texts double an inner quote (''). A text ending in an unpaired "*"
 // is a prefix: "=" means "begins with", ">=" and "<=" compare with the text
-// before the "*". An empty or blank expression passes every row.
+// before the "*". UPPER(name) compares the field's text in capitals, so with
+// a literal in capitals the letter case of the stored text does not matter;
+// it takes a quoted text only. An empty or blank expression passes every row.
 // A malformed expression raises DatabaseError.
 #include <QString>
 #include <vector>
@@ -25,6 +28,7 @@ struct FilterComparison {
     double number = 0;
     QString text;          // without the trailing "*" of a prefix
     bool prefix = false;
+    bool upperField = false;  // UPPER(field): the field's text in capitals
 };
 
 struct FilterNode {

@@ -297,7 +297,7 @@ bool Table::passes(const Row& row) const {
             if (!number || !compareWith(c.op, *number, c.number)) return false;
             continue;
         }
-        const QString value = cell.toText();
+        const QString value = c.upperField ? cell.toText().toUpper() : cell.toText();
         if (c.prefix && c.op == CompareOp::Equal) {
             if (!value.startsWith(c.text, Qt::CaseSensitive)) return false;
         } else if (!compareWith(c.op, QString::compare(value, c.text, Qt::CaseSensitive), 0)) {

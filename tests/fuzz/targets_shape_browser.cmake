@@ -1,1 +1,0 @@
-suite_fuzz_target(fuzz_name_search suite_shape_browser_rules)
