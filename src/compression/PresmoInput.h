@@ -53,6 +53,7 @@ public:
     void FyMouseMove(int X, int Y);
 
     void ShowDiagram(const QString& FileName, int Highlight) override;
+    void ShapeTableOpened() override;
 
 protected:
     int diagramMode() const override;
@@ -62,6 +63,7 @@ private:
     // A length to or from 0 switches the torsional curves between pure
     // torsional and flexural-torsional buckling: the curves are due again.
     void lengthChanged(const TLimitScroll& scroll, double previous);
+    // KLz is an input of every table but the doubly symmetric ones.
     void enableKLz();
 };
 
