@@ -68,6 +68,16 @@ void readFlanged(const SourceTable& source, const CsvRow& row, Section& s) {
 
 }  // namespace
 
+PrincipalOffset principalShearCentre(double u, double v, double tanAlpha) {
+    // cos and sin from the tangent alone, so that an equal-leg angle
+    // (tan = 1) turns its equal offsets into exactly 0 across the axis of
+    // symmetry.
+    const double secant = std::sqrt(1 + tanAlpha * tanAlpha);
+    const double cosine = 1 / secant;
+    const double sine = tanAlpha / secant;
+    return {std::abs(u * cosine + v * sine), std::abs(-u * sine + v * cosine)};
+}
+
 std::vector<Section> readIShapes(const SourceTable& source, const QString& family) {
     return readFamily(source, family, [&](const CsvRow& row) {
         Section s = common(source, row, false);
@@ -130,8 +140,10 @@ std::vector<Section> readAngles(const SourceTable& source) {
         s.hw = s.b / s.t;
         s.x = source.number(row, QStringLiteral("x"));
         s.y = source.number(row, QStringLiteral("y"));
-        s.xo = s.x - s.t / 2;
-        s.yo = s.y - s.t / 2;
+        const PrincipalOffset offset =
+            principalShearCentre(s.x - s.t / 2, s.y - s.t / 2, source.number(row, QStringLiteral("tan(α)")));
+        s.xo = offset.xo;
+        s.yo = offset.yo;
         s.rxPrincipal = std::sqrt(source.number(row, QStringLiteral("Iw"), mm4) / s.area);
         s.ryPrincipal = source.number(row, QStringLiteral("rz"));
         s.sourceRo = source.optionalNumber(row, QStringLiteral("ro")).value_or(0.0);

@@ -7,8 +7,9 @@
 //   b/t = long leg / t and h/w = short leg / t for angles;
 //   rectangular hollow sections h/w = (max(B, H) - 4 t) / t, b/t = (min(B, H) - 4 t) / t,
 //   round ones and pipe D / t in both, t the design wall thickness.
-// Shear centre from the centroid (thin-walled): angles xo = x - t/2,
-// yo = y - t/2; channels xo = x + eo; tees yo = y - tf/2.
+// Shear centre from the centroid (thin-walled): channels xo = x + eo; tees
+// yo = y - tf/2; single angles in their principal axes, since the rules pair
+// xo and yo with the principal radii (see principalShearCentre).
 // Rows keep the order of the file. Every reader throws ImportError naming
 // the row and column of a value it cannot read.
 #include "sections/Section.h"
@@ -23,6 +24,17 @@ std::vector<Section> readChannels(const SourceTable& source, const QString& fami
 std::vector<Section> readTees(const SourceTable& source, const QString& family);      // WT, MT, ST
 std::vector<Section> readAngles(const SourceTable& source);                           // L
 std::vector<Section> readPipes(const SourceTable& source);                            // PIPE
+
+// A single angle's shear centre from its centroid in the principal axes:
+// xo along the major axis (that of rx'), yo along the minor one. u and v are
+// the offsets in the leg axes, x - t/2 across the long leg and y - t/2 along
+// it; the major axis lies at alpha from the short leg's direction, tilted
+// toward the legs. Magnitudes; an equal-leg angle has yo = 0 exactly.
+struct PrincipalOffset {
+    double xo = 0;
+    double yo = 0;
+};
+PrincipalOffset principalShearCentre(double u, double v, double tanAlpha);
 
 struct HollowSections {
     std::vector<Section> square;

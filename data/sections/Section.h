@@ -28,7 +28,7 @@ struct Section {
     double Iy = 0, Sy = 0, Zy = 0, ry = 0;
     double J = 0, Cw = 0;
     double x = 0, y = 0;    // centroid from the back of the web or leg (channels, angles, tees)
-    double xo = 0, yo = 0;  // shear centre from the centroid (magnitudes)
+    double xo = 0, yo = 0;  // shear centre from the centroid (magnitudes; single angles in principal axes)
     double rxPrincipal = 0, ryPrincipal = 0;  // single angles: major and minor principal radii
 
     double eo = 0;       // channels: shear centre from the web's outer face (source)

@@ -2,7 +2,11 @@
 // Flexural-torsional buckling of an asymmetric section (single angles): the
 // elastic buckling stress Fe is the smallest root of
 //   (Fe - Fex)(Fe - Fey)(Fe - Fez) - Fe² (Fe - Fey)(xo/ro)² - Fe² (Fe - Fex)(yo/ro)² = 0,
-// solved by the trigonometric method for three real roots.
+// solved by the trigonometric method for three real roots, whose
+// intermediate values the report shows. The roots themselves come from the
+// equivalent symmetric eigenvalue problem where the section's data make one
+// (always, for consistent data), so that they keep their digits when they
+// nearly coincide or lie far apart.
 
 namespace compression {
 
@@ -24,10 +28,12 @@ struct AngleCubic {
 
 // Solves the cubic for omega = 1 - (xo² + yo²)/ro², the shear-centre
 // coordinates xo, yo, ro2 = ro² and the three elastic stresses (MPa).
-// Throws fpmath::ArithmeticError on a floating-point fault: a triple root
-// (q = 0) divides by zero, a cubic with complex roots (q > 0, or a cosine well
-// off [-1, 1]) is an invalid operation. A cosine off [-1, 1] by rounding alone,
-// as a double root gives, is clamped.
+// Repeated roots lie where q³ + r² = 0, so rounding alone can carry q above
+// 0 or the cosine r / sqrt((-q)³) off [-1, 1]; within rounding, q = 0 is taken
+// as a triple root (theta = 0, m = 0) and the cosine is clamped. Throws
+// fpmath::ArithmeticError on a floating-point fault: a cubic with complex
+// roots beyond rounding (which no consistent section data give) is an
+// invalid operation, omega = 0 a division by zero.
 AngleCubic solveAngleCubic(double omega, double xo, double yo, double ro2, double Fex, double Fey, double Fez);
 
 // The smallest root alone.

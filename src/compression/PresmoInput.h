@@ -53,12 +53,14 @@ public:
     void FyMouseMove(int X, int Y);
 
     void ShowDiagram(const QString& FileName, int Highlight) override;
+    void ShapeTableOpened() override;
 
 protected:
     int diagramMode() const override;
 
 private:
     void createComponents();
+    // KLz is an input of every table but the doubly symmetric ones.
     void enableKLz();
 };
 

@@ -3,6 +3,7 @@
 #include "platform/math/FloatGuard.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace compression {
@@ -33,7 +34,14 @@ double torsionalStress(double E, double G, double Cw, double KLz, double J, doub
 double singlySymmetricFe(double Fa, double Fez, double omega) {
     return fpmath::guarded([&] {
         const double sum = Fa + Fez;
-        return sum / (2 * omega) * (1 - std::sqrt(1 - 4 * Fa * Fez * omega / (sum * sum)));
+        // 1 - 4 Fa Fez omega / (Fa + Fez)² >= 1 - omega >= 0; equal stresses
+        // with the shear centre on the centroid make it 0, and rounding can
+        // take that a few units below. Anything further below is left to the
+        // square root, which faults.
+        constexpr double roundingSlack = 32 * std::numeric_limits<double>::epsilon();
+        double discriminant = 1 - 4 * Fa * Fez * omega / (sum * sum);
+        if (discriminant < 0 && discriminant >= -roundingSlack) discriminant = 0;
+        return sum / (2 * omega) * (1 - std::sqrt(discriminant));
     });
 }
 

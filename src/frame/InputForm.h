@@ -38,6 +38,10 @@ public:
     virtual void ShtMouseMove(int X, int Y) = 0;
 
     virtual void ShowDiagram(const QString& FileName, int Highlight);
+
+    // The Sections form has opened a shape table (ShapeCode, ShapeType and
+    // DiagramPrefix are its own now).
+    virtual void ShapeTableOpened() {}
     void ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight);
 
     bool pictureFailed() const;

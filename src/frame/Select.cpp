@@ -6,6 +6,7 @@
 #include "frame/DesignState.h"
 #include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
+#include "frame/InputForm.h"
 #include "frame/Main.h"
 #include "frame/Messages.h"
 #include "frame/ShapeTables.h"
@@ -203,6 +204,9 @@ void TSelectForm::NewShapeTable() {
 
 void TSelectForm::setDiagramPrefix() {
     if (MainForm.Program.diagramPrefix) State.DiagramPrefix = MainForm.Program.diagramPrefix(State.ShapeCode);
+    // The Input tab follows the table at once, whichever tab is showing: a
+    // case file opened on the Input tab changes the table under it.
+    if (auto* input = dynamic_cast<TInputForm*>(MainForm.form(TabRole::Input))) input->ShapeTableOpened();
 }
 
 bool TSelectForm::hasFilterColumn() const { return Tables->hasFilterColumn(); }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <string>
 
 using compression::solveAngleCubic;
 using compression::SolveAngleFe;
@@ -98,9 +100,92 @@ TEST(SolveAngleFe, DoubleRootSurvivesRounding) {
     }
 }
 
+// Repeated roots put the cubic on the edge of complex roots, where rounding
+// alone can carry q above 0 or the cosine off [-1, 1]. Each case has its
+// smallest root in closed form: with the shear centre on the centroid the
+// three stresses; with yo = 0, Fey and the singly symmetric pair; with
+// Fex = Fey = F, F itself and the pair of F and Fez coupled through
+// xo² + yo², which a short KLz (a large Fez) sets far apart.
+TEST(SolveAngleFe, RepeatedRootsGetTheirSmallestRoot) {
+    constexpr double F = 348.48583431290166;
+    constexpr double ro2 = 3094.5652067567567;
+    // The smaller root of (Fe - Fa)(Fe - Fez) - Fe² s = 0, without cancellation.
+    const auto pair = [](double Fa, double Fez, double s) {
+        const double sum = Fa + Fez;
+        return 2 * Fa * Fez / (sum * (1 + std::sqrt(1 - 4 * Fa * Fez * (1 - s) / (sum * sum))));
+    };
+    struct Case {
+        const char* what;
+        double xo, yo, Fex, Fey, Fez;
+        double expected;
+        double tolerance;  // relative
+    };
+    const double xo = 33.849201615400, yo = 21.5;
+    const double sxy = (xo * xo + yo * yo) / ro2;
+    const double sx = xo * xo / ro2;
+    const double tinyX = 1e-3 * std::sqrt(ro2);  // xo² / ro² = 1e-6
+    const Case cases[] = {
+        {"triple, uncoupled", 0, 0, F, F, F, F, 1e-15},
+        {"triple by rounding", 0, 0, F, F * (1 + 4e-16), F * (1 - 2e-16), F, 1e-12},
+        {"double, third 5 % above", 0, 0, F, F, 1.05 * F, F, 1e-12},
+        {"double, third 9 % below", 0, 0, F, F, 0.91 * F, 0.91 * F, 1e-12},
+        {"double, third 1e-9 apart", 0, 0, F, F * (1 + 1e-9), F, F, 1e-12},
+        {"double, third far above", 0, 0, F, F, 1e12 * F, F, 1e-12},
+        {"near triple, singly symmetric", tinyX, 0, F, F, F, F / (1 + 1e-3), 1e-9},
+        {"double of Fey and the pair", xo, 0, 768.2286668956041, pair(768.2286668956041, 793.2593042965234, sx),
+         793.2593042965234, pair(768.2286668956041, 793.2593042965234, sx), 1e-12},
+        {"Fey a hair below the pair", xo, 0, 768.2286668956041,
+         pair(768.2286668956041, 793.2593042965234, sx) * (1 - 1e-12), 793.2593042965234,
+         pair(768.2286668956041, 793.2593042965234, sx) * (1 - 1e-12), 1e-12},
+        {"near triple, asymmetric", 1e-3 * xo, 1e-3 * yo, F, F, F, F / (1 + 1e-3 * std::sqrt(sxy)), 1e-9},
+        {"equal Euler stresses, KLz short", xo, yo, F, F, 1e4 * F, pair(F, 1e4 * F, sxy), 1e-12},
+        {"equal Euler stresses, KLz tiny", xo, yo, F, F, 1e10 * F, pair(F, 1e10 * F, sxy), 1e-12},
+        {"equal Euler stresses, KLz tinier", xo, yo, F, F, 1e14 * F, pair(F, 1e14 * F, sxy), 1e-12},
+        {"singly symmetric, KLz tiny", xo, 0, F, 2 * F, 1e10 * F, pair(F, 1e10 * F, sx), 1e-12},
+    };
+    for (const Case& c : cases) {
+        const double omega = 1 - (c.xo * c.xo + c.yo * c.yo) / ro2;
+        const auto cubic = solveAngleCubic(omega, c.xo, c.yo, ro2, c.Fex, c.Fey, c.Fez);
+        EXPECT_TRUE(closeTo(cubic.Fe, c.expected, c.tolerance)) << c.what;
+        EXPECT_EQ(cubic.Fe, std::min({cubic.F1, cubic.F2, cubic.F3})) << c.what;
+        // The report's intermediate values stay finite: q may be a rounding
+        // above 0, which counts as a triple root.
+        EXPECT_GE(cubic.theta, 0) << c.what;
+        EXPECT_LE(cubic.theta, std::numbers::pi) << c.what;
+        EXPECT_GE(cubic.m, 0) << c.what;
+    }
+}
+
+// Near-repeated roots over a grid of shear-centre offsets, stress ratios and
+// torsional stresses: every check finds a root of the cubic, no fault.
+TEST(SolveAngleFe, NearRepeatedRootsNeverFault) {
+    const double ro2 = 3094.5652067567567;
+    int checks = 0;
+    for (double xo : {0.0, 1e-6, 1e-3, 5.0, 33.85})
+        for (double yo : {0.0, 1e-6, 2.0, 21.5})
+            for (double F : {10.0, 193.46398547015, 348.48583431290166, 2750.0})
+                for (double split : {0.0, 2.2e-16, 4.4e-16, 1e-12, 1e-9, -1e-9, 1e-6})
+                    for (double torsion : {1.0, 1 + 1e-15, 1 - 1e-12, 1.05, 0.93, 1e3, 1e8, 1e13}) {
+                        const double omega = 1 - (xo * xo + yo * yo) / ro2;
+                        const double Fex = F, Fey = F * (1 + split), Fez = F * torsion;
+                        const std::string fault = arithmeticFault([&] {
+                            const double Fe = SolveAngleFe(omega, xo, yo, ro2, Fex, Fey, Fez);
+                            EXPECT_GT(Fe, 0);
+                            // Near a triple root the coefficients fix the roots only to
+                            // about the cube root of their rounding.
+                            EXPECT_LE(Fe, std::min({Fex, Fey, Fez}) * (1 + 1e-5));
+                            // Fe is a root: the residual is small beside its terms.
+                            const double scale = std::fabs((Fe - Fex) * (Fe - Fey) * Fez) + Fe * Fe * Fez;
+                            EXPECT_LE(std::fabs(residual(Fe, xo, yo, ro2, Fex, Fey, Fez)), 1e-6 * scale)
+                                << xo << " " << yo << " " << F << " " << split << " " << torsion;
+                        });
+                        EXPECT_EQ(fault, "") << xo << " " << yo << " " << F << " " << split << " " << torsion;
+                        ++checks;
+                    }
+    EXPECT_EQ(checks, 5 * 4 * 4 * 7 * 8);
+}
+
 TEST(SolveAngleFe, DegenerateCubicsAreArithmeticErrors) {
-    // A triple root: q = 0 and r = 0.
-    EXPECT_EQ(arithmeticFault([] { SolveAngleFe(1, 0, 0, 1, 100, 100, 100); }), "Invalid floating point operation");
     // Complex roots (q > 0), which no consistent section data give.
     EXPECT_EQ(arithmeticFault([] { SolveAngleFe(1, 0, std::sqrt(2.0), 1, 100, 100, 100); }),
               "Invalid floating point operation");

@@ -2,6 +2,8 @@
 #include "compression/MemberCheck.h"
 #include "RuleTesting.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -62,6 +64,23 @@ Section angle() {  // L152x102x12.7
     s.Cw = 0.226e9;
     s.xo = 18.55;
     s.yo = 43.95;
+    return s;
+}
+
+// L102x102X9.5 from the source row (A 1850, t 9.53, x = y = 28.7, Iw 2.88e6,
+// rz 19.8, J 58.7e3, Cw 0.0435e9), its shear centre in the principal axes:
+// on the axis of symmetry, the major one.
+Section equalLegAngle() {
+    Section s;
+    s.A = 1850;
+    s.rx = 31.2;
+    s.ry = 31.2;
+    s.rxPrime = std::sqrt(2.88e6 / 1850);
+    s.ryPrime = 19.8;
+    s.J = 58.7e3;
+    s.Cw = 0.0435e9;
+    s.xo = (28.7 - 9.53 / 2) * std::sqrt(2.0);
+    s.yo = 0;
     return s;
 }
 
@@ -145,6 +164,34 @@ TEST(MemberCheck, TorsionalTermKeepsItsIntermediates) {
     EXPECT_TRUE(closeTo(angle_.torsion.Fe, 333.76299751532419, 1e-12));
     EXPECT_EQ(angle_.KLrxPrime, 1500 / 21.9);
     EXPECT_EQ(angle_.KLryPrime, 1500 / 21.9);
+}
+
+// An equal-leg angle is singly symmetric about its major principal axis: the
+// cubic splits into the minor-axis Euler stress and the flexural-torsional
+// pair of the closed form. At KL = 2000 mm the flexural-torsional stress is
+// about 486 MPa, above the minor-axis 193 MPa, so buckling about the minor
+// axis governs either way: Cr about 243 kN.
+TEST(MemberCheck, EqualLegAngleMatchesTheSinglySymmetricForm) {
+    const CheckResult r = checkMember(input(equalLegAngle(), "L", "AS", 2000, 2000, 2000, 243));
+    const compression::TorsionalTerm& t = r.torsion;
+    ASSERT_TRUE(r.torsional);
+    EXPECT_NEAR(std::sqrt(t.ro2), 55.6, 0.05);  // the source's ro
+    const double minorEuler = compression::eulerStress(200000, 2000, 19.8);
+    const double flexuralTorsional = compression::singlySymmetricFe(t.Fex, t.Fez, t.omega);
+    EXPECT_NEAR(minorEuler, 193.5, 0.05);
+    EXPECT_NEAR(flexuralTorsional, 485.2, 0.05);
+    std::array<double, 3> roots{t.cubic.F1, t.cubic.F2, t.cubic.F3};
+    std::sort(roots.begin(), roots.end());
+    EXPECT_TRUE(closeTo(roots[0], minorEuler, 1e-12));
+    EXPECT_TRUE(closeTo(roots[1], flexuralTorsional, 1e-12));
+    // The pair's other root, from the product of the two.
+    EXPECT_TRUE(closeTo(roots[2], t.Fex * t.Fez / (t.omega * flexuralTorsional), 1e-12));
+    EXPECT_EQ(t.Fe, roots[0]);
+
+    EXPECT_TRUE(closeTo(r.lambda, r.lambdaFlexural, 1e-12));
+    EXPECT_TRUE(closeTo(r.CrTorsional, r.CrFlexural, 1e-12));
+    EXPECT_NEAR(r.Cr, 243.9, 0.05);
+    EXPECT_TRUE(r.sectionOK);
 }
 
 TEST(MemberCheck, WhenTheTorsionalTermApplies) {

@@ -11,8 +11,10 @@
 #include "frame/Pictures.h"
 #include "frame/ProgramEntry.h"
 #include "frame/QuickCheck.h"
+#include "frame/Select.h"
 #include "frame/Splash.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -174,6 +176,31 @@ TEST_F(PresmoForms, DiagramFollowsThePointerAndKLzFollowsTheSymmetry) {
     EXPECT_EQ(input.currentPicture(), exeDir + QStringLiteral("ccf.bmp"));
     EXPECT_FALSE(input.pictureFailed());
     EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+// A case file opened while the Input tab is showing changes the table under
+// it: KLz follows the table the file opened at once, with no mouse move.
+TEST_F(PresmoForms, OpenedCaseEnablesKLzByItsTable) {
+    TMainForm& main = start();
+    TDesignForm& input = tab<TDesignForm>(InputTab);
+    ASSERT_EQ(main.PageControl1->currentIndex(), static_cast<int>(InputTab));
+    const QComboBox* tables = tab<TSelectForm>(SelectTab).SectCombo;
+    const struct {
+        const char* table;
+        bool klz;
+    } cases[] = {{"WT -", true}, {"W -", false}, {"C -", true}, {"HSS Round Class C", false}, {"L -", true},
+                 {"LS 8 Gap", true}, {"W -", false}};
+    for (const auto& c : cases) {
+        int index = -1;
+        for (int i = 0; i < tables->count() && index < 0; ++i)
+            if (tables->itemText(i).startsWith(QLatin1String(c.table))) index = i;
+        ASSERT_GE(index, 0) << c.table;
+        TConfigRecord r = compressionDefaults();
+        r.ShapeTableIndex = index;
+        main.OpenConfigFile(writeConfig(QStringLiteral("Case.cfg"), r));
+        ASSERT_EQ(tables->currentIndex(), index) << c.table;
+        EXPECT_EQ(klzEnabled(input), c.klz) << c.table;
+    }
 }
 
 struct DiagramCase {

@@ -4,8 +4,11 @@
 // columns and the filled reports.
 #include "PresmoFixture.h"
 
+#include "compression/MemberCheck.h"
+
 #include "controls/RScroll.h"
 #include "frame/Check.h"
+#include "frame/Messages.h"
 #include "frame/Select.h"
 #include "platform/db/StorageWriter.h"
 #include "platform/db/Table.h"
@@ -117,6 +120,29 @@ TEST_F(PresmoShipped, SingleAngleReadsItsPrincipalRadiiAndReports) {
     EXPECT_TRUE(tab<TCheckForm>(CheckTab).ReportTemplateName.endsWith(QStringLiteral("CRPT_L.HTM")));
     EXPECT_FALSE(angle.contains(QRegularExpression(QStringLiteral("\\{[A-Za-z][^}]*\\}")))) << angle.toStdString();
     EXPECT_TRUE(angle.contains(main.State.ShapeName));
+}
+
+// The shipped equal-leg angle carries its shear centre on its axis of
+// symmetry, in the principal axes the rule pairs it with: at KL = 2000 mm
+// buckling about the minor axis governs, Cr about 243 kN.
+TEST_F(PresmoShipped, EqualLegAngleShearCentreInPrincipalAxes) {
+    TMainForm& main = start();
+    switchTo(SelectTab);
+    chooseTable(QStringLiteral("L -"));
+    // The row is read by its name, with the criteria's filter set aside.
+    select().ShapeTable->setFiltered(false);
+    main.State.ShapeName = QStringLiteral("L102x102X9.5");
+    sendMessage(&select(), UM_UPDATEPROPERTIES);
+    ASSERT_EQ(main.State.ShapeName, QStringLiteral("L102x102X9.5"));
+    const steel::Section& s = main.State.SectionProperties;
+    EXPECT_NEAR(s.xo, 33.85, 0.005);
+    EXPECT_EQ(s.yo, 0.0);
+    main.State.DesignKLx = main.State.DesignKLy = main.State.DesignKLz = 2000;
+    const CheckResult r = checkMember(checkInput(main.State));
+    ASSERT_TRUE(r.torsional);
+    EXPECT_NEAR(singlySymmetricFe(r.torsion.Fex, r.torsion.Fez, r.torsion.omega), 485.2, 0.1);
+    EXPECT_NEAR(r.torsion.Fe, eulerStress(200000, 2000, s.ryPrime), 1e-9);
+    EXPECT_NEAR(r.Cr, 243.9, 0.1);
 }
 
 }  // namespace

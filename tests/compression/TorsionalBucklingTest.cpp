@@ -49,3 +49,23 @@ TEST(TorsionalTerm, EulerStressAboutTheAxisOfSymmetry) {
     EXPECT_EQ(about("SX"), compression::eulerStress(200000, 3000, 37.3));
     EXPECT_EQ(about("AS"), compression::eulerStress(200000, 3000, 37.3));
 }
+
+// Equal stresses with the shear centre on the centroid are a double root of
+// the singly symmetric quadratic; rounding can take its discriminant a unit
+// below 0 (the first two cases do), which is still the double root.
+TEST(SinglySymmetricFe, DoubleRootSurvivesRounding) {
+    struct Case {
+        double Fa, Fez, omega, expected;
+    };
+    const Case cases[] = {
+        {348.48583431290166, 348.4858343129016, 1, 348.4858343129016},
+        {2606.651919016635, 2606.6519190166346, 1, 2606.6519190166346},
+        {1230.371654373797, 1230.371654373797, 1, 1230.371654373797},
+        {500, 500, 1 - 1e-16, 500},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(closeTo(compression::singlySymmetricFe(c.Fa, c.Fez, c.omega), c.expected, 1e-7)) << c.Fa;
+    // Beyond rounding (omega above 1, which no section gives) the roots are complex.
+    EXPECT_EQ(compression::testing::arithmeticFault([] { compression::singlySymmetricFe(500, 500, 1.01); }),
+              "Invalid floating point operation");
+}

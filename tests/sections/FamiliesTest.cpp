@@ -1,5 +1,6 @@
 #include "sections/Designation.h"
 #include "sections/Families.h"
+#include "sections/ThinWalled.h"
 
 #include "SourceData.h"
 
@@ -48,8 +49,10 @@ TEST(Families, RatiosAndShearCentresPerFamily) {
     EXPECT_EQ(l.b, 152.0);
     EXPECT_DOUBLE_EQ(l.bt, 203 / 25.4);
     EXPECT_DOUBLE_EQ(l.hw, 152 / 25.4);
-    EXPECT_DOUBLE_EQ(l.xo, 41.9 - 12.7);
-    EXPECT_DOUBLE_EQ(l.yo, 67.3 - 12.7);
+    // The leg-axis offset (x - t/2, y - t/2) turned through alpha, tan 0.542.
+    const double alpha = std::atan(0.542);
+    EXPECT_NEAR(l.xo, (41.9 - 12.7) * std::cos(alpha) + (67.3 - 12.7) * std::sin(alpha), 1e-12);
+    EXPECT_NEAR(l.yo, -(41.9 - 12.7) * std::sin(alpha) + (67.3 - 12.7) * std::cos(alpha), 1e-12);
     EXPECT_DOUBLE_EQ(l.rxPrincipal, std::sqrt(41.0e6 / 8450));
     EXPECT_EQ(l.ryPrincipal, 32.5);
     // The principal radii keep the polar sum of the geometric ones.
@@ -87,5 +90,53 @@ TEST(Families, PolarRadiusFromShearCentreMatchesSource) {
         ASSERT_GT(s.sourceRo, 0) << s.designation.toStdString();
         const double ro = std::sqrt(s.xo * s.xo + s.yo * s.yo + s.rx * s.rx + s.ry * s.ry);
         EXPECT_NEAR(ro / s.sourceRo, 1.0, 0.01) << s.designation.toStdString();
+    }
+}
+
+// Single angles: xo and yo lie in the principal axes (xo along the major
+// one, that of rx'), so ro² = xo² + yo² + rx'² + ry'² gives the source's ro
+// as well, and an equal-leg angle has its shear centre on its axis of
+// symmetry: yo = 0.
+TEST(Families, AngleShearCentreInPrincipalAxes) {
+    int equalLegs = 0;
+    for (const sections::Section& s : sections::readAngles(source())) {
+        const double ro = std::sqrt(s.xo * s.xo + s.yo * s.yo + s.rxPrincipal * s.rxPrincipal +
+                                    s.ryPrincipal * s.ryPrincipal);
+        EXPECT_NEAR(ro / s.sourceRo, 1.0, 0.01) << s.designation.toStdString();
+        EXPECT_GE(s.xo, 0) << s.designation.toStdString();
+        EXPECT_GE(s.yo, 0) << s.designation.toStdString();
+        if (s.d == s.b) {
+            ++equalLegs;
+            EXPECT_EQ(s.yo, 0.0) << s.designation.toStdString();
+            EXPECT_DOUBLE_EQ(s.xo, (s.x - s.t / 2) * std::sqrt(2.0)) << s.designation.toStdString();
+        }
+    }
+    EXPECT_GT(equalLegs, 40);
+    const sections::Section& l = find(sections::readAngles(source()), "L102x102X9.5");
+    EXPECT_NEAR(l.xo, 33.85, 0.005);
+    EXPECT_EQ(l.yo, 0.0);
+}
+
+// The turn into the principal axes against the midline model of the angle,
+// whose principal axes come from its own product of inertia: the shear
+// centre (the heel of the midlines) projected on the major and minor axes.
+TEST(Families, PrincipalShearCentreMatchesTheMidlineModel) {
+    struct Legs {
+        double longLeg, shortLeg, t;
+    };
+    const Legs angles[] = {{203, 152, 25.4}, {203, 102, 25.4}, {102, 102, 9.53}, {152, 89, 7.9}, {64, 51, 4.8}};
+    for (const Legs& a : angles) {
+        sections::MidlineSection m;
+        m.points = {{0, 0}, {0, a.longLeg - a.t / 2}, {a.shortLeg - a.t / 2, 0}};
+        m.walls = {{0, 1, a.t}, {0, 2, a.t}};
+        const sections::SectorialProperties p = sections::sectorialProperties(m);
+        // I(theta) about the axis at theta from the short leg is largest here.
+        const double major = 0.5 * std::atan2(-2 * p.Ixy, p.Ix - p.Iy);
+        const double alongMajor = std::fabs(p.shearX * std::cos(major) + p.shearY * std::sin(major));
+        const double alongMinor = std::fabs(-p.shearX * std::sin(major) + p.shearY * std::cos(major));
+        const sections::PrincipalOffset o = sections::principalShearCentre(p.cx, p.cy, std::tan(major));
+        EXPECT_NEAR(o.xo, alongMajor, 1e-9) << a.longLeg << "x" << a.shortLeg;
+        EXPECT_NEAR(o.yo, alongMinor, 1e-9) << a.longLeg << "x" << a.shortLeg;
+        EXPECT_GT(major, 0) << a.longLeg << "x" << a.shortLeg;  // tilted toward the legs
     }
 }
