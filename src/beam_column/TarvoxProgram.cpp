@@ -219,6 +219,7 @@ frame::ProgramDescription tarvoxProgram() {
         completeOldValues(old);
     };
     program.inputs = tarvoxInputs();
+    program.limitedNumbers = beamColumnLimitedNumbers();
     program.completeWorkingVariables = [](DesignState& state, const TConfigRecord& record, bool) {
         completeWorkingVariables(state, record);
     };

@@ -176,6 +176,7 @@ frame::ProgramDescription kurvatProgram() {
     program.repairRecord = repairMissingKappa;
     program.repairOldRecord = completeOldRecord;
     program.inputs = kurvatInputs();
+    program.limitedNumbers = bendingLimitedNumbers();
 
     // Doubly symmetric families, and single channels of either type.
     program.listsShapeTable = [](const QString& type, const QString& code) {
