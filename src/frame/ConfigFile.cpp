@@ -124,8 +124,8 @@ PreparedCase prepareOldRecord(const ProgramDescription& program, const TConfigRe
     return {config, old, true};
 }
 
-// The old block's table position is in the old numbering; only the
-// renumbered one is checked against the list.
+// An old file's working variables come from its own completed values, so
+// they are checked as well; its table position only once renumbered.
 QString preparedCaseFault(const ProgramDescription& program, const PreparedCase& prepared,
                           std::optional<int> shapeTables) {
     QString fault = recordFault(program, prepared.config, shapeTables);
