@@ -235,6 +235,7 @@ frame::ProgramDescription tarvoxProgram() {
         completeOldValues(old);
     };
     program.inputs = tarvoxInputs();
+    program.limitedNumbers = beamColumnLimitedNumbers();
     // The switches come from the record the Factors tab shows, which for an
     // old file is the old block laid over the current record.
     program.completeWorkingVariables = [](DesignState& state, const TConfigRecord& record, bool) {

@@ -45,6 +45,32 @@ TConfigRecord beamColumnDefaults() {
     return r;
 }
 
+std::vector<frame::LimitedNumber> beamColumnLimitedNumbers() {
+    using frame::kForceLimits;
+    using frame::kLengthLimits;
+    const frame::HardLimits factorK{0.5, 2.0};
+    const frame::HardLimits omega1{0.4, 1.0};
+    const frame::HardLimits omega2{1.0, 2.5};
+    const frame::HardLimits kappa{-1, 1};
+    return {
+        {QStringLiteral("Cf"), QStringLiteral("kN"), kForceLimits, &TConfigRecord::CfSlot},
+        {QStringLiteral("Mfx,max"), QStringLiteral("kN m"), kForceLimits, &TConfigRecord::MfxSlot},
+        {QStringLiteral("Mfy,max"), QStringLiteral("kN m"), kForceLimits, &TConfigRecord::MfySlot},
+        {QStringLiteral("Lx"), QStringLiteral("mm"), kLengthLimits, &TConfigRecord::LxSlot},
+        {QStringLiteral("Ly"), QStringLiteral("mm"), kLengthLimits, &TConfigRecord::LySlot},
+        {QStringLiteral("Fy"), QStringLiteral("MPa"), frame::kFyLimits, &TConfigRecord::FySlot},
+        {QStringLiteral("Kx"), QString(), factorK, &TConfigRecord::KxSlot},
+        {QStringLiteral("Ky"), QString(), factorK, &TConfigRecord::KySlot},
+        {QStringLiteral("Mfx,min"), QStringLiteral("kN m"), kForceLimits, &TConfigRecord::MfxMinSlot},
+        {QStringLiteral("Mfy,min"), QStringLiteral("kN m"), kForceLimits, &TConfigRecord::MfyMinSlot},
+        {QStringLiteral("Omega1 about x"), QString(), omega1, &TConfigRecord::Omega1XSlot},
+        {QStringLiteral("Omega2 about x"), QString(), omega2, &TConfigRecord::Omega2XSlot},
+        {QStringLiteral("Omega1 about y"), QString(), omega1, &TConfigRecord::Omega1YSlot},
+        {QStringLiteral("Kappa about x"), QString(), kappa, nullptr, &TConfigRecord::KappaX},
+        {QStringLiteral("Kappa about y"), QString(), kappa, nullptr, &TConfigRecord::KappaY},
+    };
+}
+
 void repairMissingFactors(TConfigRecord& r) {
     if (!frame::hasNoLimits(r.KxSlot)) return;
     r.MfxMinSlot = kMinMomentSlot;

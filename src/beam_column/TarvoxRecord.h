@@ -3,6 +3,9 @@
 // record that carries no Factors data, the completion of an old record's
 // values, and the working variables the input table does not cover.
 #include "frame/ConfigRecord.h"
+#include "frame/RecordLimits.h"
+
+#include <vector>
 
 namespace frame {
 struct DesignState;
@@ -11,6 +14,10 @@ struct DesignState;
 namespace beam_column {
 
 frame::TConfigRecord beamColumnDefaults();
+
+// The numbers the program reads from a record, with the hard limits of the
+// Input and Factors tabs' controls; the two kappas are ratios of end moments.
+std::vector<frame::LimitedNumber> beamColumnLimitedNumbers();
 
 // The repair of a record that carries no Factors data (Kx slot limits both
 // 0): default factor slots, kappas and criteria, plus the Cf and Mfx groups

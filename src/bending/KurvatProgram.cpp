@@ -177,6 +177,7 @@ frame::ProgramDescription kurvatProgram() {
     program.repairRecord = repairMissingKappa;
     program.repairOldRecord = completeOldRecord;
     program.inputs = kurvatInputs();
+    program.limitedNumbers = bendingLimitedNumbers();
     program.completeWorkingVariables = [](DesignState& state, const TConfigRecord&, bool) {
         takeOptionSwitches(state, state.Config);
     };

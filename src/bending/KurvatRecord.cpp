@@ -29,6 +29,18 @@ TConfigRecord bendingDefaults() {
     return r;
 }
 
+std::vector<frame::LimitedNumber> bendingLimitedNumbers() {
+    using frame::kForceLimits;
+    return {
+        {QStringLiteral("Mfx,max"), QStringLiteral("kN m"), kForceLimits, &TConfigRecord::MfxSlot},
+        {QStringLiteral("Mfy"), QStringLiteral("kN m"), kForceLimits, &TConfigRecord::MfySlot},
+        {QStringLiteral("L"), QStringLiteral("mm"), frame::kLengthLimits, &TConfigRecord::LySlot},
+        {QStringLiteral("Fy"), QStringLiteral("MPa"), frame::kFyLimits, &TConfigRecord::FySlot},
+        {QStringLiteral("Mfx,min"), QStringLiteral("kN m"), kForceLimits, &TConfigRecord::MfxMinSlot},
+        {QStringLiteral("Kappa"), QString(), {-1, 1}, &TConfigRecord::KappaSlot},
+    };
+}
+
 void repairMissingKappa(TConfigRecord& r) {
     if (!frame::hasNoLimits(r.KappaSlot)) return;
     r.KappaSlot = kKappaSlot;

@@ -2,6 +2,9 @@
 // The bending-member program's design record: its defaults, the repair of a
 // record written before kappa existed, and the completion of an old record.
 #include "frame/ConfigRecord.h"
+#include "frame/RecordLimits.h"
+
+#include <vector>
 
 namespace frame {
 struct DesignState;
@@ -10,6 +13,10 @@ struct DesignState;
 namespace bending {
 
 frame::TConfigRecord bendingDefaults();
+
+// The numbers the program reads from a record, with the hard limits of the
+// Input and Options tabs' controls.
+std::vector<frame::LimitedNumber> bendingLimitedNumbers();
 
 // A record whose kappa slot has no limits predates kappa: the kappa slot, and
 // when the minimum end moment's slot has no limits either the three moment

@@ -237,6 +237,7 @@ frame::ProgramDescription presmoProgram() {
     program.repairRecord = repairCompressionRecord;
     program.repairOldRecord = repairOldCompressionRecord;
     program.inputs = presmoInputs();
+    program.limitedNumbers = compressionLimitedNumbers();
     program.completeWorkingVariables = completeCompressionVariables;
 
     // Every shape table is listed.

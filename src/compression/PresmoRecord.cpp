@@ -31,6 +31,17 @@ TConfigRecord compressionDefaults() {
     return r;
 }
 
+std::vector<frame::LimitedNumber> compressionLimitedNumbers() {
+    using frame::kLengthLimits;
+    return {
+        {QStringLiteral("Cf"), QStringLiteral("kN"), frame::kForceLimits, &TConfigRecord::CfSlot},
+        {QStringLiteral("KLx"), QStringLiteral("mm"), kLengthLimits, &TConfigRecord::LxSlot},
+        {QStringLiteral("KLy"), QStringLiteral("mm"), kLengthLimits, &TConfigRecord::LySlot},
+        {QStringLiteral("KLz"), QStringLiteral("mm"), kLengthLimits, &TConfigRecord::KLzSlot},
+        {QStringLiteral("Fy"), QStringLiteral("MPa"), frame::kFyLimits, &TConfigRecord::FySlot},
+    };
+}
+
 void repairCompressionRecord(TConfigRecord& r) {
     repairMissingCf(r);
     if (r.MfxSlot.LimitMax != 0) resetCriteria(r);

@@ -2,6 +2,9 @@
 // The compression-member program's design record: its defaults, the repairs
 // of an accepted record and the completion of an old one.
 #include "frame/ConfigRecord.h"
+#include "frame/RecordLimits.h"
+
+#include <vector>
 
 namespace frame {
 struct DesignState;
@@ -10,6 +13,10 @@ struct DesignState;
 namespace compression {
 
 frame::TConfigRecord compressionDefaults();
+
+// The numbers the program reads from a record, with the hard limits of the
+// Input tab's controls.
+std::vector<frame::LimitedNumber> compressionLimitedNumbers();
 
 // A current record: a record without Cf limits gets the default Cf slot and
 // KLx and KLz slots copied from its KLy slot; a record carrying moment data

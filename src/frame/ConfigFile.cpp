@@ -1,5 +1,6 @@
 #include "frame/ConfigFile.h"
 
+#include "frame/RecordLimits.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/AtomicWrite.h"
 
@@ -95,24 +96,51 @@ ConfigFileRead readConfigFile(const QString& fileName, ProgramKind thisProgram) 
     return {ConfigFileKind::Old, old};
 }
 
-void ApplyConfig(DesignState& state, const ProgramDescription& program, const TConfigRecord& record) {
-    state.Config = record;
-    setUseMetric(state, record.MetricDesignations != 0);
-    if (program.repairRecord) program.repairRecord(state.Config);
-    copyWorkingVariables(state, program, state.Config);
-    copyReportHeader(state, state.Config);
+namespace {
+
+// An accepted record made ready to apply: the design record it becomes and
+// the record the working variables are taken from (for a version-202 file
+// the old block's own values, completed by the program).
+struct PreparedCase {
+    TConfigRecord config;
+    TConfigRecord values;
+    bool fromOld = false;
+};
+
+PreparedCase prepareCurrentRecord(const ProgramDescription& program, const TConfigRecord& record) {
+    PreparedCase prepared{record, {}, false};
+    if (program.repairRecord) program.repairRecord(prepared.config);
+    prepared.values = prepared.config;
+    return prepared;
 }
 
-void ApplyOldConfig(DesignState& state, const ProgramDescription& program, const QByteArray& oldBytes) {
+PreparedCase prepareOldRecord(const ProgramDescription& program, const TConfigRecord& current,
+                              const QByteArray& oldBytes) {
     TConfigRecord old = fromBytes(oldBytes.left(kOldConfigRecordSize));
-    TConfigRecord config = overlayOldRecord(state.Config, oldBytes);
+    TConfigRecord config = overlayOldRecord(current, oldBytes);
     if (program.repairOldRecord) program.repairOldRecord(config, old);
     config.ShapeTableIndex = mapOldShapeTableIndex(old.ShapeTableIndex);
     config.Version = kCurrentVersion;  // a later save writes a current record
-    state.Config = config;
+    return {config, old, true};
+}
 
-    setUseMetric(state, config.MetricDesignations != 0);
-    copyWorkingVariables(state, program, old, true);
+// An old file's working variables come from its own completed values, so
+// they are checked as well; its table position only once renumbered.
+QString preparedCaseFault(const ProgramDescription& program, const PreparedCase& prepared,
+                          std::optional<int> shapeTables) {
+    QString fault = recordFault(program, prepared.config, shapeTables);
+    if (fault.isEmpty() && prepared.fromOld) fault = recordFault(program, prepared.values);
+    return fault;
+}
+
+void applyPreparedCase(DesignState& state, const ProgramDescription& program, const PreparedCase& prepared) {
+    state.Config = prepared.config;
+    setUseMetric(state, prepared.config.MetricDesignations != 0);
+    copyWorkingVariables(state, program, prepared.values, prepared.fromOld);
+    if (!prepared.fromOld) {
+        copyReportHeader(state, state.Config);
+        return;
+    }
     // An old record carries no report header; the bottom margin of a
     // converted case is 2.0 cm.
     TConfigRecord header = commonDefaults(program.programKind);
@@ -120,14 +148,32 @@ void ApplyOldConfig(DesignState& state, const ProgramDescription& program, const
     copyReportHeader(state, header);
 }
 
+}  // namespace
+
+void ApplyConfig(DesignState& state, const ProgramDescription& program, const TConfigRecord& record) {
+    applyPreparedCase(state, program, prepareCurrentRecord(program, record));
+}
+
+void ApplyOldConfig(DesignState& state, const ProgramDescription& program, const QByteArray& oldBytes) {
+    applyPreparedCase(state, program, prepareOldRecord(program, state.Config, oldBytes));
+}
+
 bool openConfigFile(DesignState& state, const ProgramDescription& program, const QString& fileName,
-                    const std::function<void()>& applied) {
+                    const std::function<void()>& applied, std::optional<int> shapeTables) {
     const ConfigFileRead read = readConfigFile(fileName, program.programKind);
+    PreparedCase prepared;
     switch (read.kind) {
     case ConfigFileKind::Refused: return false;
-    case ConfigFileKind::Current: ApplyConfig(state, program, fromBytes(read.bytes)); break;
-    case ConfigFileKind::Old: ApplyOldConfig(state, program, read.bytes); break;
+    case ConfigFileKind::Current: prepared = prepareCurrentRecord(program, fromBytes(read.bytes)); break;
+    case ConfigFileKind::Old: prepared = prepareOldRecord(program, state.Config, read.bytes); break;
     }
+    // Applied whole or not at all: one impossible number refuses the file
+    // before anything of it reaches the design case.
+    if (const QString fault = preparedCaseFault(program, prepared, shapeTables); !fault.isEmpty()) {
+        dialogs::showError(QStringLiteral("Error opening file ") + fileName + QStringLiteral(": ") + fault);
+        return false;
+    }
+    applyPreparedCase(state, program, prepared);
     if (applied) applied();
     state.IsUntitled = false;
     state.WorkDir = folderOf(fileName);

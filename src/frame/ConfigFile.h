@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace frame {
@@ -52,8 +53,11 @@ void ApplyOldConfig(DesignState& state, const ProgramDescription& program, const
 // and sends the load messages), then marks it as the open file: IsUntitled
 // false, WorkDir its folder. Returns true when accepted. A refused file leaves
 // `state` untouched and does not call `applied`.
+// A record the program cannot apply (see recordFault; `shapeTables` is the
+// number of tables the Sections tab lists, when known) is refused with the
+// one message "Error opening file " + name + ": " + what is wrong.
 bool openConfigFile(DesignState& state, const ProgramDescription& program, const QString& fileName,
-                    const std::function<void()>& applied = {});
+                    const std::function<void()>& applied = {}, std::optional<int> shapeTables = std::nullopt);
 
 // The main window's caption: untitled, and for an opened or saved file (its
 // name without folder and extension).

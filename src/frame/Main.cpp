@@ -9,6 +9,7 @@
 #include "frame/Messages.h"
 #include "frame/Paths.h"
 #include "frame/Pictures.h"
+#include "frame/Select.h"
 #include "frame/Setup.h"
 #include "frame/Splash.h"
 #include "platform/dialogs/DialogService.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +30,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <optional>
 
 namespace frame {
 namespace {
@@ -410,10 +413,14 @@ void TMainForm::sendSaveMessages() {
 }
 
 void TMainForm::OpenConfigFile(const QString& fileName) {
+    // A stored table position must name one of the tables the Sections tab lists.
+    std::optional<int> shapeTables;
+    if (const auto* sections = qobject_cast<const TSelectForm*>(form(TabRole::Sections)))
+        shapeTables = sections->SectCombo->count();
     const bool accepted = openConfigFile(State, Program, fileName, [this] {
         UseMetricDesignations1->setChecked(State.UseMetric);
         sendApplyMessages();
-    });
+    }, shapeTables);
     if (!accepted) return;
     SaveDialog1.FileName = fileName;
     setWindowTitle(configCaption(Program, fileName));

@@ -6,6 +6,7 @@
 // as hooks on plain data (the case and a section in; a class, a check,
 // curves, report values out). No hook takes a form.
 #include "frame/ConfigRecord.h"
+#include "frame/RecordLimits.h"
 #include "steel/CurveStore.h"
 #include "steel/ReportFill.h"
 #include "steel/Section.h"
@@ -149,6 +150,9 @@ struct ProgramDescription {
     std::function<void(TConfigRecord& config, TConfigRecord& old)> repairOldRecord;
     // The design inputs of every tab.
     std::vector<DesignInput> inputs;
+    // The record's numbers with the hard limits of their inputs: a file that
+    // holds one outside them is refused.
+    std::vector<LimitedNumber> limitedNumbers;
     // Working variables the input table does not cover (case codes, signs ...),
     // after the inputs were copied from `record`. `fromOld` for an old record.
     std::function<void(DesignState& state, const TConfigRecord& record, bool fromOld)> completeWorkingVariables;

@@ -1,6 +1,7 @@
 #include "beam_column/TarvoxRecord.h"
 #include "compression/PresmoRecord.h"
 #include "MainFormFixture.h"
+#include "RefusedCaseFiles.h"
 
 #include "common/TestSupport.h"
 #include "frame/Check.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <limits>
 
 using namespace frame;
 using namespace beam_column;
@@ -426,4 +429,39 @@ TEST_F(FileCommands, SetUpOkRebuildsTheReportOnlyForHeaderChangesOnTheCheckTab) 
     main.State.SectionsDirty = false;
     switchTo(CheckTab);
     EXPECT_EQ(log.sends, QStringList{"Check:UM_UPDATEREPORT"});
+}
+
+TEST_F(FileCommands, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
+    TMainForm& main = make();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const QString fyFault = QStringLiteral("Fy is -50 MPa, but must be greater than 0 and at most 2000 MPa");
+    const QString kappaFault = QStringLiteral("Kappa about x is 7.5, but must be at least -1 and at most 1");
+    const QString tableFault = QStringLiteral("shape table position 999 lies outside the list of %1 shape tables")
+                                   .arg(testsupport::listedShapeTables(main));
+    const std::vector<testsupport::RefusedCase> cases{
+        {"NaN Cf", [](TConfigRecord& r) { r.CfSlot.Value = nan; }, "Cf is not a finite number"},
+        {"NaN Mfx", [](TConfigRecord& r) { r.MfxSlot.Value = nan; }, "Mfx,max is not a finite number"},
+        {"Fy -50", [](TConfigRecord& r) { r.FySlot.Value = -50; }, fyFault},
+        {"kappa 7.5", [](TConfigRecord& r) { r.KappaX = 7.5; }, kappaFault},
+        {"table 999", [](TConfigRecord& r) { r.ShapeTableIndex = 999; }, tableFault},
+        {"+inf Ly", [](TConfigRecord& r) { r.LySlot.Value = inf; }, "Ly is not a finite number"},
+        {"Omega2 3", [](TConfigRecord& r) { r.Omega2XSlot.Value = 3; },
+         "Omega2 about x is 3, but must be at least 1 and at most 2.5"},
+        {"NaN step", [](TConfigRecord& r) { r.KxSlot.Increment = nan; },
+         "the strip limits or step of Kx are not finite numbers"},
+        {"NaN criterion", [](TConfigRecord& r) { r.Criteria[1].RangeHigh = nan; },
+         "selection criterion 2 holds a number that is not finite"},
+        {"old NaN Cf", [](TConfigRecord& r) { r.CfSlot.Value = nan; }, "Cf is not a finite number", true},
+        {"old Fy -50", [](TConfigRecord& r) { r.FySlot.Value = -50; }, fyFault, true},
+        {"old kappa 7.5", [](TConfigRecord& r) { r.KappaX = 7.5; }, kappaFault, true},
+        // The old numbering moves positions above 4 up by one.
+        {"old table 998", [](TConfigRecord& r) { r.ShapeTableIndex = 998; }, tableFault, true},
+        {"old +inf Mfy", [](TConfigRecord& r) { r.MfySlot.Value = inf; }, "Mfy,max is not a finite number", true},
+    };
+    testsupport::expectRefusedWhole(main, boxes, root + QStringLiteral("work/"), sampleCase(), cases);
+}
+
+TEST_F(FileCommands, TheRecordsLimitsAreThoseOfTheInputControls) {
+    testsupport::expectDeclaredLimitsMatchTheControls(make());
 }

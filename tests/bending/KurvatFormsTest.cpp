@@ -1,4 +1,5 @@
 #include "KurvatFixture.h"
+#include "../beam_column/RefusedCaseFiles.h"
 
 #include "bending/BendingPictures.h"
 #include "bending/KurvatDiagram.h"
@@ -21,6 +22,8 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabBar>
+
+#include <limits>
 
 using namespace frame;
 using namespace bending;
@@ -540,4 +543,31 @@ TEST_F(Kurvat, ReportOfAWideFlangeLeavesNoPlaceholder) {
     EXPECT_TRUE(check.ReportText.contains(main.State.ShapeName));
     static const QRegularExpression placeholder(QStringLiteral("\\{[A-Za-z/][^}]*\\}"));
     EXPECT_FALSE(check.ReportText.contains(placeholder)) << placeholder.match(check.ReportText).captured().toStdString();
+}
+
+TEST_F(Kurvat, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
+    TMainForm& main = start();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const QString fyFault = QStringLiteral("Fy is -50 MPa, but must be greater than 0 and at most 2000 MPa");
+    const QString kappaFault = QStringLiteral("Kappa is 7.5, but must be at least -1 and at most 1");
+    const QString tableFault = QStringLiteral("shape table position 999 lies outside the list of %1 shape tables")
+                                   .arg(testsupport::listedShapeTables(main));
+    const std::vector<testsupport::RefusedCase> cases{
+        {"NaN Mfx", [](TConfigRecord& r) { r.MfxSlot.Value = nan; }, "Mfx,max is not a finite number"},
+        {"Fy -50", [](TConfigRecord& r) { r.FySlot.Value = -50; }, fyFault},
+        {"kappa 7.5", [](TConfigRecord& r) { r.KappaSlot.Value = 7.5; }, kappaFault},
+        {"table 999", [](TConfigRecord& r) { r.ShapeTableIndex = 999; }, tableFault},
+        {"+inf L", [](TConfigRecord& r) { r.LySlot.Value = inf; }, "L is not a finite number"},
+        {"Mfx,min -1", [](TConfigRecord& r) { r.MfxMinSlot.Value = -1; },
+         "Mfx,min is -1 kN m, but must be at least 0 and at most 50000 kN m"},
+        {"old NaN Mfx", [](TConfigRecord& r) { r.MfxSlot.Value = nan; }, "Mfx,max is not a finite number", true},
+        {"old kappa 7.5", [](TConfigRecord& r) { r.KappaSlot.Value = 7.5; }, kappaFault, true},
+        {"old table 998", [](TConfigRecord& r) { r.ShapeTableIndex = 998; }, tableFault, true},
+    };
+    testsupport::expectRefusedWhole(main, boxes, root + QStringLiteral("work/"), bendingDefaults(), cases);
+}
+
+TEST_F(Kurvat, TheRecordsLimitsAreThoseOfTheInputControls) {
+    testsupport::expectDeclaredLimitsMatchTheControls(start());
 }

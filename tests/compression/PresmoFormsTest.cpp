@@ -2,6 +2,7 @@
 // the Input tab and its diagram.
 #include "steel/MemberGap.h"
 #include "PresmoFixture.h"
+#include "../beam_column/RefusedCaseFiles.h"
 
 #include "compression/CompressionDiagram.h"
 #include "compression/PresmoInput.h"
@@ -24,6 +25,7 @@
 #include "controls/SpeedButton.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace frame;
 using namespace compression;
@@ -318,3 +320,29 @@ TEST(PresmoDescription, GraphViewsFollowTheirAxes) {
 }
 
 }  // namespace
+
+TEST_F(PresmoForms, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
+    TMainForm& main = start();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const QString fyFault = QStringLiteral("Fy is -50 MPa, but must be greater than 0 and at most 2000 MPa");
+    const QString tableFault = QStringLiteral("shape table position 999 lies outside the list of %1 shape tables")
+                                   .arg(testsupport::listedShapeTables(main));
+    const std::vector<testsupport::RefusedCase> cases{
+        {"NaN Cf", [](TConfigRecord& r) { r.CfSlot.Value = nan; }, "Cf is not a finite number"},
+        {"Fy -50", [](TConfigRecord& r) { r.FySlot.Value = -50; }, fyFault},
+        {"table 999", [](TConfigRecord& r) { r.ShapeTableIndex = 999; }, tableFault},
+        {"+inf KLz", [](TConfigRecord& r) { r.KLzSlot.Value = inf; }, "KLz is not a finite number"},
+        {"KLy 60000", [](TConfigRecord& r) { r.LySlot.Value = 60000; },
+         "KLy is 60000 mm, but must be at least 0 and at most 50000 mm"},
+        {"old NaN Cf", [](TConfigRecord& r) { r.CfSlot.Value = nan; }, "Cf is not a finite number", true},
+        {"old Fy -50", [](TConfigRecord& r) { r.FySlot.Value = -50; }, fyFault, true},
+        // An old record's KLz is its KLx.
+        {"old +inf KLx", [](TConfigRecord& r) { r.LxSlot.Value = inf; }, "KLx is not a finite number", true},
+    };
+    testsupport::expectRefusedWhole(main, boxes, root + QStringLiteral("work/"), compressionDefaults(), cases);
+}
+
+TEST_F(PresmoForms, TheRecordsLimitsAreThoseOfTheInputControls) {
+    testsupport::expectDeclaredLimitsMatchTheControls(start());
+}

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <limits>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -209,6 +211,56 @@ TEST_F(ConfigFileTest, AnotherProgramsRecordGivesItsMessageThenTheOpenError) {
         }
         EXPECT_EQ(snapshot(state), before);
     }
+}
+
+TEST_F(ConfigFileTest, ARecordWithAnImpossibleNumberIsRefusedWithOneMessage) {
+    openCustomCase();
+    const Snapshot before = snapshot(state);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        std::optional<int> shapeTables;
+        QString fault;
+    };
+    TConfigRecord nanCf = beamColumnDefaults();
+    nanCf.CfSlot.Value = std::numeric_limits<double>::quiet_NaN();
+    TConfigRecord lowFy = beamColumnDefaults();
+    lowFy.FySlot.Value = -50;
+    TConfigRecord farTable = beamColumnDefaults();
+    farTable.ShapeTableIndex = 6;
+    // Position 5 of an old file is 6 now.
+    TConfigRecord oldFarTable = farTable;
+    oldFarTable.ShapeTableIndex = 5;
+    const Case cases[] = {
+        {"NaN Cf", toBytes(nanCf), std::nullopt, "Cf is not a finite number"},
+        {"old NaN Cf", oldFileBytes(nanCf), std::nullopt, "Cf is not a finite number"},
+        {"Fy -50", toBytes(lowFy), std::nullopt, "Fy is -50 MPa, but must be greater than 0 and at most 2000 MPa"},
+        {"old Fy -50", oldFileBytes(lowFy), std::nullopt,
+         "Fy is -50 MPa, but must be greater than 0 and at most 2000 MPa"},
+        {"table 6 of 6", toBytes(farTable), 6, "shape table position 6 lies outside the list of 6 shape tables"},
+        {"old table 5 of 6", oldFileBytes(oldFarTable), 6,
+         "shape table position 6 lies outside the list of 6 shape tables"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path(QStringLiteral("impossible/case.cfg"));
+        writeFile(file, c.bytes);
+        dialogsSeen.clear();
+        bool applied = false;
+        EXPECT_FALSE(openConfigFile(state, tarvox(), file, [&] { applied = true; }, c.shapeTables));
+        EXPECT_FALSE(applied);
+        EXPECT_EQ(dialogsSeen.texts(), QStringList{openError(file) + QStringLiteral(": ") + c.fault});
+        ASSERT_EQ(dialogsSeen.boxes.size(), 1);
+        EXPECT_EQ(dialogsSeen.boxes[0].caption, QStringLiteral("Error"));
+        EXPECT_EQ(dialogsSeen.boxes[0].icon, dialogs::Icon::Error);
+        EXPECT_EQ(snapshot(state), before);
+    }
+    // The same position opens when the list holds it.
+    writeFile(path("fits.cfg"), toBytes(farTable));
+    dialogsSeen.clear();
+    EXPECT_TRUE(openConfigFile(state, tarvox(), path("fits.cfg"), {}, 7));
+    EXPECT_TRUE(dialogsSeen.boxes.isEmpty());
+    EXPECT_EQ(state.Config.ShapeTableIndex, 6);
 }
 
 TEST(ConfigFileMessages, EachProgramNamesTheProgramThatWroteTheRecord) {

@@ -1,5 +1,6 @@
 // Any bytes given as a configuration file are either accepted as a design case
 // or refused with the file messages, leaving the case as it was; never a crash.
+// An accepted case holds only numbers the program can work with.
 #include "beam_column/TarvoxProgram.h"
 #include "beam_column/TarvoxRecord.h"
 #include "frame/ConfigFile.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -59,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(applied && boxes.boxes.isEmpty());
         check(!state.IsUntitled && state.Config.Version == frame::kCurrentVersion);
         check(frame::toBytes(state.Config).size() == frame::kConfigRecordSize);
+        // Only numbers the program can work with reach the design case.
+        check(frame::recordFault(program, state.Config).isEmpty());
+        for (const frame::DesignInput& input : program.inputs)
+            if (input.member) check(std::isfinite(state.*input.member));
         return 0;
     }
     const QStringList allowed = {
@@ -69,7 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList texts = boxes.texts();
     check(!applied && state.IsUntitled && frame::toBytes(state.Config) == before);
     check(!texts.isEmpty() && texts.size() <= 2);
-    check(texts.last() == QStringLiteral("Error opening file ") + path);
+    const QString openError = QStringLiteral("Error opening file ") + path;
+    // A record holding an impossible number: one message that says which.
+    if (texts.size() == 1 && texts.first().startsWith(openError + QStringLiteral(": "))) return 0;
+    check(texts.last() == openError);
     if (texts.size() == 2) check(allowed.contains(texts.first()));
     return 0;
 }

@@ -1,0 +1,132 @@
+#pragma once
+// A case file holding one impossible number is refused whole, in each design
+// program: the cases are each program's own, the checks are the same. Also
+// the check that the limits a program declares for its record are those of
+// the controls that show the inputs.
+#include "MainFormFixture.h"
+
+#include "controls/LScroll.h"
+#include "frame/Global.h"
+#include "frame/Select.h"
+
+#include <QComboBox>
+
+#include <QFile>
+
+#include <functional>
+#include <vector>
+
+namespace testsupport {
+
+struct RefusedCase {
+    const char* what;                                   // for the failure trace
+    std::function<void(frame::TConfigRecord&)> change;  // makes the good record impossible
+    QString fault;                                      // what the message says is wrong
+    bool asOld = false;                                 // written as a 768-byte version-202 file
+};
+
+// The open design case as the user sees it and the program computes with it.
+struct VisibleCase {
+    QByteArray config;
+    std::vector<double> workingInputs;
+    std::vector<double> shownInputs;
+    double kappa, kappaX, kappaY, mfxMin;
+    QString title, tablePanel, shapeName, saveName, workDir;
+    bool sectionOK, untitled, metric;
+    bool operator==(const VisibleCase&) const = default;
+};
+
+inline TLimitScroll* inputControl(const frame::TMainForm& main, const QString& name) {
+    for (frame::TChildForm* tab : main.ChildForms)
+        if (tab)
+            if (auto* scroll = tab->findChild<TLimitScroll*>(name)) return scroll;
+    return nullptr;
+}
+
+inline VisibleCase visibleCase(const frame::TMainForm& main) {
+    const frame::DesignState& s = main.State;
+    VisibleCase seen{frame::toBytes(s.Config), {}, {}, s.DesignKappa, s.DesignKappaX, s.DesignKappaY,
+                     s.DesignMfxMin, main.windowTitle(), main.AStatusBar->Panels[0].Text, s.ShapeName,
+                     main.SaveDialog1.FileName, s.WorkDir, s.SectionOK, s.IsUntitled, s.UseMetric};
+    for (const frame::DesignInput& input : main.Program.inputs) {
+        if (input.member) seen.workingInputs.push_back(s.*input.member);
+        if (const TLimitScroll* scroll = inputControl(main, input.control)) seen.shownInputs.push_back(scroll->Value());
+    }
+    return seen;
+}
+
+// The number of shape tables the Sections tab lists.
+inline int listedShapeTables(const frame::TMainForm& main) {
+    for (frame::TChildForm* tab : main.ChildForms)
+        if (const auto* sections = qobject_cast<const frame::TSelectForm*>(tab)) return sections->SectCombo->count();
+    return 0;
+}
+
+inline QString writeCaseFile(const QString& path, frame::TConfigRecord record, bool asOld) {
+    if (asOld) record.Version = frame::kOldVersion;
+    QByteArray bytes = frame::toBytes(record);
+    if (asOld) bytes.truncate(frame::kOldConfigRecordSize);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    return path;
+}
+
+// Opens `good` from `folder` through File, Open, then each case: one message,
+// "Error opening file " + its name + ": " + the fault; nothing sent to the
+// forms; the case, the inputs shown, the title and the status bar as they
+// were. A good file still opens afterwards.
+inline void expectRefusedWhole(frame::TMainForm& main, dialogs::RecordingDialogs& boxes, const QString& folder,
+                               const frame::TConfigRecord& good, const std::vector<RefusedCase>& cases) {
+    const auto open = [&](const QString& path) {
+        frame::ScopedFileDialogRunner runner(choosing(path));
+        main.Open1->trigger();
+    };
+    open(writeCaseFile(folder + QStringLiteral("Good.cfg"), good, false));
+    ASSERT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(main.windowTitle().endsWith(QStringLiteral(" - Good")));
+
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame::TConfigRecord impossible = good;
+        c.change(impossible);
+        const QString path = writeCaseFile(folder + QStringLiteral("Impossible.cfg"), impossible, c.asOld);
+        const VisibleCase before = visibleCase(main);
+        boxes.clear();
+        MessageLog log;
+        open(path);
+        const QString expected = QStringLiteral("Error opening file ") + path + QStringLiteral(": ") + c.fault;
+        EXPECT_EQ(boxes.texts().join(QStringLiteral(" | ")).toStdString(), expected.toStdString());
+        EXPECT_EQ(boxes.boxes.size(), 1);
+        EXPECT_TRUE(log.sends.isEmpty()) << log.sends.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(visibleCase(main) == before);
+    }
+
+    boxes.clear();
+    frame::TConfigRecord other = good;
+    other.FySlot.Value = 300;
+    open(writeCaseFile(folder + QStringLiteral("Other.cfg"), other, false));
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(main.windowTitle().endsWith(QStringLiteral(" - Other")));
+    EXPECT_EQ(main.State.DesignFy, 300);
+}
+
+// Every input of the program has declared limits, and the control that shows
+// it carries the same hard limits.
+inline void expectDeclaredLimitsMatchTheControls(const frame::TMainForm& main) {
+    for (const frame::DesignInput& input : main.Program.inputs) {
+        SCOPED_TRACE(input.control.toStdString());
+        const frame::LimitedNumber* declared = nullptr;
+        for (const frame::LimitedNumber& number : main.Program.limitedNumbers)
+            if (number.slot == input.slot) declared = &number;
+        ASSERT_NE(declared, nullptr);
+        const TLimitScroll* scroll = inputControl(main, input.control);
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->AbsMin(), declared->limits.min);
+        EXPECT_EQ(scroll->AbsMax(), declared->limits.max);
+        EXPECT_EQ(scroll->EqualAbsMin(), declared->limits.equalMin);
+        EXPECT_EQ(scroll->EqualAbsMax(), declared->limits.equalMax);
+    }
+}
+
+}  // namespace testsupport
