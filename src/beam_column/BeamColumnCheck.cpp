@@ -71,7 +71,7 @@ BeamColumnResult unguardedCheck(const BeamColumnInput& in) {
 
     const double factor = slendernessFactor(fy, in.ModulusE);
     r.Lambda = r.KLrmax * factor;
-    r.Cr = compressiveResistance(phi, s.A, fy, n, r.Lambda);
+    r.Cr = compressiveResistance(phi, s.A, fy, r.Lambda, n);
 
     // Moment resistances.
     r.Mp = momentCapacity(r.ModulusX, fy);
@@ -123,7 +123,7 @@ BeamColumnResult unguardedCheck(const BeamColumnInput& in) {
         r.CroAtUnitK = true;
         r.LambdaO = r.Lry >= r.Lrx ? r.LambdaY / ky : r.LambdaX / kx;
     }
-    r.Cro = compressiveResistance(phi, s.A, fy, n, r.LambdaO);
+    r.Cro = compressiveResistance(phi, s.A, fy, r.LambdaO, n);
 
     r.Cex = bucklingLoad(in.ModulusE, s.Ix, lx);
     r.Cey = bucklingLoad(in.ModulusE, s.Iy, ly);
@@ -139,7 +139,7 @@ BeamColumnResult unguardedCheck(const BeamColumnInput& in) {
     r.OverallMemberOK = r.OmsSum <= 1;
 
     // Lateral-torsional buckling strength; U1x counts at least 1 here only.
-    r.Cry = compressiveResistance(phi, s.A, fy, n, r.LambdaY);
+    r.Cry = compressiveResistance(phi, s.A, fy, r.LambdaY, n);
     r.U1xs = r.U1x < 1 ? 1 : r.U1x;
     r.LtsC = cf / r.Cry;
     r.LtsMx = r.BetaX * r.U1xs * mfx / r.Mrx;
@@ -156,14 +156,6 @@ BeamColumnResult unguardedCheck(const BeamColumnInput& in) {
 
 BeamColumnResult checkBeamColumn(const BeamColumnInput& input) {
     return fpmath::guarded([&] { return unguardedCheck(input); });
-}
-
-double columnCurveExponent(bool classHTable) { return steel::columnCurveExponent(classHTable); }
-
-double slendernessFactor(double fy, double modulusE) { return steel::slendernessFactor(fy, modulusE); }
-
-double compressiveResistance(double phi, double area, double fy, double n, double lambda) {
-    return steel::compressiveResistance(phi, area, fy, lambda, n);
 }
 
 double elasticBucklingMoment(double omega2, double length, double modulusE, double modulusG,

@@ -140,16 +140,14 @@ struct BeamColumnResult {
 // or a zero Mrx (J = Cw = 0 under Ly > 0).
 BeamColumnResult checkBeamColumn(const BeamColumnInput& input);
 
-// Column-curve exponent n: 2.24 for tables of class H sections, else 1.34.
-double columnCurveExponent(bool classHTable);
-
 // The building blocks, for callers that evaluate them over many lengths.
 // They run no guard of their own: run them under one fpmath::FloatGuard.
 
-// sqrt(Fy / (pi² E)), which turns KL/r into the slenderness parameter.
-double slendernessFactor(double fy, double modulusE);
-// phi A Fy (1 + lambda^(2n))^(-1/n) x 0.001, kN.
-double compressiveResistance(double phi, double area, double fy, double n, double lambda);
+// The column curve: the exponent n, the factor that turns KL/r into lambda
+// and Cr, in steel's argument order (phi, A, Fy, lambda, n).
+using steel::columnCurveExponent;
+using steel::compressiveResistance;
+using steel::slendernessFactor;
 // Elastic lateral-torsional buckling moment over the unbraced length
 // (length > 0), kN m.
 double elasticBucklingMoment(double omega2, double length, double modulusE, double modulusG,

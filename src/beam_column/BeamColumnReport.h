@@ -3,8 +3,8 @@
 // section, the classification bands of its elements and the wording of the
 // report's alternative blocks, as the substitutions the report engine applies
 // to the template after the header tags.
+#include "beam_column/BeamColumnCheck.h"
 #include "steel/ReportFill.h"
-#include "steel/Section.h"
 
 #include <QString>
 
@@ -12,40 +12,20 @@
 
 namespace beam_column {
 
-struct ReportInput {
+// The check's input and what the report shows beside it.
+struct ReportInput : BeamColumnInput {
     QString ShapeName;       // the selected section, as the report names it
     QString ShapeTableName;  // its shape table
-    QString ShapeCode;       // family code
     int AxialClass = 1;
-    // As kept for the selected section (circular sections under compression
-    // raised to 3): decides the moduli, like the check.
-    int FlexuralClass = 1;
-    steel::Section Section;  // reads A, d, b, t, w, bt, hw, rx, ry, Ix, Sx, Zx, Iy, Sy, Zy, J, Cw
 
-    double DesignCf = 6000;  // kN
-    double DesignMfx = 4000;  // kN m
-    double DesignMfy = 0;
     double DesignMfxMin = 0;  // signed minimum end moments, kN m
     double DesignMfyMin = 0;
-    double DesignLx = 10000;  // mm
-    double DesignLy = 5000;
-    double DesignKx = 1.0;
-    double DesignKy = 1.0;
-    double DesignFy = 350;  // MPa
     double DesignKappaX = 0;
     double DesignKappaY = 0;
-    double DesignOmega1X = 0.6;
-    double DesignOmega1Y = 0.6;
-    double DesignOmega2X = 1.75;
     // How the Factors tab obtained the omegas: omega1 1 to 5, omega2 1 to 4.
     int Omega1CaseX = 1;
     int Omega1CaseY = 1;
     int Omega2CaseX = 1;
-
-    double ModulusE = 200000;
-    double ModulusG = 77000;
-    double Phi = 0.9;
-    double ExponentN = 1.34;
 };
 
 // Fills every placeholder and block of the beam-column templates (the header

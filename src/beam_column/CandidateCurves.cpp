@@ -56,7 +56,7 @@ void computeRow(const CurveInput& in, const steel::CandidateRow& row, double sca
     steel::Curve& cr = out.curves[cView];
     steel::Curve& mrx = out.curves[mxView];
     steel::Curve& mryCurve = out.curves[myView];
-    cr[0] = {0, compressiveResistance(phi, s.A, fy, n, 0)};
+    cr[0] = {0, compressiveResistance(phi, s.A, fy, 0, n)};
     mrx[0] = {0, phi * mp};
     mryCurve[0] = {0, mry};
 
@@ -64,7 +64,7 @@ void computeRow(const CurveInput& in, const steel::CandidateRow& row, double sca
     for (int j = 1; j < steel::CurvePointCount; ++j) {
         const double xc = j * lc * 0.04;
         const double xm = j * lm * 0.04;
-        const double crValue = compressiveResistance(phi, s.A, fy, n, xc * c);
+        const double crValue = compressiveResistance(phi, s.A, fy, xc * c, n);
         const double mu =
             elasticBucklingMoment(in.DesignOmega2X, xm, in.ModulusE, in.ModulusG, s.Iy, s.Cw, s.J) * scale;
         const double mrxValue = strongAxisResistance(phi, mp, mu);

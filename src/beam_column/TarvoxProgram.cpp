@@ -17,7 +17,6 @@
 #include "frame/Main.h"
 #include "frame/Select.h"
 
-
 namespace beam_column {
 
 using frame::DesignState;
@@ -148,36 +147,20 @@ CurveInput curveInput(const DesignState& s) {
     return in;
 }
 
+// The check's case and what the report shows beside it.
 ReportInput reportInput(const DesignState& s) {
     ReportInput in;
+    static_cast<BeamColumnInput&>(in) = beamColumnInput(s);
     in.ShapeName = s.ShapeName;
     in.ShapeTableName = s.ShapeTableName;
-    in.ShapeCode = s.ShapeCode;
     in.AxialClass = s.AxialClass;
-    in.FlexuralClass = s.FlexuralClass;
-    in.Section = s.SectionProperties;
-    in.DesignCf = s.DesignCf;
-    in.DesignMfx = s.DesignMfx;
-    in.DesignMfy = s.DesignMfy;
     in.DesignMfxMin = s.DesignMfxMin;
     in.DesignMfyMin = s.DesignMfyMin;
-    in.DesignLx = s.DesignLx;
-    in.DesignLy = s.DesignLy;
-    in.DesignKx = s.DesignKx;
-    in.DesignKy = s.DesignKy;
-    in.DesignFy = s.DesignFy;
     in.DesignKappaX = s.DesignKappaX;
     in.DesignKappaY = s.DesignKappaY;
-    in.DesignOmega1X = s.DesignOmega1X;
-    in.DesignOmega1Y = s.DesignOmega1Y;
-    in.DesignOmega2X = s.DesignOmega2X;
     in.Omega1CaseX = s.Omega1CaseX;
     in.Omega1CaseY = s.Omega1CaseY;
     in.Omega2CaseX = s.Omega2CaseX;
-    in.ModulusE = s.ModulusE;
-    in.ModulusG = s.ModulusG;
-    in.Phi = s.Phi;
-    in.ExponentN = s.ExponentN;
     return in;
 }
 
@@ -262,15 +245,11 @@ frame::ProgramDescription tarvoxProgram() {
     program.columnLimitsAreRange = true;
 
     program.classify = [](const DesignState& state, const steel::Section& section) {
-        ClassificationInput input;
-        input.ShapeCode = state.ShapeCode.toStdString();
-        input.Section = section;
-        input.DesignCf = state.DesignCf;
-        input.DesignFy = state.DesignFy;
-        const SectionClasses classes = classifySelectedSection(input);
+        const SectionClasses classes =
+            classifySelectedSection({state.ShapeCode.toStdString(), section, state.DesignCf, state.DesignFy});
         return frame::SectionClasses{classes.AxialClass, classes.FlexuralClass};
     };
-    program.sectionRead = [](DesignState& state) { state.ExponentN = state.ClassHTable ? 2.24 : 1.34; };
+    program.sectionRead = [](DesignState& state) { state.ExponentN = steel::columnCurveExponent(state.ClassHTable); };
     // An arithmetic fault on bad section data reaches the default error message.
     program.checkSection = [](const DesignState& state, const frame::SectionClasses& classes) {
         return checkBeamColumn(beamColumnInput(state, classes)).SectionOK;

@@ -3,110 +3,52 @@
 #include "bending/FlexuralClass.h"
 #include "platform/math/FloatGuard.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace bending {
 
 namespace {
 
-using text::FloatFormat;
-
-struct Band {
-    double limitFactor;  // the band's numerator: limit = band / sqrt(Fy) (or / Fy)
-    FloatFormat format;  // of "{btfact}"
-    int elementClass;
-};
-
-// The first band whose limit is not below the ratio, else the last band
-// without a test: a slender element shows the class 3 limit.
-template <size_t N>
-const Band& bandOf(double ratio, const Band (&bands)[N], double divisor) {
-    for (size_t i = 0; i + 1 < N; ++i)
-        if (ratio <= bands[i].limitFactor / divisor) return bands[i];
-    return bands[N - 1];
-}
-
-constexpr Band flangeBands[] = {
-    {145, FloatFormat::Fixed, 1}, {170, FloatFormat::General, 2}, {200, FloatFormat::General, 3}};
-constexpr Band channelFlangeBand[] = {{200, FloatFormat::Fixed, 3}};
-constexpr Band rectangularWallBands[] = {
-    {420, FloatFormat::General, 1}, {525, FloatFormat::General, 2}, {670, FloatFormat::General, 3}};
-constexpr Band circularWallBands[] = {
-    {13000, FloatFormat::General, 1}, {18000, FloatFormat::General, 2}, {66000, FloatFormat::General, 3}};
-
-struct WebBand {
-    double limitFactor;
-    double axialFactor;
-    int elementClass;
-};
-constexpr WebBand webBands[] = {{1100, 0.39, 1}, {1700, 0.61, 2}, {1900, 0.65, 3}};
-
-int fillWebBand(steel::ReportFill& fill, double hw, double rootFy) {
-    const WebBand* band = &webBands[2];
-    for (int i = 0; i < 2; ++i)
-        if (hw <= webBands[i].limitFactor / rootFy) {
-            band = &webBands[i];
-            break;
-        }
-    fill.number("{h/w}", hw, FloatFormat::Fixed, 7, 1);
-    fill.number("{hwfact1}", band->limitFactor, FloatFormat::Fixed, 7, 1);
-    fill.number("{hwfact2}", band->axialFactor, FloatFormat::Fixed, 7, 2);
-    fill.number("{hwcmp}", band->limitFactor / rootFy, FloatFormat::Fixed, 7, 1);
-    fill.number("{wclass}", band->elementClass, FloatFormat::General, 7, 0);
-    return band->elementClass;
-}
-
-// "{b/t}", "{btfact}", "{btcmp}"; the caller names the class.
-void fillRatioBand(steel::ReportFill& fill, double ratio, const Band& band, double divisor) {
-    fill.number("{b/t}", ratio, FloatFormat::Fixed, 7, 1);
-    fill.number("{btfact}", band.limitFactor, band.format, 7, 0);
-    fill.number("{btcmp}", band.limitFactor / divisor, FloatFormat::Fixed, 7, 1);
-}
-
-void fillSectionClass(steel::ReportFill& fill, int sectionClass) {
-    fill.number("{sclass}", sectionClass, FloatFormat::General, 7, 0);
-}
-
 void fillBands(steel::ReportFill& fill, const ReportInput& in) {
     const steel::Section& s = in.section;
     const double Fy = in.design.DesignFy;
-    const double rootFy = std::sqrt(Fy);
-    const auto general71 = [&](const char* tag, double value) { fill.number(tag, value, FloatFormat::General, 7, 1); };
     switch (bendingFamily(in.ShapeCode.toStdString())) {
     case BendingFamily::IShaped: {
-        general71("{b}", s.b);
-        general71("{w}", s.w);
-        const int web = fillWebBand(fill, s.hw, rootFy);
-        const Band& flange = bandOf(s.bt, flangeBands, rootFy);
-        fillRatioBand(fill, s.bt, flange, rootFy);
-        fill.number("{fclass}", flange.elementClass, FloatFormat::General, 7, 0);
-        fillSectionClass(fill, std::max(web, flange.elementClass));
+        fill.general("{b}", s.b);
+        fill.general("{w}", s.w);
+        const int web = steel::fillWebBand(fill, s.hw, Fy, 0);
+        const int flange = steel::fillElementBand(fill, steel::kFlangeBandTags, s.bt, steel::iShapeFlangeLimits(Fy),
+                                                  steel::kIShapeFlangeFactors);
+        fill.general("{fclass}", flange);
+        fill.general("{sclass}", std::max(web, flange));
         break;
     }
     case BendingFamily::RectangularHollow: {
-        if (in.ShapeCode == QLatin1String("HRE")) general71("{b}", s.b);
-        const Band& wall = bandOf(s.hw, rectangularWallBands, rootFy);
-        fillRatioBand(fill, s.hw, wall, rootFy);
-        fillSectionClass(fill, wall.elementClass);
+        if (in.ShapeCode == QLatin1String("HRE")) fill.general("{b}", s.b);
+        const int wall = steel::fillElementBand(fill, steel::kFlangeBandTags, s.hw, steel::rectangularWallLimits(Fy),
+                                                steel::kRectangularWallFactors);
+        fill.general("{sclass}", wall);
         break;
     }
     case BendingFamily::CircularHollow: {
-        const Band& wall = bandOf(s.bt, circularWallBands, Fy);
-        fillRatioBand(fill, s.bt, wall, Fy);
-        fillSectionClass(fill, wall.elementClass);
+        const int wall = steel::fillElementBand(fill, steel::kFlangeBandTags, s.bt, steel::circularWallLimits(Fy),
+                                                steel::kCircularWallFactors);
+        fill.general("{sclass}", wall);
         break;
     }
     case BendingFamily::Channel: {
-        general71("{b}", s.b);
-        general71("{w}", s.w);
-        general71("{xo}", s.xo);
+        fill.general("{b}", s.b);
+        fill.general("{w}", s.w);
+        fill.general("{xo}", s.xo);
         if (in.ShapeCode == QLatin1String("CTT") || in.ShapeCode == QLatin1String("CBB"))
-            fill.number("{g}", in.MemberGap, FloatFormat::Fixed, 7, 0);
-        const int web = fillWebBand(fill, s.hw, rootFy);
-        const Band& flange = channelFlangeBand[0];
-        fillRatioBand(fill, s.bt, flange, rootFy);
-        fill.number("{fclass}", flange.elementClass, FloatFormat::General, 7, 0);
-        fillSectionClass(fill, std::max(web, flange.elementClass));
+            fill.fixed("{g}", in.MemberGap, 0);
+        const int web = steel::fillWebBand(fill, s.hw, Fy, 0);
+        // A channel flange is always shown in the class 3 band.
+        constexpr int flange = 3;
+        steel::fillBand(fill, steel::kFlangeBandTags, s.bt, steel::kIShapeFlangeFactors.class3,
+                        steel::iShapeFlangeLimits(Fy).class3);
+        fill.general("{fclass}", flange);
+        fill.general("{sclass}", std::max(web, flange));
         break;
     }
     case BendingFamily::Other:
@@ -128,29 +70,29 @@ steel::ReportFill fillReport(const ReportInput& in) {
     const MomentResistance& r = report.resistance;
 
     fill.text("{Section}", in.ShapeName);
-    fill.number("{Mfx}", d.DesignMfx, FloatFormat::Fixed, 7, 0);
-    fill.number("{Mfy}", d.DesignMfy, FloatFormat::Fixed, 7, 0);
-    fill.number("{L}", d.DesignL, FloatFormat::Fixed, 7, 0);
-    fill.number("{Kappa}", d.DesignKappa, FloatFormat::Fixed, 7, 2);
-    fill.number("{phi}", d.Phi, FloatFormat::Fixed, 7, 1);
-    fill.number("{Fy}", d.DesignFy, FloatFormat::Fixed, 7, 0);
-    fill.number("{d}", s.d, FloatFormat::General, 7, 1);
-    fill.number("{t}", s.t, FloatFormat::General, 7, 1);
+    fill.fixed("{Mfx}", d.DesignMfx, 0);
+    fill.fixed("{Mfy}", d.DesignMfy, 0);
+    fill.fixed("{L}", d.DesignL, 0);
+    fill.fixed("{Kappa}", d.DesignKappa, 2);
+    fill.fixed("{phi}", d.Phi, 1);
+    fill.fixed("{Fy}", d.DesignFy, 0);
+    fill.general("{d}", s.d);
+    fill.general("{t}", s.t);
     const std::pair<const char*, double> properties[] = {{"{Ix}", s.Ix}, {"{Sx}", s.Sx}, {"{Zx}", s.Zx},
                                                          {"{Iy}", s.Iy}, {"{Sy}", s.Sy}, {"{Zy}", s.Zy},
                                                          {"{J}", s.J},   {"{Cw}", s.Cw}};
-    for (const auto& [tag, value] : properties) fill.number(tag, value, FloatFormat::Exponent, 3, 1);
-    fill.number("{w2}", report.omega2, FloatFormat::Fixed, 7, 2);
-    fill.number("{Mu}", r.Mu, FloatFormat::Fixed, 7, 0);
-    fill.number("{Mp}", r.Mp, FloatFormat::Fixed, 7, 0);
-    fill.number("{Mucmp}", r.Mucmp, FloatFormat::Fixed, 7, 0);
-    fill.number("{Mrx1}", r.M1, FloatFormat::Fixed, 7, 0);
-    fill.number("{Mrx2}", r.PhiMp, FloatFormat::Fixed, 7, 0);
-    fill.number("{Mrx}", r.Mrx, FloatFormat::Fixed, 7, 0);
-    fill.number("{Mry}", r.Mry, FloatFormat::Fixed, 7, 0);
-    fill.number("{rMx}", report.ratios.rMx, FloatFormat::Fixed, 7, 2);
-    fill.number("{rMy}", report.ratios.rMy, FloatFormat::Fixed, 7, 2);
-    fill.number("{intChk}", report.ratios.intChk, FloatFormat::Fixed, 7, 2);
+    for (const auto& [tag, value] : properties) fill.exponent(tag, value);
+    fill.fixed("{w2}", report.omega2, 2);
+    fill.fixed("{Mu}", r.Mu, 0);
+    fill.fixed("{Mp}", r.Mp, 0);
+    fill.fixed("{Mucmp}", r.Mucmp, 0);
+    fill.fixed("{Mrx1}", r.M1, 0);
+    fill.fixed("{Mrx2}", r.PhiMp, 0);
+    fill.fixed("{Mrx}", r.Mrx, 0);
+    fill.fixed("{Mry}", r.Mry, 0);
+    fill.fixed("{rMx}", report.ratios.rMx, 2);
+    fill.fixed("{rMy}", report.ratios.rMy, 2);
+    fill.fixed("{intChk}", report.ratios.intChk, 2);
 
     fill.alternative("mParam", r.elastic ? 2 : 1);
     fill.alternative("xParam", block(report.ratios.xPasses));

@@ -20,10 +20,6 @@ struct Scratch {
     int kept = 0;
 };
 
-ClassificationInput classificationInput(const std::string& code, const steel::Section& s, double Fy) {
-    return {code, s.bt, s.hw, s.d, s.t, Fy};
-}
-
 // Computes and screens every row into `out`. Runs under the caller's one
 // guard: the rules are called in their unguarded form, since a guard per
 // point would cost more than the whole computation.

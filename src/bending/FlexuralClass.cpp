@@ -87,6 +87,10 @@ FlexuralClassification classifyForBending(const ClassificationInput& input) {
     return fpmath::guarded([&] { return classify(input); });
 }
 
+ClassificationInput classificationInput(const std::string& shapeCode, const steel::Section& section, double Fy) {
+    return {shapeCode, section.bt, section.hw, section.d, section.t, Fy};
+}
+
 int SectionClass(const ClassificationInput& input) { return classifyForBending(input).sectionClass; }
 
 namespace unguarded {

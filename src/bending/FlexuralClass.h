@@ -4,6 +4,7 @@
 // left out of the candidate curves. Every test is ratio <= limit, so a ratio
 // equal to a limit passes.
 #include "steel/ElementClass.h"
+#include "steel/Section.h"
 
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ struct ClassificationInput {
     double t = 0;      // the "t" column; read for "PIPE" only
     double DesignFy = 0;
 };
+
+// The input for a section of a table of family `shapeCode` at the yield strength Fy.
+ClassificationInput classificationInput(const std::string& shapeCode, const steel::Section& section, double Fy);
 
 struct FlexuralClassification {
     BendingFamily family = BendingFamily::Other;

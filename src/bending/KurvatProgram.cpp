@@ -145,14 +145,7 @@ BendingDesign bendingDesign(const DesignState& s) {
 }
 
 ClassificationInput classificationInput(const DesignState& state, const steel::Section& section) {
-    ClassificationInput in;
-    in.ShapeCode = state.ShapeCode.toStdString();
-    in.bt = section.bt;
-    in.hw = section.hw;
-    in.Depth = section.d;
-    in.t = section.t;
-    in.DesignFy = state.DesignFy;
-    return in;
+    return classificationInput(state.ShapeCode.toStdString(), section, state.DesignFy);
 }
 
 frame::ProgramDescription kurvatProgram() {
@@ -205,8 +198,7 @@ frame::ProgramDescription kurvatProgram() {
     };
     // Channels toe to toe: each section has its own gap.
     program.sectionRead = [](DesignState& state) {
-        if (state.ShapeTableName.contains(QStringLiteral("c=d")))
-            state.MemberGap = state.SectionProperties.d - 2 * state.SectionProperties.b;
+        state.MemberGap = steel::memberGapOfSection(state.ShapeTableName, state.SectionProperties, state.MemberGap);
     };
     // An arithmetic fault on bad section data propagates to the caller.
     program.checkSection = [](const DesignState& state, const frame::SectionClasses& classes) {

@@ -6,8 +6,7 @@
 namespace compression {
 
 double checkExponent(bool classHTable, std::string_view shapeCode) {
-    if (classHTable || steel::isWelded(shapeCode)) return kExponentClassH;
-    return kExponentDefault;
+    return steel::columnCurveExponent(classHTable || steel::isWelded(shapeCode));
 }
 
 double curveExponent(bool classHTable) { return steel::columnCurveExponent(classHTable); }

@@ -7,14 +7,11 @@
 
 namespace compression {
 
-inline constexpr double kExponentDefault = steel::kColumnCurveExponent;
-inline constexpr double kExponentClassH = steel::kClassHColumnCurveExponent;
-
-// n of the member check: 2.24 for class H tables and for the welded families
-// "WWF", "WRF" and "WWT", else 1.34.
+// n of the member check: the class H exponent (steel::columnCurveExponent)
+// for class H tables and for the welded families "WWF", "WRF" and "WWT".
 double checkExponent(bool classHTable, std::string_view shapeCode);
 
-// n of the candidate curves: 2.24 for class H tables only.
+// n of the candidate curves: the class H exponent for class H tables only.
 double curveExponent(bool classHTable);
 
 // Non-dimensional flexural slenderness sqrt(Fy / (pi² E)) × KL/r.

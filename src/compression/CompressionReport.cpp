@@ -7,7 +7,6 @@
 #include "platform/math/FloatGuard.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
@@ -24,32 +23,6 @@ bool showsSectionClassNote(std::string_view code) {
            family == steel::ShapeFamily::Channel || family == steel::ShapeFamily::DoubleAngle;
 }
 
-// The report shows its own classification in three bands per element: the
-// first band whose limit the ratio does not exceed, the third without a test.
-int band(double ratio, const std::array<double, 3>& limits) {
-    if (ratio <= limits[0]) return 1;
-    if (ratio <= limits[1]) return 2;
-    return 3;
-}
-
-// The substitutions in the report's number formats.
-class Fill {
-public:
-    void text(const char* tag, const QString& value) { fill.text(QLatin1String(tag), value); }
-    void fixed(const char* tag, double value, int decimals) {
-        fill.number(QLatin1String(tag), value, text::FloatFormat::Fixed, 7, decimals);
-    }
-    void general(const char* tag, double value) {
-        fill.number(QLatin1String(tag), value, text::FloatFormat::General, 7, 0);
-    }
-    void exponent(const char* tag, double value) {
-        fill.number(QLatin1String(tag), value, text::FloatFormat::Exponent, 3, 1);
-    }
-    void alternative(const char* param, int choice) { fill.alternative(QLatin1String(param), choice); }
-
-    steel::ReportFill fill;
-};
-
 // Element classes of the report, 0 for an element the family does not rate.
 struct ReportClasses {
     int wclass = 0;
@@ -57,40 +30,20 @@ struct ReportClasses {
 };
 
 // Flange of an I-shape or tee: 145, 170 and 200 over the root of Fy.
-int flangeBands(Fill& f, double bt, double Fy) {
-    const steel::ClassLimits limits = steel::iShapeFlangeLimits(Fy);
-    const std::array<double, 3> bounds{limits.class1, limits.class2, limits.class3};
-    constexpr std::array<double, 3> factors{145, 170, 200};
-    const int k = band(bt, bounds);
-    f.fixed("{b/t}", bt, 1);
-    f.fixed("{btfact}", factors[k - 1], 0);
-    f.fixed("{btcmp}", bounds[k - 1], 1);
+int flangeBands(steel::ReportFill& f, double bt, double Fy) {
+    const int k = steel::fillElementBand(f, steel::kFlangeBandTags, bt, steel::iShapeFlangeLimits(Fy),
+                                         steel::kIShapeFlangeFactors);
     f.general("{fclass}", k);
     return k;
 }
 
-// Web of an I-shape or channel under the axial load ratio p.
-int webBands(Fill& f, double hw, double Fy, double p) {
-    const steel::ClassLimits limits = steel::iShapeWebLimits(Fy, p);
-    const std::array<double, 3> bounds{limits.class1, limits.class2, limits.class3};
-    constexpr std::array<double, 3> factors{1100, 1700, 1900};
-    constexpr std::array<double, 3> loadFactors{0.39, 0.61, 0.65};
-    const int k = band(hw, bounds);
-    f.fixed("{h/w}", hw, 1);
-    f.fixed("{hwfact1}", factors[k - 1], 1);
-    f.fixed("{hwfact2}", loadFactors[k - 1], 2);
-    f.fixed("{hwcmp}", bounds[k - 1], 1);
-    f.general("{wclass}", k);
-    return k;
-}
-
-ReportClasses classification(Fill& f, const ReportInput& in, const steel::Section& s) {
+ReportClasses classification(steel::ReportFill& f, const ReportInput& in, const steel::Section& s) {
     const std::string_view code = in.ShapeCode;
     const double Fy = in.design.DesignFy;
     const double rootFy = std::sqrt(Fy);
     // Legs of angles reach class 3 at best, by the limit of a flange's class 3.
     const double legLimit = steel::iShapeFlangeLimits(Fy).class3;
-    constexpr double legFactor = 200;
+    const double legFactor = steel::kIShapeFlangeFactors.class3;
     ReportClasses classes;
 
     if (steel::hasIShapeElements(code)) {
@@ -98,7 +51,7 @@ ReportClasses classification(Fill& f, const ReportInput& in, const steel::Sectio
         f.general("{w}", s.w);
         // Limited to 1 here: the report shows the limits of a fully loaded web at most.
         const double p = std::min(1.0, 1000 * in.design.DesignCf / (s.A * Fy));
-        classes.wclass = webBands(f, s.hw, Fy, p);
+        classes.wclass = steel::fillWebBand(f, s.hw, Fy, p);
         classes.fclass = flangeBands(f, s.bt, Fy);
         int sclass = std::max(classes.fclass, classes.wclass);
         if (code == "WRF") {
@@ -109,13 +62,8 @@ ReportClasses classification(Fill& f, const ReportInput& in, const steel::Sectio
     } else if (steel::isRectangularHollow(code)) {
         if (code == "HRE") f.general("{b}", s.b);
         const double ratio = (s.d - 4 * s.t) / s.t;
-        const steel::ClassLimits limits = steel::rectangularWallLimits(Fy);
-        const std::array<double, 3> bounds{limits.class1, limits.class2, limits.class3};
-        constexpr std::array<double, 3> factors{420, 525, 670};
-        const int k = band(ratio, bounds);
-        f.fixed("{b/t}", ratio, 1);
-        f.fixed("{btfact}", factors[k - 1], 0);
-        f.fixed("{btcmp}", bounds[k - 1], 1);
+        const int k = steel::fillElementBand(f, steel::kFlangeBandTags, ratio, steel::rectangularWallLimits(Fy),
+                                             steel::kRectangularWallFactors);
         f.general("{sclass}", k);
     } else if (steel::isCircularHollow(code)) {
         f.fixed("{d/t}", s.d / s.t, 1);
@@ -126,23 +74,19 @@ ReportClasses classification(Fill& f, const ReportInput& in, const steel::Sectio
         f.general("{w}", s.w);
         if (code == "CTT" || code == "CBB") f.fixed("{g}", in.MemberGap, 0);
         const double p = std::min(1.0, 1000 * in.design.DesignCf / (s.A * Fy));
-        classes.wclass = webBands(f, s.hw, Fy, p);
+        classes.wclass = steel::fillWebBand(f, s.hw, Fy, p);
         // A channel flange is always shown in the class 3 band.
-        f.fixed("{b/t}", s.bt, 1);
-        f.fixed("{btfact}", legFactor, 0);
-        f.fixed("{btcmp}", legLimit, 1);
+        steel::fillBand(f, steel::kFlangeBandTags, s.bt, legFactor, legLimit);
         classes.fclass = 3;
         f.general("{fclass}", classes.fclass);
         f.general("{sclass}", std::max(classes.wclass, classes.fclass));
     } else if (steel::isTee(code)) {
         f.general("{b}", s.b);
         f.general("{w}", s.w);
-        const std::array<double, 3> stemBounds{145 / rootFy, 170 / rootFy, 340 / rootFy};
-        constexpr std::array<double, 3> stemFactors{145, 170, 340};
-        classes.wclass = band(s.hw, stemBounds);
-        f.fixed("{h/w}", s.hw, 1);
-        f.fixed("{hwfact}", stemFactors[classes.wclass - 1], 0);
-        f.fixed("{hwcmp}", stemBounds[classes.wclass - 1], 1);
+        constexpr steel::ClassLimits stemFactors{145, 170, 340};
+        const steel::ClassLimits stemLimits{stemFactors.class1 / rootFy, stemFactors.class2 / rootFy,
+                                            stemFactors.class3 / rootFy};
+        classes.wclass = steel::fillElementBand(f, steel::kStemBandTags, s.hw, stemLimits, stemFactors);
         f.general("{wclass}", classes.wclass);
         classes.fclass = flangeBands(f, s.bt, Fy);
         int sclass = std::max(classes.fclass, classes.wclass);
@@ -153,22 +97,16 @@ ReportClasses classification(Fill& f, const ReportInput& in, const steel::Sectio
         f.fixed("{g}", in.MemberGap, 0);
         // The table of "LS" pairs holds its legs the other way round.
         const bool swapped = code == "LS";
-        f.fixed("{h/w}", swapped ? s.bt : s.hw, 1);
-        f.fixed("{hwfact}", legFactor, 0);
-        f.fixed("{hwcmp}", legLimit, 1);
+        steel::fillBand(f, steel::kStemBandTags, swapped ? s.bt : s.hw, legFactor, legLimit);
         classes.wclass = 3;
         f.general("{wclass}", classes.wclass);
-        f.fixed("{b/t}", swapped ? s.hw : s.bt, 1);
-        f.fixed("{btfact}", legFactor, 0);
-        f.fixed("{btcmp}", legLimit, 1);
+        steel::fillBand(f, steel::kFlangeBandTags, swapped ? s.hw : s.bt, legFactor, legLimit);
         classes.fclass = 3;
         f.general("{fclass}", classes.fclass);
         f.general("{sclass}", 3);
     } else if (code == "L") {
         f.general("{b}", s.b);
-        f.fixed("{d/t}", s.hw, 1);
-        f.fixed("{hwfact}", legFactor, 0);
-        f.fixed("{hwcmp}", legLimit, 1);
+        steel::fillBand(f, {"{d/t}", "{hwfact}", "{hwcmp}"}, s.hw, legFactor, legLimit);
         f.general("{sclass}", 3);
     }
     return classes;
@@ -207,7 +145,7 @@ QString compressionTemplateName(const QString& shapeCode) {
 
 steel::ReportFill compressionReport(const ReportInput& in) {
     return fpmath::guarded([&] {
-        Fill f;
+        steel::ReportFill f;
         const DesignInputs& design = in.design;
         const steel::Section& s = in.section;
         const std::string& type = in.ShapeType;
@@ -318,7 +256,7 @@ steel::ReportFill compressionReport(const ReportInput& in) {
         // classifier puts in class 4 is said to be outside this check.
         const ClassInput classInput = classInputFor(in.ShapeCode, s, design.DesignCf, design.DesignFy);
         f.alternative("c4Param", classifySection(classInput).sectionClass == 4 ? 2 : 1);
-        return f.fill;
+        return f;
     });
 }
 

@@ -23,7 +23,7 @@ struct DesignInputs {
     double Phi = 0.9;
     // Set when the section is read (checkExponent); an input change re-checks
     // with the n of the last reading.
-    double ExponentN = kExponentDefault;
+    double ExponentN = steel::kColumnCurveExponent;
 };
 
 struct CheckInput {

@@ -1,4 +1,3 @@
-#include "steel/MemberGap.h"
 #include "compression/PresmoProgram.h"
 
 #include "compression/CandidateCurves.h"
@@ -12,6 +11,7 @@
 #include "frame/Graph.h"
 #include "frame/Main.h"
 #include "frame/Select.h"
+#include "steel/MemberGap.h"
 
 
 namespace compression {
@@ -139,7 +139,7 @@ CurveInput curveInput(const DesignState& s) {
 // What a section read derives beyond its columns.
 void sectionRead(DesignState& s) {
     steel::Section& p = s.SectionProperties;
-    if (s.ShapeTableName.contains(QStringLiteral("c=d"))) s.MemberGap = p.d - 2 * p.b;
+    s.MemberGap = steel::memberGapOfSection(s.ShapeTableName, p, s.MemberGap);
     // WRF tables give Y from the other face.
     if (s.ShapeCode == QStringLiteral("WRF")) p.Y = p.d - p.Y;
     s.ExponentN = checkExponent(s.ClassHTable, s.ShapeCode.toStdString());

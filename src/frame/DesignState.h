@@ -9,6 +9,7 @@
 // the compression program Cf and three effective lengths; the bending
 // program moments, L and kappa) and leaves the others alone.
 #include "frame/ConfigRecord.h"
+#include "steel/ColumnCurve.h"
 #include "steel/CurveStore.h"
 #include "steel/Section.h"
 
@@ -97,7 +98,7 @@ struct DesignState {
     double ModulusE = 200000;
     double ModulusG = 77000;
     double Phi = 0.9;
-    double ExponentN = 1.34;
+    double ExponentN = steel::kColumnCurveExponent;
     // Gap between the two members of a double section (mm).
     double MemberGap = 0;
 

@@ -1,7 +1,5 @@
 #include "shape_browser/BrowserRules.h"
 
-#include "steel/MemberGap.h"
-
 #include <array>
 #include <cmath>
 #include <limits>

@@ -2,6 +2,7 @@
 // The shape browser's rules: which template a family's property report
 // uses, what it fills in, the table title and member gap read from a table's
 // title.
+#include "steel/MemberGap.h"
 #include "steel/ReportFill.h"
 #include "steel/Section.h"
 
@@ -21,7 +22,7 @@ QString tableTitleText(const QString& rawTitle);
 
 // What a table's title says about the gap between the members of a double
 // section: nothing (the gap stays as it was), a fixed gap, or one computed
-// per section as d - 2b.
+// per section (steel::perSectionGap).
 struct GapRule {
     enum class Kind { Unchanged, Fixed, PerSection };
     Kind kind = Kind::Unchanged;

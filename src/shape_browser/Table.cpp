@@ -300,7 +300,7 @@ void TTableForm::UpdateProperties() {
     Tables->locate(kNameField, State.ShapeName);
     GetProperties();
     const steel::Section& s = State.SectionProperties;
-    if (State.GapPerSection) State.MemberGap = s.d - 2 * s.b;
+    if (State.GapPerSection) State.MemberGap = steel::perSectionGap(s);
     if (State.ShapeCode == QStringLiteral("WRF")) {
         State.SectionProperties.Y = s.d - s.Y;
         State.SectionProperties.b1 = ShapeTable->fieldByName(QStringLiteral("b1")).asFloat();

@@ -45,11 +45,19 @@ inline int firstClassNotExceeded(double ratio, std::initializer_list<double> lim
     return 4;
 }
 
+// The numbers the limits are written from, which the reports show beside them.
+inline constexpr ClassLimits kIShapeFlangeFactors{145, 170, 200};
+inline constexpr ClassLimits kIShapeWebFactors{1100, 1700, 1900};
+inline constexpr ClassLimits kIShapeWebLoadFactors{0.39, 0.61, 0.65};
+inline constexpr ClassLimits kRectangularWallFactors{420, 525, 670};
+inline constexpr ClassLimits kCircularWallFactors{13000, 18000, 66000};
+
 // Flange of an I-shaped section, b/t: 145, 170 and 200 over the square root of
 // the yield strength Fy (MPa).
 inline ClassLimits iShapeFlangeLimits(double Fy) {
     const double rootFy = std::sqrt(Fy);
-    return {145 / rootFy, 170 / rootFy, 200 / rootFy};
+    const ClassLimits& f = kIShapeFlangeFactors;
+    return {f.class1 / rootFy, f.class2 / rootFy, f.class3 / rootFy};
 }
 
 // Web of an I-shaped section, h/w, under the axial load ratio p = P / (A Fy):
@@ -58,19 +66,26 @@ inline ClassLimits iShapeFlangeLimits(double Fy) {
 // caller's; p = 0 gives the limits for bending alone.
 inline ClassLimits iShapeWebLimits(double Fy, double p) {
     const double rootFy = std::sqrt(Fy);
-    return {1100 * (1 - 0.39 * p) / rootFy, 1700 * (1 - 0.61 * p) / rootFy, 1900 * (1 - 0.65 * p) / rootFy};
+    const ClassLimits& f = kIShapeWebFactors;
+    const ClassLimits& l = kIShapeWebLoadFactors;
+    return {f.class1 * (1 - l.class1 * p) / rootFy, f.class2 * (1 - l.class2 * p) / rootFy,
+            f.class3 * (1 - l.class3 * p) / rootFy};
 }
 
 // Wall of a rectangular or square hollow section, h/w: 420, 525 and 670 over
 // the square root of Fy.
 inline ClassLimits rectangularWallLimits(double Fy) {
     const double rootFy = std::sqrt(Fy);
-    return {420 / rootFy, 525 / rootFy, 670 / rootFy};
+    const ClassLimits& f = kRectangularWallFactors;
+    return {f.class1 / rootFy, f.class2 / rootFy, f.class3 / rootFy};
 }
 
 // Wall of a circular hollow section in flexure, D/t: 13000, 18000 and 66000
 // over Fy itself, not its square root.
-inline ClassLimits circularWallLimits(double Fy) { return {13000 / Fy, 18000 / Fy, 66000 / Fy}; }
+inline ClassLimits circularWallLimits(double Fy) {
+    const ClassLimits& f = kCircularWallFactors;
+    return {f.class1 / Fy, f.class2 / Fy, f.class3 / Fy};
+}
 
 // Wall of a circular hollow section in axial compression, D/t: the one limit
 // 23000 / Fy, which gives class 3; classes 1 and 2 do not occur.

@@ -10,4 +10,8 @@ double memberGapOfTitle(const QString& title, double current) {
     return 0;
 }
 
+double memberGapOfSection(const QString& title, const Section& section, double current) {
+    return title.contains(QStringLiteral("c=d")) ? perSectionGap(section) : current;
+}
+
 }  // namespace steel

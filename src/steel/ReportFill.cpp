@@ -83,6 +83,40 @@ QString selectAlternativeAll(const QString& param, int k, const QString& text) {
     return result;
 }
 
+int reportBand(double ratio, const ClassLimits& limits) {
+    if (ratio <= limits.class1) return 1;
+    if (ratio <= limits.class2) return 2;
+    return 3;
+}
+
+double bandValue(int band, const ClassLimits& limits) {
+    return band == 1 ? limits.class1 : band == 2 ? limits.class2 : limits.class3;
+}
+
+void fillBand(ReportFill& fill, const BandTags& tags, double ratio, double factor, double limit) {
+    fill.fixed(QLatin1String(tags.ratio), ratio, 1);
+    fill.fixed(QLatin1String(tags.factor), factor, 0);
+    fill.fixed(QLatin1String(tags.limit), limit, 1);
+}
+
+int fillElementBand(ReportFill& fill, const BandTags& tags, double ratio, const ClassLimits& limits,
+                    const ClassLimits& factors) {
+    const int band = reportBand(ratio, limits);
+    fillBand(fill, tags, ratio, bandValue(band, factors), bandValue(band, limits));
+    return band;
+}
+
+int fillWebBand(ReportFill& fill, double hw, double Fy, double p) {
+    const ClassLimits limits = iShapeWebLimits(Fy, p);
+    const int band = reportBand(hw, limits);
+    fill.fixed(QStringLiteral("{h/w}"), hw, 1);
+    fill.fixed(QStringLiteral("{hwfact1}"), bandValue(band, kIShapeWebFactors), 1);
+    fill.fixed(QStringLiteral("{hwfact2}"), bandValue(band, kIShapeWebLoadFactors), 2);
+    fill.fixed(QStringLiteral("{hwcmp}"), bandValue(band, limits), 1);
+    fill.general(QStringLiteral("{wclass}"), band);
+    return band;
+}
+
 QString applyReportFill(QString text, const ReportFill& fill, const std::function<void()>& stepProgress) {
     for (const ReportStep& step : fill.steps) {
         switch (step.kind) {

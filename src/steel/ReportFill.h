@@ -4,6 +4,7 @@
 // the header. The order is kept because a later step searches the text that
 // the earlier ones left.
 #include "platform/text/NumberFormat.h"
+#include "steel/ElementClass.h"
 
 #include <QString>
 
@@ -46,6 +47,14 @@ public:
         steps.push_back(step);
     }
 
+    // The report's number formats: fixed with `decimals`, general to 7
+    // significant digits, exponent with 3 significant digits.
+    void fixed(const QString& tag, double value, int decimals) {
+        number(tag, value, text::FloatFormat::Fixed, 7, decimals);
+    }
+    void general(const QString& tag, double value) { number(tag, value, text::FloatFormat::General, 7, 0); }
+    void exponent(const QString& tag, double value) { number(tag, value, text::FloatFormat::Exponent, 3, 1); }
+
     void stepProgress() {
         ReportStep step;
         step.kind = ReportStep::Kind::Progress;
@@ -67,6 +76,31 @@ QString replaceAll(const QString& tag, const QString& value, const QString& text
 // closed before its first group) is kept as written; a block without its
 // closing brace is kept with everything after it.
 QString selectAlternativeAll(const QString& param, int k, const QString& text);
+
+// The element bands of a report. A report shows an element against three
+// bands: the first whose limit its ratio does not exceed, else the third
+// without a test, so a slender element is shown against its class 3 limit.
+int reportBand(double ratio, const ClassLimits& limits);
+// The value of band 1, 2 or 3 in `limits`.
+double bandValue(int band, const ClassLimits& limits);
+
+// The tags of an element's ratio, its band's factor and its band's limit.
+struct BandTags {
+    const char* ratio;
+    const char* factor;
+    const char* limit;
+};
+inline constexpr BandTags kFlangeBandTags{"{b/t}", "{btfact}", "{btcmp}"};
+inline constexpr BandTags kStemBandTags{"{h/w}", "{hwfact}", "{hwcmp}"};
+
+// The ratio and the limit with one decimal, the factor as a whole number.
+void fillBand(ReportFill& fill, const BandTags& tags, double ratio, double factor, double limit);
+// The band of `ratio` against `limits`, shown with its factor and limit; returns the band.
+int fillElementBand(ReportFill& fill, const BandTags& tags, double ratio, const ClassLimits& limits,
+                    const ClassLimits& factors);
+// The web of an I-shape or channel under the axial load ratio p: "{h/w}",
+// "{hwfact1}", "{hwfact2}", "{hwcmp}" and "{wclass}"; returns the band.
+int fillWebBand(ReportFill& fill, double hw, double Fy, double p);
 
 // `text` after every step of `fill`, in order; a progress step calls `stepProgress`.
 QString applyReportFill(QString text, const ReportFill& fill, const std::function<void()>& stepProgress = {});

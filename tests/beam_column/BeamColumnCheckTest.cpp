@@ -192,8 +192,7 @@ TEST(BeamColumnCheck, TieBetweenAxesGoesToY) {
     EXPECT_EQ(r.Lrx, r.Lry);
     EXPECT_TRUE(r.CroAtUnitK);
     EXPECT_EQ(r.LambdaO, r.LambdaY / 0.8);
-    EXPECT_EQ(r.Cro, beam_column::compressiveResistance(0.9, in.Section.A, 350, 1.34,
-                                                         r.LambdaY / 0.8));
+    EXPECT_EQ(r.Cro, beam_column::compressiveResistance(0.9, in.Section.A, 350, r.LambdaY / 0.8, 1.34));
 }
 
 TEST(BeamColumnCheck, AnyWeakAxisMomentSwitchesCroToUnitK) {
@@ -468,7 +467,7 @@ TEST(BeamColumnCheck, BuildingBlocksAgreeWithTheCheck) {
               r.Mu);
     EXPECT_EQ(beam_column::strongAxisResistance(0.9, r.Mp, r.Mu), r.Mrx);
     // A zero slenderness gives the squash resistance.
-    EXPECT_EQ(beam_column::compressiveResistance(0.9, 1000, 300, 1.34, 0), 0.9 * 1000 * 300 * 0.001);
+    EXPECT_EQ(beam_column::compressiveResistance(0.9, 1000, 300, 0, 1.34), 0.9 * 1000 * 300 * 0.001);
 }
 
 }  // namespace

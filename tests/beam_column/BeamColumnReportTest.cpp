@@ -350,7 +350,7 @@ ReportInput inputFor(const QString& templateName) {
     const int sectionClass = templateName.contains("C1") ? 1 : templateName.contains("C2") ? 2 : 3;
     in.FlexuralClass = sectionClass;
     in.DesignLy = templateName.endsWith("S.HTM") ? 0 : 4000;
-    EXPECT_EQ(beam_column::beamColumnTemplateName(in.ShapeCode, in.FlexuralClass, in.DesignLy), templateName);
+    EXPECT_EQ(beam_column::beamColumnTemplateName(QString::fromStdString(in.ShapeCode), in.FlexuralClass, in.DesignLy), templateName);
     return in;
 }
 

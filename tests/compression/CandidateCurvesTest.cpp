@@ -2,6 +2,7 @@
 #include "compression/ColumnCurve.h"
 #include "compression/TorsionalBuckling.h"
 #include "RuleTesting.h"
+#include "SampleSections.h"
 
 #include <cmath>
 #include <numbers>
@@ -14,64 +15,12 @@ using compression::kViewX;
 using compression::kViewY;
 using compression::kViewZ;
 using compression::testing::closeTo;
+using namespace compression::testing::sections;
 using steel::CandidateRow;
 using steel::CurveOutcome;
 using steel::CurveStore;
 
 namespace {
-
-// Stocky sections of class 3 or better at Fy = 350 MPa and Cf = 0.
-steel::Section wideFlange() {  // W310x97
-    steel::Section s;
-    s.A = 12300;
-    s.d = 308;
-    s.b = 305;
-    s.t = 15.4;
-    s.w = 9.9;
-    s.bt = 9.9;
-    s.hw = 28.0;
-    s.rx = 134;
-    s.ry = 76.7;
-    s.J = 907e3;
-    s.Cw = 1550e9;
-    return s;
-}
-
-steel::Section tee() {  // WT155x48.5
-    steel::Section s;
-    s.A = 6150;
-    s.d = 155;
-    s.b = 305;
-    s.t = 15.4;
-    s.w = 9.9;
-    s.bt = 9.9;
-    s.hw = 15.7;
-    s.rx = 37.3;
-    s.ry = 76.7;
-    s.J = 454e3;
-    s.Cw = 0.798e9;
-    s.yo = 17.3;
-    return s;
-}
-
-steel::Section angle() {  // L152x102x12.7 with legs of class 3
-    steel::Section s;
-    s.A = 3060;
-    s.d = 152;
-    s.b = 102;
-    s.t = 12.7;
-    s.bt = 10.0;
-    s.hw = 8.0;
-    s.rx = 48.5;
-    s.ry = 29.0;
-    s.ryPrime = 21.9;
-    s.rxPrime = std::sqrt(48.5 * 48.5 + 29.0 * 29.0 - 21.9 * 21.9);
-    s.J = 169e3;
-    s.Cw = 0.226e9;
-    s.xo = 18.55;
-    s.yo = 43.95;
-    return s;
-}
 
 CurveInput input(const std::string& code, const std::string& type) {
     CurveInput in;
