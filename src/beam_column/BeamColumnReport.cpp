@@ -99,14 +99,7 @@ steel::ReportFill unguardedReport(const ReportInput& in) {
     fill.general("{A}", s.A);
     fill.general("{rx}", s.rx);
     fill.general("{ry}", s.ry);
-    fill.exponent("{Ix}", s.Ix);
-    fill.exponent("{Sx}", s.Sx);
-    fill.exponent("{Zx}", s.Zx);
-    fill.exponent("{Iy}", s.Iy);
-    fill.exponent("{Sy}", s.Sy);
-    fill.exponent("{Zy}", s.Zy);
-    fill.exponent("{J}", s.J);
-    fill.exponent("{Cw}", s.Cw);
+    steel::fillSectionConstants(fill, s);
     fill.stepProgress();
     fill.fixed("{n}", in.ExponentN, 2);
     fill.fixed("{KLrx}", r.KLrx, 1);

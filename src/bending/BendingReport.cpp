@@ -78,10 +78,7 @@ steel::ReportFill fillReport(const ReportInput& in) {
     fill.fixed("{Fy}", d.DesignFy, 0);
     fill.general("{d}", s.d);
     fill.general("{t}", s.t);
-    const std::pair<const char*, double> properties[] = {{"{Ix}", s.Ix}, {"{Sx}", s.Sx}, {"{Zx}", s.Zx},
-                                                         {"{Iy}", s.Iy}, {"{Sy}", s.Sy}, {"{Zy}", s.Zy},
-                                                         {"{J}", s.J},   {"{Cw}", s.Cw}};
-    for (const auto& [tag, value] : properties) fill.exponent(tag, value);
+    steel::fillSectionConstants(fill, s);
     fill.fixed("{w2}", report.omega2, 2);
     fill.fixed("{Mu}", r.Mu, 0);
     fill.fixed("{Mp}", r.Mp, 0);

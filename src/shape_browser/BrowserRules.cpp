@@ -35,38 +35,24 @@ GapRule memberGapRule(const QString& title) {
 }
 
 steel::ReportFill propertyReportFill(const ReportValues& v) {
-    using text::FloatFormat;
     steel::ReportFill fill;
     const steel::Section& s = v.section;
-    const auto general = [&fill](const char* tag, double value, int digits) {
-        fill.number(QString::fromLatin1(tag), value, FloatFormat::General, 7, digits);
-    };
-    const auto exponent = [&fill](const char* tag, double value) {
-        fill.number(QString::fromLatin1(tag), value, FloatFormat::Exponent, 3, 1);
-    };
-    general("{d}", s.d, 1);
-    general("{b}", s.b, 1);
-    general("{t}", s.t, 1);
-    general("{w}", s.w, 1);
-    general("{A}", s.A, 0);
-    general("{rx}", s.rx, 1);
-    general("{ry}", s.ry, 1);
-    exponent("{Ix}", s.Ix);
-    exponent("{Sx}", s.Sx);
-    exponent("{Zx}", s.Zx);
-    exponent("{Iy}", s.Iy);
-    exponent("{Sy}", s.Sy);
-    exponent("{Zy}", s.Zy);
-    exponent("{J}", s.J);
-    exponent("{Cw}", s.Cw);
-    general("{x}", s.X, 1);
-    general("{y}", s.Y, 1);
-    general("{xo}", s.xo, 1);
-    general("{yo}", s.yo, 1);
-    general("{g}", v.memberGap, 1);
+    fill.general("{d}", s.d);
+    fill.general("{b}", s.b);
+    fill.general("{t}", s.t);
+    fill.general("{w}", s.w);
+    fill.general("{A}", s.A);
+    fill.general("{rx}", s.rx);
+    fill.general("{ry}", s.ry);
+    steel::fillSectionConstants(fill, s);
+    fill.general("{x}", s.X);
+    fill.general("{y}", s.Y);
+    fill.general("{xo}", s.xo);
+    fill.general("{yo}", s.yo);
+    fill.general("{g}", v.memberGap);
     if (v.shapeCode == QStringLiteral("WRF")) {
-        general("{b1}", s.b1, 1);
-        exponent("{Sx2}", v.sx2);
+        fill.general("{b1}", s.b1);
+        fill.exponent("{Sx2}", v.sx2);
     }
     return fill;
 }

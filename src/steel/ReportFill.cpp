@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <utility>
+
 namespace steel {
 
 QString replaceAll(const QString& tag, const QString& value, const QString& text) {
@@ -81,6 +83,13 @@ QString selectAlternativeAll(const QString& param, int k, const QString& text) {
     }
     result += QStringView(text).mid(from);
     return result;
+}
+
+void fillSectionConstants(ReportFill& fill, const Section& s) {
+    const std::pair<const char*, double> constants[] = {{"{Ix}", s.Ix}, {"{Sx}", s.Sx}, {"{Zx}", s.Zx},
+                                                        {"{Iy}", s.Iy}, {"{Sy}", s.Sy}, {"{Zy}", s.Zy},
+                                                        {"{J}", s.J},   {"{Cw}", s.Cw}};
+    for (const auto& [tag, value] : constants) fill.exponent(QLatin1String(tag), value);
 }
 
 int reportBand(double ratio, const ClassLimits& limits) {

@@ -5,6 +5,7 @@
 // the earlier ones left.
 #include "platform/text/NumberFormat.h"
 #include "steel/ElementClass.h"
+#include "steel/Section.h"
 
 #include <QString>
 
@@ -76,6 +77,10 @@ QString replaceAll(const QString& tag, const QString& value, const QString& text
 // closed before its first group) is kept as written; a block without its
 // closing brace is kept with everything after it.
 QString selectAlternativeAll(const QString& param, int k, const QString& text);
+
+// "{Ix}", "{Sx}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}" and "{Cw}" of the
+// section, in that order, in the exponent format.
+void fillSectionConstants(ReportFill& fill, const Section& section);
 
 // The element bands of a report. A report shows an element against three
 // bands: the first whose limit its ratio does not exceed, else the third
