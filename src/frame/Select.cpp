@@ -70,24 +70,9 @@ void TSelectForm::createComponents() {
 TSelectForm::~TSelectForm() = default;
 
 void TSelectForm::FormCreate() {
-    int indexRows = 0;
     QString firstTable;
     try {
-        Tables->openIndex();
-        while (!IndexTable->eof()) {
-            ++indexRows;
-            const auto& lists = MainForm.Program.listsShapeTable;
-            if (lists) {
-                State.ShapeCode = IndexTable->fieldByName(QStringLiteral("Code")).asString();
-                State.ShapeType = IndexTable->fieldByName(QStringLiteral("Type")).asString();
-            }
-            if (!lists || lists(State.ShapeType, State.ShapeCode)) {
-                const QString name = IndexTable->fieldByName(QStringLiteral("Name")).asString();
-                SectCombo->addItem(name);
-                if (indexRows == 1) firstTable = name;
-            }
-            IndexTable->next();
-        }
+        firstTable = Tables->listTables(*SectCombo, MainForm.Program.listsShapeTable);
     } catch (const db::DatabaseError&) {
         dialogs::showError(QStringLiteral("Cannot locate index table INDEX.DB"));
         State.DatabaseOK = false;

@@ -38,12 +38,24 @@ ShapeTables::ShapeTables(QObject* owner) {
     for (db::Table* table : {IndexTable, FormatTable, ShapeTable}) table->setDatabaseName(kDatabaseName);
 }
 
-void ShapeTables::openIndex() {
+QString ShapeTables::listTables(QComboBox& list, const TableFilter& listed) {
     prevShapeTable.clear();
     prevFormatTable.clear();
     IndexTable->setTableName(kIndexTableName);
     IndexTable->open();
     IndexTable->first();
+    QString firstTitle;
+    for (bool firstRow = true; !IndexTable->eof(); firstRow = false) {
+        const bool shown = !listed || listed(IndexTable->fieldByName(QStringLiteral("Type")).asString(),
+                                             IndexTable->fieldByName(QStringLiteral("Code")).asString());
+        if (shown) {
+            const QString title = IndexTable->fieldByName(QStringLiteral("Name")).asString();
+            list.addItem(title);
+            if (firstRow) firstTitle = title;
+        }
+        IndexTable->next();
+    }
+    return firstTitle;
 }
 
 IndexRow ShapeTables::readIndexRow(const QString& title, const QStringList& mapFields) {

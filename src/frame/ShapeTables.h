@@ -48,8 +48,12 @@ public:
     db::Table* FormatTable = nullptr;
     db::Table* ShapeTable = nullptr;
 
-    // Opens the index table at its first row; raises db::DatabaseError.
-    void openIndex();
+    // Opens the index table and adds to `list`, in index order, the title of
+    // every shape table `listed` accepts (all when unset). Returns the first
+    // index row's title, or an empty one when that row is not listed. Raises
+    // db::DatabaseError.
+    using TableFilter = std::function<bool(const QString& type, const QString& code)>;
+    QString listTables(QComboBox& list, const TableFilter& listed);
     // Filters the index table on the row titled `title` (it stays filtered)
     // and reads it, with the given map columns.
     IndexRow readIndexRow(const QString& title, const QStringList& mapFields);

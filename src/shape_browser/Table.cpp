@@ -72,13 +72,7 @@ TTableForm::~TTableForm() = default;
 void TTableForm::FormCreate() {
     QString firstTable;
     try {
-        Tables->openIndex();
-        while (!IndexTable->eof()) {
-            const QString name = IndexTable->fieldByName(QStringLiteral("Name")).asString();
-            if (SectCombo->count() == 0) firstTable = name;
-            SectCombo->addItem(name);
-            IndexTable->next();
-        }
+        firstTable = Tables->listTables(*SectCombo, {});
     } catch (const db::DatabaseError&) {
         dialogs::showError(QStringLiteral("Cannot locate index table INDEX.DB"));
         State.DatabaseOK = false;
