@@ -331,16 +331,8 @@ void TSelectForm::RestoreCriteria() {
 
 void TSelectForm::criterionComboChange(const Criterion& c) {
     State.SectionsDirty = true;
-    c.scroll->ResetRange();
     const QString name = c.combo->currentText();
-    if (name != kNoCriterion) {
-        c.scroll->SetEnabled(true);
-        setCriterionStrip(*c.scroll, scrollRange(name));
-    } else {
-        c.scroll->SetEnabled(false);
-    }
-    const QString unit = GetUnitStr(name);
-    if (!unit.isEmpty()) c.scroll->SetTitle(QStringLiteral("[") + unit + QStringLiteral("]"));
+    showCriterionColumn(*c.scroll, name, scrollRange(name), GetUnitStr(name));
     ApplyFilter();
     SearchEdit->setText(QString());
 }

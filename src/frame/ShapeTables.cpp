@@ -310,6 +310,17 @@ void setCriterionStrip(TRangeScroll& scroll, const ScrollRange& range) {
     scroll.SetAbsLimits(true, true, range.AbsMin, range.AbsMax);
 }
 
+void showCriterionColumn(TRangeScroll& scroll, const QString& column, const ScrollRange& range, const QString& unit) {
+    scroll.ResetRange();
+    if (column != kNoCriterion) {
+        scroll.SetEnabled(true);
+        setCriterionStrip(scroll, range);
+    } else {
+        scroll.SetEnabled(false);
+    }
+    if (!unit.isEmpty()) scroll.SetTitle(QStringLiteral("[") + unit + QStringLiteral("]"));
+}
+
 void showSectionCount(TStatusBar* bar, const db::Table& table) {
     if (!bar || bar->Panels.isEmpty()) return;
     bar->Panels[0].Text = QStringLiteral("Number of sections in table: ") + QString::number(table.recordCount());

@@ -159,6 +159,11 @@ QStringList numericColumns(const db::TableModel& source);
 // A criterion's strip over `range`, the whole range chosen, with its hard limits.
 void setCriterionStrip(TRangeScroll& scroll, const ScrollRange& range);
 
+// A criterion whose column changed to `column`: its strip reset, then in use
+// over `range`, or out of use for "[none]"; a unit, when there is one, is
+// shown in brackets as the strip's title.
+void showCriterionColumn(TRangeScroll& scroll, const QString& column, const ScrollRange& range, const QString& unit);
+
 // "Number of sections in table: N" in the first panel of `bar`, if it has one.
 void showSectionCount(TStatusBar* bar, const db::Table& table);
 

@@ -138,13 +138,13 @@ void TTableForm::GetScrollRange(const QString& Column, double& Min, double& Max,
     if (Column != frame::kNoCriterion) Tables->columnRange(Column, Min, Max, Inc);
 }
 
-void TTableForm::setCriterionRange(const Criterion& c, const QString& column) {
+frame::ScrollRange TTableForm::criterionRange(const QString& column) {
     // The column's range is also its hard limits.
     frame::ScrollRange range;
     GetScrollRange(column, range.RangeMin, range.RangeMax, range.Inc);
     range.AbsMin = range.RangeMin;
     range.AbsMax = range.RangeMax;
-    frame::setCriterionStrip(*c.scroll, range);
+    return range;
 }
 
 void TTableForm::ScrollBarInit() {
@@ -155,7 +155,7 @@ void TTableForm::ScrollBarInit() {
         c.combo->clear();
         c.combo->addItems(items);
         c.combo->setCurrentIndex(k == 0 && items.size() > 1 ? 1 : 0);
-        setCriterionRange(c, c.combo->currentText());
+        frame::setCriterionStrip(*c.scroll, criterionRange(c.combo->currentText()));
         c.scroll->SetTitle(GetUnitStr(c.combo->currentText()));
         c.scroll->SetEnabled(k == 0);
         if (k > 0) {
@@ -166,16 +166,8 @@ void TTableForm::ScrollBarInit() {
 }
 
 void TTableForm::criterionChange(const Criterion& c) {
-    c.scroll->ResetRange();
     const QString column = c.combo->currentText();
-    if (column != frame::kNoCriterion) {
-        c.scroll->SetEnabled(true);
-        setCriterionRange(c, column);
-    } else {
-        c.scroll->SetEnabled(false);
-    }
-    const QString unit = GetUnitStr(column);
-    if (!unit.isEmpty()) c.scroll->SetTitle(QStringLiteral("[") + unit + QStringLiteral("]"));
+    frame::showCriterionColumn(*c.scroll, column, criterionRange(column), GetUnitStr(column));
     // The search text stays as typed.
     ApplyFilter();
 }

@@ -50,7 +50,7 @@ protected:
 
 private:
     void criterionChange(const Criterion& criterion);
-    void setCriterionRange(const Criterion& criterion, const QString& column);
+    frame::ScrollRange criterionRange(const QString& column);
     void showSectionCount();
 
     TMainForm& MainForm;
