@@ -42,9 +42,6 @@ set(SUITE_WIDGET_HEADERS
 # suite_widget_pch(<target> [headers...]): precompiles the widget headers
 # (and any further ones named) for the target's sources.
 function(suite_widget_pch target)
-  if(SUITE_FUZZ)
-    return()
-  endif()
   target_precompile_headers(${target} PRIVATE ${SUITE_WIDGET_HEADERS} ${ARGN})
 endfunction()
 

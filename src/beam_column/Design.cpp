@@ -18,6 +18,8 @@ namespace beam_column {
 
 TDesignForm::TDesignForm(frame::TMainForm& mainForm) : TInputForm(mainForm) {
     createComponents();
+    // The hard limits stand in the program's declared table, with the record's.
+    frame::applyHardLimits(*this, MainForm.Program);
     FormCreate();
 }
 
@@ -33,27 +35,26 @@ void TDesignForm::createComponents() {
     MomentGroup = makeGroup(this, "MomentGroup", QStringLiteral("Factored Applied Loads"), {4, 4, 257, 221});
     Label3 = makeLabel(MomentGroup, "Label3", QStringLiteral("Compressive force:"), QRect{8, 19, 90, 13});
     CfScroll = makeLimitScroll(
-        MomentGroup, LimitScrollRow("CfScroll", {18, 36}, QStringLiteral("Cf"), QStringLiteral("kN")).limits(0, 50000));
+        MomentGroup, LimitScrollRow("CfScroll", {18, 36}, QStringLiteral("Cf"), QStringLiteral("kN")));
     Label1 = makeLabel(MomentGroup, "Label1", QStringLiteral("Maximum moment about x-axis:"), QRect{8, 85, 146, 13});
     Mfx1Scroll = makeLimitScroll(
         MomentGroup,
-        LimitScrollRow("Mfx1Scroll", {18, 102}, QStringLiteral("Mfx,max"), QStringLiteral("kN m")).limits(0, 50000));
+        LimitScrollRow("Mfx1Scroll", {18, 102}, QStringLiteral("Mfx,max"), QStringLiteral("kN m")));
     Label2 = makeLabel(MomentGroup, "Label2", QStringLiteral("Maximum moment about y-axis:"), QRect{8, 151, 146, 13});
     Mfy1Scroll = makeLimitScroll(
         MomentGroup,
-        LimitScrollRow("Mfy1Scroll", {18, 168}, QStringLiteral("Mfy,max"), QStringLiteral("kN m")).limits(0, 50000));
+        LimitScrollRow("Mfy1Scroll", {18, 168}, QStringLiteral("Mfy,max"), QStringLiteral("kN m")));
 
     LengthGroup = makeGroup(this, "LengthGroup", QStringLiteral("Unsupported Lengths"), {4, 231, 257, 124});
     LxScroll = makeLimitScroll(
-        LengthGroup, LimitScrollRow("LxScroll", {18, 20}, QStringLiteral("Lx"), QStringLiteral("mm")).limits(0, 50000));
+        LengthGroup, LimitScrollRow("LxScroll", {18, 20}, QStringLiteral("Lx"), QStringLiteral("mm")));
     LyScroll = makeLimitScroll(
-        LengthGroup, LimitScrollRow("LyScroll", {18, 70}, QStringLiteral("Ly"), QStringLiteral("mm")).limits(0, 50000));
+        LengthGroup, LimitScrollRow("LyScroll", {18, 70}, QStringLiteral("Ly"), QStringLiteral("mm")));
 
     MatGroup = makeGroup(this, "MatGroup", QStringLiteral("Specified Material Properties"), {268, 281, 340, 74});
-    // The yield strength may not be 0.
     FyScroll = makeLimitScroll(
         MatGroup,
-        LimitScrollRow("FyScroll", {18, 20}, QStringLiteral("Fy"), QStringLiteral("MPa")).limits(0, 2000, false));
+        LimitScrollRow("FyScroll", {18, 20}, QStringLiteral("Fy"), QStringLiteral("MPa")));
 
     Panel1 = frame::makePanel(this, "Panel1", {268, 9, 340, 267}, QFrame::Panel | QFrame::Sunken);
 

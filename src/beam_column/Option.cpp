@@ -64,6 +64,8 @@ std::uint8_t switchByte(bool on) { return on ? 1 : 0; }
 TOptionForm::TOptionForm(frame::TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Factors"), QSize(620, 388)) {
     setFont(frame::formFont());
     CreateControls();
+    // The hard limits stand in the program's declared table, with the record's.
+    frame::applyHardLimits(*this, MainForm.Program);
     setHandler(frame::UM_SAVESTATE, [this] { SaveState(); });
     setHandler(frame::UM_LOADSTATE, [this] { LoadState(); });
     FormCreate();
@@ -77,12 +79,11 @@ void TOptionForm::CreateControls() {
     using frame::makeLimitScroll;
     using frame::makePanel;
     using frame::makeRadio;
-    // Every factor may reach both of its hard limits.
     // Created in tab order: Kx, moments about x, Ky, moments about y.
     GroupBox3 = makeGroup(this, "GroupBox3", QStringLiteral("Effective Length Factor for Lx"), {4, 4, 297, 63});
     KxScroll = makeLimitScroll(
         GroupBox3,
-        LimitScrollRow("KxScroll", {24, 16}, QStringLiteral("Kx")).limits(0.5, 2.0).onChange([this](QObject*) {
+        LimitScrollRow("KxScroll", {24, 16}, QStringLiteral("Kx")).onChange([this](QObject*) {
             KxScrollChange();
         }));
 
@@ -103,17 +104,14 @@ void TOptionForm::CreateControls() {
                              [this] { DCurveClickX(); });
     Mfx2Scroll = makeLimitScroll(
         GroupBox2, LimitScrollRow("Mfx2Scroll", {24, 130}, QStringLiteral("Mfx,min"), QStringLiteral("kN m"))
-                       .limits(0, 50000)
                        .onChange([this](QObject*) { Mfx2ScrollChange(); }));
     Label2 = makeLabel(GroupBox2, "Label2", QStringLiteral("Factors for nonuniform moment distribution:"),
                        {16, 176, 201, 13});
     Omega1ScrollX = makeLimitScroll(GroupBox2, LimitScrollRow("Omega1ScrollX", {24, 192}, QStringLiteral("Omega1"))
-                                                   .limits(0.4, 1.0)
                                                    .onChange([this](QObject*) { Omega1ChangeX(); }));
     Omega1CheckX =
         makeCheck(GroupBox2, "Omega1CheckX", QStringLiteral("Auto"), {244, 216, 49, 20}, [this] { Omega1ClickX(); });
     Omega2ScrollX = makeLimitScroll(GroupBox2, LimitScrollRow("Omega2ScrollX", {24, 238}, QStringLiteral("Omega2"))
-                                                   .limits(1.0, 2.5)
                                                    .onChange([this](QObject*) { Omega2ChangeX(); }));
     Omega2CheckX =
         makeCheck(GroupBox2, "Omega2CheckX", QStringLiteral("Auto"), {244, 262, 49, 20}, [this] { Omega2ClickX(); });
@@ -121,7 +119,7 @@ void TOptionForm::CreateControls() {
     GroupBox4 = makeGroup(this, "GroupBox4", QStringLiteral("Effective Length Factor for Ly"), {311, 4, 297, 63});
     KyScroll = makeLimitScroll(
         GroupBox4,
-        LimitScrollRow("KyScroll", {24, 16}, QStringLiteral("Ky")).limits(0.5, 2.0).onChange([this](QObject*) {
+        LimitScrollRow("KyScroll", {24, 16}, QStringLiteral("Ky")).onChange([this](QObject*) {
             KyScrollChange();
         }));
 
@@ -137,12 +135,10 @@ void TOptionForm::CreateControls() {
                              [this] { DCurveClickY(); });
     Mfy2Scroll = makeLimitScroll(
         GroupBox1, LimitScrollRow("Mfy2Scroll", {24, 110}, QStringLiteral("Mfy,min"), QStringLiteral("kN m"))
-                       .limits(0, 50000)
                        .onChange([this](QObject*) { Mfy2ScrollChange(); }));
     Label6 = makeLabel(GroupBox1, "Label6", QStringLiteral("Factor for nonuniform moment distribution:"),
                        {16, 156, 196, 13});
     Omega1ScrollY = makeLimitScroll(GroupBox1, LimitScrollRow("Omega1ScrollY", {24, 172}, QStringLiteral("Omega1"))
-                                                   .limits(0.4, 1.0)
                                                    .onChange([this](QObject*) { Omega1ChangeY(); }));
     Omega1CheckY =
         makeCheck(GroupBox1, "Omega1CheckY", QStringLiteral("Auto"), {244, 196, 49, 20}, [this] { Omega1ClickY(); });

@@ -17,6 +17,8 @@ namespace bending {
 
 TDesignForm::TDesignForm(frame::TMainForm& mainForm) : TInputForm(mainForm) {
     createComponents();
+    // The hard limits stand in the program's declared table, with the record's.
+    frame::applyHardLimits(*this, MainForm.Program);
     FormCreate();
 }
 
@@ -32,19 +34,18 @@ void TDesignForm::createComponents() {
     Label1 = makeLabel(MomentGroup, "Label1", QStringLiteral("Maximum moment about x-axis:"), QRect{8, 24, 146, 13});
     Mfx1Scroll = makeLimitScroll(
         MomentGroup,
-        LimitScrollRow("Mfx1Scroll", {18, 42}, QStringLiteral("Mfx,max"), QStringLiteral("kN m")).limits(0, 50000));
+        LimitScrollRow("Mfx1Scroll", {18, 42}, QStringLiteral("Mfx,max"), QStringLiteral("kN m")));
     Label2 = makeLabel(MomentGroup, "Label2", QStringLiteral("Maximum moment about y-axis:"), QRect{8, 96, 146, 13});
     MfyScroll = makeLimitScroll(
-        MomentGroup, LimitScrollRow("MfyScroll", {18, 114}, QStringLiteral("Mfy"), QStringLiteral("kN m")).limits(0, 50000));
+        MomentGroup, LimitScrollRow("MfyScroll", {18, 114}, QStringLiteral("Mfy"), QStringLiteral("kN m")));
 
     LengthGroup = makeGroup(this, "LengthGroup", QStringLiteral("Laterally Unsupported Length"), {4, 182, 257, 76});
     LyScroll = makeLimitScroll(
-        LengthGroup, LimitScrollRow("LyScroll", {18, 22}, QStringLiteral("L"), QStringLiteral("mm")).limits(0, 50000));
+        LengthGroup, LimitScrollRow("LyScroll", {18, 22}, QStringLiteral("L"), QStringLiteral("mm")));
 
     MatGroup = makeGroup(this, "MatGroup", QStringLiteral("Specified Material Properties"), {4, 267, 257, 76});
-    // The yield strength may not be 0.
     FyScroll = makeLimitScroll(
-        MatGroup, LimitScrollRow("FyScroll", {18, 22}, QStringLiteral("Fy"), QStringLiteral("MPa")).limits(0, 2000, false));
+        MatGroup, LimitScrollRow("FyScroll", {18, 22}, QStringLiteral("Fy"), QStringLiteral("MPa")));
 
     Panel1 = frame::makePanel(this, "Panel1", {267, 9, 340, 334}, QFrame::Panel | QFrame::Sunken);
 

@@ -27,16 +27,6 @@ MemberCheck checkBendingMember(const BendingDesign& design, const steel::Section
     return result;
 }
 
-QuickCheck quickCheckBendingMember(const BendingDesign& design, const steel::Section& section,
-                                   const ClassificationInput& elements) {
-    ClassificationInput atCurrentFy = elements;
-    atCurrentFy.DesignFy = design.DesignFy;
-    QuickCheck result;
-    result.FlexuralClass = SectionClass(atCurrentFy);
-    result.member = checkBendingMember(design, section, result.FlexuralClass);
-    return result;
-}
-
 MemberReport reportBendingMember(const BendingDesign& design, const steel::Section& section, int FlexuralClass) {
     MemberReport result;
     result.omega2 = CalcOmega2(design.DesignKappa);

@@ -1,10 +1,10 @@
 #pragma once
 // The whole bending check of one section for the design inputs: omega2 from
 // kappa, the resistances at the unsupported length and the check. The
-// selected section's reading uses checkBendingMember with the class it has
-// just found; the quick checks of the input tabs use quickCheckBendingMember;
-// the report uses reportBendingMember, which also forms every ratio. All
-// throw fpmath::ArithmeticError on a floating-point fault.
+// selected section's reading and the quick checks of the input tabs use
+// checkBendingMember with the class found at the current inputs; the report
+// uses reportBendingMember, which also forms every ratio. All throw
+// fpmath::ArithmeticError on a floating-point fault.
 #include "bending/FlexuralClass.h"
 #include "bending/MomentCheck.h"
 #include "bending/MomentResistance.h"
@@ -34,20 +34,6 @@ struct MemberCheck {
 };
 
 MemberCheck checkBendingMember(const BendingDesign& design, const steel::Section& section, int FlexuralClass);
-
-// The check after an input change. The section is classified again at the
-// current yield strength: the class found when the section was read belongs
-// to the yield strength of that moment, and a higher Fy can turn a compact
-// section into a non-compact one, whose plastic modulus no longer applies.
-// elements carries the section's b/t, h/w, Depth and t; its DesignFy is
-// replaced by the design's.
-struct QuickCheck {
-    int FlexuralClass = 0;  // the class at the current yield strength
-    MemberCheck member;
-};
-
-QuickCheck quickCheckBendingMember(const BendingDesign& design, const steel::Section& section,
-                                   const ClassificationInput& elements);
 
 struct MemberReport {
     double omega2 = 0;

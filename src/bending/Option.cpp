@@ -26,6 +26,8 @@ namespace bending {
 TOptionForm::TOptionForm(frame::TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Options"), QSize(620, 388)) {
     setFont(frame::formFont());
     CreateControls();
+    // The hard limits stand in the program's declared table, with the record's.
+    frame::applyHardLimits(*this, MainForm.Program);
     setHandler(frame::UM_SAVESTATE, [this] { SaveState(); });
     setHandler(frame::UM_LOADSTATE, [this] { LoadState(); });
     FormCreate();
@@ -48,7 +50,6 @@ void TOptionForm::CreateControls() {
     Label1 = makeLabel(GroupBox2, "Label1", QStringLiteral("Minimum end moment:"), QRect{16, 76, 105, 13});
     Mfx2Scroll = makeLimitScroll(
         GroupBox2, LimitScrollRow("Mfx2Scroll", {25, 93}, QStringLiteral("Mfx,min"), QStringLiteral("kN m"))
-                       .limits(0, 50000)
                        .onChange([this](QObject*) { Mfx2ScrollChange(); }));
     DCurveRadio = makeRadio(GroupBox2, "DCurveRadio", QStringLiteral("Double curvature"), {248, 116, 105, 18},
                             [this] { DCurveClick(); });
@@ -57,7 +58,6 @@ void TOptionForm::CreateControls() {
     Label2 = makeLabel(GroupBox2, "Label2", QStringLiteral("Ratio of moments at opposite ends of unbraced length:"),
                        QRect{16, 148, 258, 13});
     KappaScroll = makeLimitScroll(GroupBox2, LimitScrollRow("KappaScroll", {25, 165}, QStringLiteral("Kappa"))
-                                                 .limits(-1, 1)
                                                  .onChange([this](QObject*) { KappaScrollChange(); }));
     KappaCheck = makeCheck(GroupBox2, "KappaCheck", QStringLiteral("Automatic"), {248, 184, 105, 25},
                            [this] { KappaClick(); });

@@ -2,6 +2,7 @@
 
 #include "compression/CompressionDiagram.h"
 #include "controls/LScroll.h"
+#include "frame/DesignInputs.h"
 #include "frame/DesignState.h"
 #include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
@@ -15,6 +16,8 @@ namespace compression {
 
 TDesignForm::TDesignForm(frame::TMainForm& mainForm) : TInputForm(mainForm) {
     createComponents();
+    // The hard limits stand in the program's declared table, with the record's.
+    frame::applyHardLimits(*this, MainForm.Program);
     FormCreate();
 }
 
@@ -27,22 +30,21 @@ void TDesignForm::createComponents() {
     using frame::makeLimitScroll;
     GroupBox7 = makeGroup(this, "GroupBox7", QStringLiteral("Factored Compressive Force"), {4, 4, 257, 74});
     CfScroll = makeLimitScroll(
-        GroupBox7, LimitScrollRow("CfScroll", {18, 20}, QStringLiteral("Cf"), QStringLiteral("kN")).limits(0, 50000));
+        GroupBox7, LimitScrollRow("CfScroll", {18, 20}, QStringLiteral("Cf"), QStringLiteral("kN")));
 
     GroupBox8 = makeGroup(this, "GroupBox8", QStringLiteral("Factored Unbraced Length"), {4, 86, 257, 188});
     KLxScroll = makeLimitScroll(
-        GroupBox8, LimitScrollRow("KLxScroll", {18, 24}, QStringLiteral("KLx"), QStringLiteral("mm")).limits(0, 50000));
+        GroupBox8, LimitScrollRow("KLxScroll", {18, 24}, QStringLiteral("KLx"), QStringLiteral("mm")));
     KLyScroll = makeLimitScroll(
-        GroupBox8, LimitScrollRow("KLyScroll", {18, 79}, QStringLiteral("KLy"), QStringLiteral("mm")).limits(0, 50000));
+        GroupBox8, LimitScrollRow("KLyScroll", {18, 79}, QStringLiteral("KLy"), QStringLiteral("mm")));
     KLzScroll = makeLimitScroll(
-        GroupBox8, LimitScrollRow("KLzScroll", {18, 134}, QStringLiteral("KLz"), QStringLiteral("mm")).limits(0, 50000));
+        GroupBox8, LimitScrollRow("KLzScroll", {18, 134}, QStringLiteral("KLz"), QStringLiteral("mm")));
     KLzScroll->SetEnabled(false);
 
     GroupBox9 = makeGroup(this, "GroupBox9", QStringLiteral("Specified Material Properties"), {4, 282, 257, 74});
-    // The yield strength may not be 0.
     FyScroll = makeLimitScroll(
         GroupBox9,
-        LimitScrollRow("FyScroll", {18, 20}, QStringLiteral("Fy"), QStringLiteral("MPa")).limits(0, 2000, false));
+        LimitScrollRow("FyScroll", {18, 20}, QStringLiteral("Fy"), QStringLiteral("MPa")));
 
     Panel2 = frame::makePanel(this, "Panel2", {269, 10, 340, 346}, QFrame::Panel | QFrame::Sunken);
 

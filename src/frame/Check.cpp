@@ -176,12 +176,6 @@ void TCheckForm::UMExportReport() {
 
 void TCheckForm::ExportReport(const QString& fileName) { exportReportFile(ReportText, State.ExePath, fileName); }
 
-QString TCheckForm::CopyReportImages(const QString& exportFile) {
-    return copyReportImages(ReportText, State.ExePath, exportFile);
-}
-
-bool TCheckForm::CopyFileLZ(const QString& source, const QString& dest) { return copyFileLZ(source, dest); }
-
 void TCheckForm::CopyReport() { Panel1->copy(); }
 
 void TCheckForm::SelectChange() {

@@ -94,10 +94,6 @@ public:
     // Writes the report to `fileName` (replacing it only once the new text is
     // complete) with its pictures copied into "Images" beside it.
     void ExportReport(const QString& fileName);
-    // Copies the report's pictures for an export to `exportFile` and returns
-    // the text to write, whose picture references point into "Images".
-    QString CopyReportImages(const QString& exportFile);
-    static bool CopyFileLZ(const QString& source, const QString& dest);
     // UM_COPYREPORT: the selected part of the report to the clipboard.
     void CopyReport();
     // Copy is offered while something in the report is selected.

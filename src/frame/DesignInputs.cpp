@@ -32,6 +32,21 @@ void loadInputControls(QWidget& form, const ProgramDescription& program, const T
         if (TLimitScroll* scroll = controlOf(form, input)) loadScroll(*scroll, record.*input.slot);
 }
 
+void applyHardLimits(QWidget& form, const ProgramDescription& program) {
+    for (const LimitedNumber& number : program.limitedNumbers) {
+        if (!number.slot) continue;
+        for (const DesignInput& input : program.inputs) {
+            if (input.slot != number.slot) continue;
+            TLimitScroll* scroll = controlOf(form, input);
+            if (!scroll) continue;
+            scroll->SetAbsMin(number.limits.min);
+            scroll->SetAbsMax(number.limits.max);
+            scroll->SetEqualAbsMin(number.limits.equalMin);
+            scroll->SetEqualAbsMax(number.limits.equalMax);
+        }
+    }
+}
+
 void saveInputControls(const QWidget& form, const ProgramDescription& program, TConfigRecord& record) {
     for (const DesignInput& input : program.inputs)
         if (const TLimitScroll* scroll = controlOf(form, input)) record.*input.slot = slotOfScroll(*scroll);

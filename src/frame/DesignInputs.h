@@ -13,6 +13,10 @@ namespace frame {
 // The controls of `form` that show inputs of `program` take their slots of
 // `record`. Setting a control's parameters fires no change event.
 void loadInputControls(QWidget& form, const ProgramDescription& program, const TConfigRecord& record);
+// The controls of `form` that show inputs of `program` take the hard limits
+// the program declares for those inputs (ProgramDescription::limitedNumbers),
+// the same limits a record read from a file is checked against.
+void applyHardLimits(QWidget& form, const ProgramDescription& program);
 // The slots of the inputs whose controls `form` shows take the controls' state.
 void saveInputControls(const QWidget& form, const ProgramDescription& program, TConfigRecord& record);
 // A user change of the input shown by `control`: its working variable takes

@@ -137,10 +137,6 @@ TLimitScroll* makeLimitScroll(QWidget* parent, const LimitScrollRow& row) {
     scroll->SetBounds(row.at.x(), row.at.y(), 216, 40);
     scroll->SetTitle(row.title);
     if (!row.dimension.isEmpty()) scroll->SetDimension(row.dimension);
-    scroll->SetAbsMin(row.absMin);
-    scroll->SetAbsMax(row.absMax);
-    scroll->SetEqualAbsMin(row.equalAbsMin);
-    scroll->SetEqualAbsMax(row.equalAbsMax);
     if (!row.hintText.isEmpty()) controls::setPartHint(scroll, row.hintText);
     if (row.changeHandler) scroll->SetOnScrollChange(row.changeHandler);
     return scroll;

@@ -74,20 +74,13 @@ QComboBox* makeDropDownList(QWidget* parent, const char* name, QRect geometry);
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry);
 
 // A value-entry row: a TLimitScroll at its designed place with its title and
-// unit text (empty for none), its hard limits, hint and change handler.
-// Program values (limits, value, step) are loaded later from the design record.
-//   makeLimitScroll(group, LimitScrollRow("KxScroll", {24, 16}, "Kx").limits(0.5, 2.0).onChange(handler))
+// unit text (empty for none), hint and change handler. Its hard limits come
+// from the program's declared inputs (applyHardLimits); program values
+// (limits, value, step) are loaded later from the design record.
+//   makeLimitScroll(group, LimitScrollRow("KxScroll", {24, 16}, "Kx").onChange(handler))
 struct LimitScrollRow {
     LimitScrollRow(const char* name, QPoint at, const QString& title, const QString& dimension = QString())
         : name(name), at(at), title(title), dimension(dimension) {}
-    // Values equal to a hard limit are allowed unless said otherwise.
-    LimitScrollRow& limits(double min, double max, bool equalMin = true, bool equalMax = true) {
-        absMin = min;
-        absMax = max;
-        equalAbsMin = equalMin;
-        equalAbsMax = equalMax;
-        return *this;
-    }
     // "Short | Long"
     LimitScrollRow& hint(const QString& text) {
         hintText = text;
@@ -102,10 +95,6 @@ struct LimitScrollRow {
     QPoint at;
     QString title;
     QString dimension;
-    double absMin = 0;
-    double absMax = 0;
-    bool equalAbsMin = true;
-    bool equalAbsMax = true;
     QString hintText;
     EScrChange changeHandler;
 };

@@ -33,7 +33,6 @@ namespace frame {
 namespace {
 
 const QString kFilterField = QStringLiteral("Filter");
-const QString kSectionCountText = QStringLiteral("Number of sections in table: ");
 
 }  // namespace
 
@@ -53,30 +52,8 @@ TSelectForm::TSelectForm(TMainForm& mainForm)
 }
 
 void TSelectForm::createComponents() {
-    const ShapeTablesLayout l = buildShapeTablesLayout(
-        this, *Tables, [this](QObject* sender) { OnScrollChange(sender); }, [this] { ShapeCellClick(); });
-    GroupBox1 = l.GroupBox1;
-    GroupBox2 = l.GroupBox2;
-    GroupBox4 = l.GroupBox4;
-    GroupBox3 = l.GroupBox3;
-    GroupBox6 = l.GroupBox6;
-    GroupBox5 = l.GroupBox5;
-    Label3 = l.Label3;
-    Label5 = l.Label5;
-    Label4 = l.Label4;
-    PrimaryCombo = l.PrimaryCombo;
-    SecondaryCombo = l.SecondaryCombo;
-    TertiaryCombo = l.TertiaryCombo;
-    PrScroll = l.PrScroll;
-    SeScroll = l.SeScroll;
-    TeScroll = l.TeScroll;
-    SearchEdit = l.SearchEdit;
-    SectCombo = l.SectCombo;
-    ShapeGrid = l.ShapeGrid;
-    ShapeSource = l.ShapeSource;
-    IndexTable = Tables->IndexTable;
-    FormatTable = Tables->FormatTable;
-    ShapeTable = Tables->ShapeTable;
+    ShapeTablesLayout::operator=(buildShapeTablesLayout(
+        this, *Tables, [this](QObject* sender) { OnScrollChange(sender); }, [this] { ShapeCellClick(); }));
     // The edit starts with a text, so emptying it at creation runs the name
     // search once over the first table.
     SearchEdit->setText(QStringLiteral("SearchEdit"));
@@ -92,29 +69,10 @@ void TSelectForm::createComponents() {
 
 TSelectForm::~TSelectForm() = default;
 
-std::array<TSelectForm::Criterion, 3> TSelectForm::criteria() const {
-    return {Criterion{PrimaryCombo, PrScroll}, Criterion{SecondaryCombo, SeScroll}, Criterion{TertiaryCombo, TeScroll}};
-}
-
 void TSelectForm::FormCreate() {
-    int indexRows = 0;
     QString firstTable;
     try {
-        Tables->openIndex();
-        while (!IndexTable->eof()) {
-            ++indexRows;
-            const auto& lists = MainForm.Program.listsShapeTable;
-            if (lists) {
-                State.ShapeCode = IndexTable->fieldByName(QStringLiteral("Code")).asString();
-                State.ShapeType = IndexTable->fieldByName(QStringLiteral("Type")).asString();
-            }
-            if (!lists || lists(State.ShapeType, State.ShapeCode)) {
-                const QString name = IndexTable->fieldByName(QStringLiteral("Name")).asString();
-                SectCombo->addItem(name);
-                if (indexRows == 1) firstTable = name;
-            }
-            IndexTable->next();
-        }
+        firstTable = Tables->listTables(*SectCombo, MainForm.Program.listsShapeTable);
     } catch (const db::DatabaseError&) {
         dialogs::showError(QStringLiteral("Cannot locate index table INDEX.DB"));
         State.DatabaseOK = false;
@@ -186,16 +144,8 @@ void TSelectForm::markAllRowsKept() { Tables->markAllRowsKept(); }
 
 void TSelectForm::NewShapeTable() {
     SearchEdit->setText(QString());
-    if (ShapeTable->isOpen()) {
-        ShapeTable->disableControls();
-        ShapeTable->setFiltered(false);
-        ShapeTable->setFilter(QString());
-        MainForm.SetShapeName(QString());
-        markAllRowsKept();
-        ShapeTable->enableControls();
-    } else {
-        MainForm.SetShapeName(QString());
-    }
+    MainForm.SetShapeName(QString());
+    Tables->clearFilter();
     State.SectionsDirty = true;
     ShapeTableInit(SectCombo->currentText());
     ScrollBarInit();
@@ -285,11 +235,6 @@ void TSelectForm::GetProperties(double& Ix, double& Sx, double& Zx, double& Iy, 
     J = p.J;
 }
 
-void TSelectForm::SetCurveName(const QString& Name, int Index) {
-    std::vector<QString>& names = State.Curves.CurveNames;
-    if (Index >= 0 && Index < static_cast<int>(names.size())) names[Index] = Name;
-}
-
 void TSelectForm::UpdateProperties() {
     if (State.ShapeName.isEmpty() || !ShapeTable->isOpen() || ShapeTable->isEmpty()) return;
     locateSection(State.ShapeName);
@@ -344,20 +289,19 @@ void TSelectForm::GetScrollRange(const QString& Name, double& RangeMin, double& 
     AbsMax = MainForm.Program.columnLimitsAreRange ? RangeMax : 0;
 }
 
+ScrollRange TSelectForm::scrollRange(const QString& Name) {
+    ScrollRange range;
+    GetScrollRange(Name, range.RangeMin, range.RangeMax, range.Inc, range.AbsMin, range.AbsMax);
+    return range;
+}
+
 void TSelectForm::ScrollBarInit() {
-    QStringList items = fixedCriteria(MainForm.Program);
-    // Only numbers can be filtered between two bounds.
-    for (int column = 1; column < ShapeSource->columnCount(); ++column)
-        if (const db::Field* field = ShapeSource->fieldOfColumn(column); field && field->dataType() != db::FieldType::Text)
-            items << field->fieldName();
+    const QStringList items = fixedCriteria(MainForm.Program) + numericColumns(*ShapeSource);
     for (const Criterion& c : criteria()) {
         c.combo->clear();
         c.combo->addItems(items);
         c.combo->setCurrentIndex(0);
-        double rangeMin = 0, rangeMax = 0, inc = 0, absMin = 0, absMax = 0;
-        GetScrollRange(kNoCriterion, rangeMin, rangeMax, inc, absMin, absMax);
-        c.scroll->SetParams(rangeMin, rangeMax, rangeMin, rangeMax, inc);
-        c.scroll->SetAbsLimits(true, true, absMin, absMax);
+        setCriterionStrip(*c.scroll, scrollRange(kNoCriterion));
         c.scroll->SetTitle(GetUnitStr(kNoCriterion));
         c.scroll->SetEnabled(false);
     }
@@ -387,19 +331,8 @@ void TSelectForm::RestoreCriteria() {
 
 void TSelectForm::criterionComboChange(const Criterion& c) {
     State.SectionsDirty = true;
-    c.scroll->ResetRange();
     const QString name = c.combo->currentText();
-    if (name != kNoCriterion) {
-        c.scroll->SetEnabled(true);
-        double rangeMin = 0, rangeMax = 0, inc = 0, absMin = 0, absMax = 0;
-        GetScrollRange(name, rangeMin, rangeMax, inc, absMin, absMax);
-        c.scroll->SetParams(rangeMin, rangeMax, rangeMin, rangeMax, inc);
-        c.scroll->SetAbsLimits(true, true, absMin, absMax);
-    } else {
-        c.scroll->SetEnabled(false);
-    }
-    const QString unit = GetUnitStr(name);
-    if (!unit.isEmpty()) c.scroll->SetTitle(QStringLiteral("[") + unit + QStringLiteral("]"));
+    showCriterionColumn(*c.scroll, name, scrollRange(name), GetUnitStr(name));
     ApplyFilter();
     SearchEdit->setText(QString());
 }
@@ -418,12 +351,7 @@ void TSelectForm::MakeQuery(const QString& Name, QString& Term, double Low, doub
     Term = frame::MakeQuery(State, MainForm.Program, Name, Low, High);
 }
 
-void TSelectForm::showSectionCount() {
-    if (TStatusBar* bar = MainForm.AStatusBar; bar && !bar->Panels.isEmpty()) {
-        bar->Panels[0].Text = kSectionCountText + QString::number(ShapeTable->recordCount());
-        bar->update();
-    }
-}
+void TSelectForm::showSectionCount() { frame::showSectionCount(MainForm.AStatusBar, *ShapeTable); }
 
 void TSelectForm::ApplyRange(bool WithGroup) {
     QStringList terms;

@@ -7,59 +7,22 @@
 // writes, reset whenever it leaves a table.
 #include "frame/ColumnMap.h"
 #include "frame/Global.h"
+#include "frame/ShapeTables.h"
 #include "steel/Section.h"
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QTableView;
-class TRangeScroll;
-
-namespace db {
-class Table;
-class TableModel;
-}  // namespace db
-
 namespace frame {
 
-class ShapeTables;
-
-class TSelectForm : public TChildForm {
+class TSelectForm : public TChildForm, public ShapeTablesLayout {
     Q_OBJECT
 public:
     explicit TSelectForm(TMainForm& mainForm);
     ~TSelectForm() override;
-
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QGroupBox* GroupBox6 = nullptr;
-    QGroupBox* GroupBox5 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* PrimaryCombo = nullptr;
-    QComboBox* SecondaryCombo = nullptr;
-    QComboBox* TertiaryCombo = nullptr;
-    TRangeScroll* PrScroll = nullptr;
-    TRangeScroll* SeScroll = nullptr;
-    TRangeScroll* TeScroll = nullptr;
-    QLineEdit* SearchEdit = nullptr;
-    QComboBox* SectCombo = nullptr;
-    QTableView* ShapeGrid = nullptr;
-    db::Table* IndexTable = nullptr;
-    db::Table* FormatTable = nullptr;
-    db::Table* ShapeTable = nullptr;
-    db::TableModel* ShapeSource = nullptr;
 
     void FormCreate();
     void FormShow();
@@ -76,7 +39,6 @@ public:
     void GetGeometry(double& A, double& d, double& b, double& t, double& w, double& BT, double& HW);
     void GetProperties(double& Ix, double& Sx, double& Zx, double& Iy, double& Sy, double& Zy, double& rx, double& ry,
                        double& Cw, double& J);
-    void SetCurveName(const QString& Name, int Index);
 
     // Selected section: read, classify, check.
     void UpdateProperties();
@@ -120,12 +82,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct Criterion {
-        QComboBox* combo;
-        TRangeScroll* scroll;
-    };
-    std::array<Criterion, 3> criteria() const;
     void createComponents();
+    ScrollRange scrollRange(const QString& Name);
     void criterionComboChange(const Criterion& criterion);
     bool readIndexRow(const QString& title, QString& formatName, QString& shapeName);
     void applyFormatTable(const QString& formatName);

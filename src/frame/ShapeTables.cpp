@@ -5,6 +5,7 @@
 #include "frame/Criteria.h"
 #include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
+#include "frame/StatusBar.h"
 #include "platform/db/TableModel.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"
@@ -37,12 +38,24 @@ ShapeTables::ShapeTables(QObject* owner) {
     for (db::Table* table : {IndexTable, FormatTable, ShapeTable}) table->setDatabaseName(kDatabaseName);
 }
 
-void ShapeTables::openIndex() {
+QString ShapeTables::listTables(QComboBox& list, const TableFilter& listed) {
     prevShapeTable.clear();
     prevFormatTable.clear();
     IndexTable->setTableName(kIndexTableName);
     IndexTable->open();
     IndexTable->first();
+    QString firstTitle;
+    for (bool firstRow = true; !IndexTable->eof(); firstRow = false) {
+        const bool shown = !listed || listed(IndexTable->fieldByName(QStringLiteral("Type")).asString(),
+                                             IndexTable->fieldByName(QStringLiteral("Code")).asString());
+        if (shown) {
+            const QString title = IndexTable->fieldByName(QStringLiteral("Name")).asString();
+            list.addItem(title);
+            if (firstRow) firstTitle = title;
+        }
+        IndexTable->next();
+    }
+    return firstTitle;
 }
 
 IndexRow ShapeTables::readIndexRow(const QString& title, const QStringList& mapFields) {
@@ -183,6 +196,15 @@ void ShapeTables::endFormatLookup() {
     FormatTable->setFilter(QString());
 }
 
+void ShapeTables::clearFilter() {
+    if (!ShapeTable->isOpen()) return;
+    ShapeTable->disableControls();
+    ShapeTable->setFiltered(false);
+    ShapeTable->setFilter(QString());
+    markAllRowsKept();
+    ShapeTable->enableControls();
+}
+
 QString ShapeTables::unitStr(const QString& column) {
     QString unit;
     if (findFormatRow(column)) unit = FormatTable->fieldByName(QStringLiteral("Unit Str")).asString();
@@ -217,6 +239,9 @@ ShapeTablesLayout buildShapeTablesLayout(QWidget* form, ShapeTables& tables,
                                          const std::function<void(QObject*)>& scrollChange,
                                          const std::function<void()>& cellClick) {
     ShapeTablesLayout l;
+    l.IndexTable = tables.IndexTable;
+    l.FormatTable = tables.FormatTable;
+    l.ShapeTable = tables.ShapeTable;
     form->setFont(formFont());
     const auto criterionBox = [&](const char* boxName, const QString& title, int top, const char* labelName,
                                   QLabel*& label, const char* comboName, QComboBox*& combo, const char* scrollName,
@@ -266,6 +291,40 @@ ShapeTablesLayout buildShapeTablesLayout(QWidget* form, ShapeTables& tables,
         cellClick();
     });
     return l;
+}
+
+std::array<ShapeTablesLayout::Criterion, 3> ShapeTablesLayout::criteria() const {
+    return {Criterion{PrimaryCombo, PrScroll}, Criterion{SecondaryCombo, SeScroll}, Criterion{TertiaryCombo, TeScroll}};
+}
+
+QStringList numericColumns(const db::TableModel& source) {
+    QStringList columns;
+    for (int column = 1; column < source.columnCount(); ++column)
+        if (const db::Field* field = source.fieldOfColumn(column); field && field->dataType() != db::FieldType::Text)
+            columns << field->fieldName();
+    return columns;
+}
+
+void setCriterionStrip(TRangeScroll& scroll, const ScrollRange& range) {
+    scroll.SetParams(range.RangeMin, range.RangeMax, range.RangeMin, range.RangeMax, range.Inc);
+    scroll.SetAbsLimits(true, true, range.AbsMin, range.AbsMax);
+}
+
+void showCriterionColumn(TRangeScroll& scroll, const QString& column, const ScrollRange& range, const QString& unit) {
+    scroll.ResetRange();
+    if (column != kNoCriterion) {
+        scroll.SetEnabled(true);
+        setCriterionStrip(scroll, range);
+    } else {
+        scroll.SetEnabled(false);
+    }
+    if (!unit.isEmpty()) scroll.SetTitle(QStringLiteral("[") + unit + QStringLiteral("]"));
+}
+
+void showSectionCount(TStatusBar* bar, const db::Table& table) {
+    if (!bar || bar->Panels.isEmpty()) return;
+    bar->Panels[0].Text = QStringLiteral("Number of sections in table: ") + QString::number(table.recordCount());
+    bar->update();
 }
 
 void GetGeometry(const steel::Section& p, double& A, double& d, double& b, double& t, double& w, double& BT,

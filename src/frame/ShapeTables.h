@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 class QComboBox;
@@ -47,8 +48,12 @@ public:
     db::Table* FormatTable = nullptr;
     db::Table* ShapeTable = nullptr;
 
-    // Opens the index table at its first row; raises db::DatabaseError.
-    void openIndex();
+    // Opens the index table and adds to `list`, in index order, the title of
+    // every shape table `listed` accepts (all when unset). Returns the first
+    // index row's title, or an empty one when that row is not listed. Raises
+    // db::DatabaseError.
+    using TableFilter = std::function<bool(const QString& type, const QString& code)>;
+    QString listTables(QComboBox& list, const TableFilter& listed);
     // Filters the index table on the row titled `title` (it stays filtered)
     // and reads it, with the given map columns.
     IndexRow readIndexRow(const QString& title, const QStringList& mapFields);
@@ -71,6 +76,8 @@ public:
 
     // Every row of the open table (as filtered) gets "Filter" 1.
     void markAllRowsKept();
+    // The open table without a filter, every row kept; nothing without one.
+    void clearFilter();
     bool hasFilterColumn() const;
 
     // The format table's "Unit Str" of a column; empty when it has no row.
@@ -100,7 +107,8 @@ private:
 
 // The controls of a form that shows the shape tables: three criteria (group
 // box, "Parameter:" label, column list, range scroll), the name search, the
-// table list and the grid, laid out at the Sections form's places.
+// table list and the grid, laid out at the Sections form's places. A form
+// showing the tables carries these under their names.
 struct ShapeTablesLayout {
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
@@ -121,6 +129,17 @@ struct ShapeTablesLayout {
     QComboBox* SectCombo = nullptr;
     QTableView* ShapeGrid = nullptr;
     db::TableModel* ShapeSource = nullptr;
+    // The ShapeTables' own tables.
+    db::Table* IndexTable = nullptr;
+    db::Table* FormatTable = nullptr;
+    db::Table* ShapeTable = nullptr;
+
+    // A criterion: its column list and the strip of its range.
+    struct Criterion {
+        QComboBox* combo;
+        TRangeScroll* scroll;
+    };
+    std::array<Criterion, 3> criteria() const;
 };
 
 // Builds the controls on `form` over `tables`' shape table. A click on a
@@ -129,6 +148,24 @@ struct ShapeTablesLayout {
 ShapeTablesLayout buildShapeTablesLayout(QWidget* form, ShapeTables& tables,
                                          const std::function<void(QObject*)>& scrollChange,
                                          const std::function<void()>& cellClick);
+
+struct ScrollRange;
+class TStatusBar;
+
+// The columns a criterion can offer: numbers only, as only they can be
+// filtered between two bounds. The first column (the name) is never one.
+QStringList numericColumns(const db::TableModel& source);
+
+// A criterion's strip over `range`, the whole range chosen, with its hard limits.
+void setCriterionStrip(TRangeScroll& scroll, const ScrollRange& range);
+
+// A criterion whose column changed to `column`: its strip reset, then in use
+// over `range`, or out of use for "[none]"; a unit, when there is one, is
+// shown in brackets as the strip's title.
+void showCriterionColumn(TRangeScroll& scroll, const QString& column, const ScrollRange& range, const QString& unit);
+
+// "Number of sections in table: N" in the first panel of `bar`, if it has one.
+void showSectionCount(TStatusBar* bar, const db::Table& table);
 
 // A, d, b, t, w, b/t and h/w of a section read through the column map.
 void GetGeometry(const steel::Section& section, double& A, double& d, double& b, double& t, double& w, double& BT,

@@ -49,28 +49,9 @@ TTableForm::TTableForm(TMainForm& mainForm)
       Tables(std::make_unique<frame::ShapeTables>(this)) {
     setObjectName(QStringLiteral("TableForm"));
     resize(622, 388);
-    const frame::ShapeTablesLayout l = frame::buildShapeTablesLayout(
+    ShapeTablesLayout::operator=(frame::buildShapeTablesLayout(
         this, *Tables, [this](QObject* sender) { dialogs::guarded([&] { OnScrollChange(sender); }); },
-        [this] { dialogs::guarded([this] { ShapeCellClick(); }); });
-    GroupBox1 = l.GroupBox1;
-    GroupBox2 = l.GroupBox2;
-    GroupBox4 = l.GroupBox4;
-    GroupBox3 = l.GroupBox3;
-    GroupBox6 = l.GroupBox6;
-    GroupBox5 = l.GroupBox5;
-    PrimaryCombo = l.PrimaryCombo;
-    SecondaryCombo = l.SecondaryCombo;
-    TertiaryCombo = l.TertiaryCombo;
-    PrScroll = l.PrScroll;
-    SeScroll = l.SeScroll;
-    TeScroll = l.TeScroll;
-    SearchEdit = l.SearchEdit;
-    SectCombo = l.SectCombo;
-    ShapeGrid = l.ShapeGrid;
-    ShapeSource = l.ShapeSource;
-    IndexTable = Tables->IndexTable;
-    FormatTable = Tables->FormatTable;
-    ShapeTable = Tables->ShapeTable;
+        [this] { dialogs::guarded([this] { ShapeCellClick(); }); }));
 
     // Only the user's choices run the change handlers.
     const auto guarded = [this](void (TTableForm::*handler)()) {
@@ -88,20 +69,10 @@ TTableForm::TTableForm(TMainForm& mainForm)
 
 TTableForm::~TTableForm() = default;
 
-std::array<TTableForm::Criterion, 3> TTableForm::criteria() const {
-    return {Criterion{PrimaryCombo, PrScroll}, Criterion{SecondaryCombo, SeScroll}, Criterion{TertiaryCombo, TeScroll}};
-}
-
 void TTableForm::FormCreate() {
     QString firstTable;
     try {
-        Tables->openIndex();
-        while (!IndexTable->eof()) {
-            const QString name = IndexTable->fieldByName(QStringLiteral("Name")).asString();
-            if (SectCombo->count() == 0) firstTable = name;
-            SectCombo->addItem(name);
-            IndexTable->next();
-        }
+        firstTable = Tables->listTables(*SectCombo, {});
     } catch (const db::DatabaseError&) {
         dialogs::showError(QStringLiteral("Cannot locate index table INDEX.DB"));
         State.DatabaseOK = false;
@@ -167,26 +138,24 @@ void TTableForm::GetScrollRange(const QString& Column, double& Min, double& Max,
     if (Column != frame::kNoCriterion) Tables->columnRange(Column, Min, Max, Inc);
 }
 
-void TTableForm::setCriterionRange(const Criterion& c, const QString& column) {
-    double rangeMin = 0, rangeMax = 0, inc = 0;
-    GetScrollRange(column, rangeMin, rangeMax, inc);
-    c.scroll->SetParams(rangeMin, rangeMax, rangeMin, rangeMax, inc);
-    c.scroll->SetAbsLimits(true, true, rangeMin, rangeMax);
+frame::ScrollRange TTableForm::criterionRange(const QString& column) {
+    // The column's range is also its hard limits.
+    frame::ScrollRange range;
+    GetScrollRange(column, range.RangeMin, range.RangeMax, range.Inc);
+    range.AbsMin = range.RangeMin;
+    range.AbsMax = range.RangeMax;
+    return range;
 }
 
 void TTableForm::ScrollBarInit() {
-    QStringList items{frame::kNoCriterion};
-    // Only numbers can be filtered between two bounds.
-    for (int column = 1; column < ShapeSource->columnCount(); ++column)
-        if (const db::Field* field = ShapeSource->fieldOfColumn(column); field && field->dataType() != db::FieldType::Text)
-            items << field->fieldName();
+    const QStringList items = QStringList{frame::kNoCriterion} + frame::numericColumns(*ShapeSource);
     const auto all = criteria();
     for (int k = 0; k < 3; ++k) {
         const Criterion& c = all[k];
         c.combo->clear();
         c.combo->addItems(items);
         c.combo->setCurrentIndex(k == 0 && items.size() > 1 ? 1 : 0);
-        setCriterionRange(c, c.combo->currentText());
+        frame::setCriterionStrip(*c.scroll, criterionRange(c.combo->currentText()));
         c.scroll->SetTitle(GetUnitStr(c.combo->currentText()));
         c.scroll->SetEnabled(k == 0);
         if (k > 0) {
@@ -197,16 +166,8 @@ void TTableForm::ScrollBarInit() {
 }
 
 void TTableForm::criterionChange(const Criterion& c) {
-    c.scroll->ResetRange();
     const QString column = c.combo->currentText();
-    if (column != frame::kNoCriterion) {
-        c.scroll->SetEnabled(true);
-        setCriterionRange(c, column);
-    } else {
-        c.scroll->SetEnabled(false);
-    }
-    const QString unit = GetUnitStr(column);
-    if (!unit.isEmpty()) c.scroll->SetTitle(QStringLiteral("[") + unit + QStringLiteral("]"));
+    frame::showCriterionColumn(*c.scroll, column, criterionRange(column), GetUnitStr(column));
     // The search text stays as typed.
     ApplyFilter();
 }
@@ -226,12 +187,7 @@ QString TTableForm::MakeQuery(const QString& Column, double Low, double High) {
            QStringLiteral("))");
 }
 
-void TTableForm::showSectionCount() {
-    frame::TStatusBar* bar = MainForm.AStatusBar;
-    if (!bar || bar->Panels.isEmpty()) return;
-    bar->Panels[0].Text = QStringLiteral("Number of sections in table: ") + QString::number(ShapeTable->recordCount());
-    bar->update();
-}
+void TTableForm::showSectionCount() { frame::showSectionCount(MainForm.AStatusBar, *ShapeTable); }
 
 void TTableForm::ApplyRange(bool WithGroup) {
     QStringList terms;
@@ -274,16 +230,8 @@ void TTableForm::SectComboChange() {
 }
 
 void TTableForm::NewShapeTable() {
-    if (ShapeTable->isOpen()) {
-        ShapeTable->disableControls();
-        ShapeTable->setFiltered(false);
-        ShapeTable->setFilter(QString());
-        MainForm.SetShapeName(QString());
-        Tables->markAllRowsKept();
-        ShapeTable->enableControls();
-    } else {
-        MainForm.SetShapeName(QString());
-    }
+    MainForm.SetShapeName(QString());
+    Tables->clearFilter();
     // The name filter ended with the table it was typed for.
     SearchEdit->clear();
     ShapeTableInit(SectCombo->currentText());

@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 namespace shape_browser {
@@ -15,31 +14,12 @@ namespace shape_browser {
 class TMainForm;
 struct BrowserState;
 
-class TTableForm : public QWidget, public frame::MessageTarget {
+class TTableForm : public QWidget, public frame::MessageTarget, public frame::ShapeTablesLayout {
     Q_OBJECT
 public:
     explicit TTableForm(TMainForm& mainForm);
     ~TTableForm() override;
 
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QGroupBox* GroupBox6 = nullptr;
-    QGroupBox* GroupBox5 = nullptr;
-    QComboBox* PrimaryCombo = nullptr;
-    QComboBox* SecondaryCombo = nullptr;
-    QComboBox* TertiaryCombo = nullptr;
-    TRangeScroll* PrScroll = nullptr;
-    TRangeScroll* SeScroll = nullptr;
-    TRangeScroll* TeScroll = nullptr;
-    QLineEdit* SearchEdit = nullptr;
-    QComboBox* SectCombo = nullptr;
-    QTableView* ShapeGrid = nullptr;
-    db::Table* IndexTable = nullptr;
-    db::Table* FormatTable = nullptr;
-    db::Table* ShapeTable = nullptr;
-    db::TableModel* ShapeSource = nullptr;
     // Set by the main window; the first show puts the lists at their start.
     bool FirstShow = true;
 
@@ -69,13 +49,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct Criterion {
-        QComboBox* combo;
-        TRangeScroll* scroll;
-    };
-    std::array<Criterion, 3> criteria() const;
     void criterionChange(const Criterion& criterion);
-    void setCriterionRange(const Criterion& criterion, const QString& column);
+    frame::ScrollRange criterionRange(const QString& column);
     void showSectionCount();
 
     TMainForm& MainForm;

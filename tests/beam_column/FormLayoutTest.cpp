@@ -227,14 +227,7 @@ public:
     // null when the build has none.
     QWidget* kurvatTab(int index) {
         if (!form) {
-            const QString shipped =
-                qEnvironmentVariable("SUITE_STAGE") + QStringLiteral("/database/") + db::databaseFileName();
-            if (!QFile::exists(shipped)) return nullptr;
-            const QString folder = root + QStringLiteral("shipped");
-            QDir().mkpath(folder);
-            QFile::copy(shipped, folder + QLatin1Char('/') + db::databaseFileName());
-            shapeAlias.reset();
-            shapeAlias.emplace(folder);
+            if (!useShippedDatabase()) return nullptr;
             make(true, {}, bending::kurvatProgram());
         }
         switchTo(index);

@@ -131,6 +131,16 @@ protected:
         return path;
     }
 
+    // Points the "SHAPE" alias at a copy of the staged section database;
+    // false when the build has none.
+    bool useShippedDatabase() {
+        const QString folder = root + QStringLiteral("shipped");
+        if (!sectionstest::copyShippedDatabase(folder)) return false;
+        shapeAlias.reset();
+        shapeAlias.emplace(folder);
+        return true;
+    }
+
     QTemporaryDir tree;
     std::optional<sectionstest::ShapeAlias> shapeAlias;
     QString root;
@@ -140,6 +150,18 @@ protected:
     FakeShell shellCalls;
     std::unique_ptr<frame::TMainForm> form;
     int terminations = 0;
+};
+
+// The main window's install tree on a copy of the section database the build
+// ships; every test skips when the build has none.
+class ShippedDatabaseFixture : public MainFormFixture {
+protected:
+    void SetUp() override {
+        MainFormFixture::SetUp();
+        if (HasFatalFailure()) return;
+        if (!useShippedDatabase())
+            GTEST_SKIP() << "no shipped database at " << sectionstest::shippedDatabasePath().toStdString();
+    }
 };
 
 }  // namespace testsupport

@@ -16,19 +16,8 @@ using namespace beam_column;
 namespace {
 
 // The beam-column program on a copy of the section database the build ships.
-class ShippedSections : public testsupport::MainFormFixture {
+class ShippedSections : public testsupport::ShippedDatabaseFixture {
 protected:
-    void SetUp() override {
-        MainFormFixture::SetUp();
-        const QString shipped = qEnvironmentVariable("SUITE_STAGE") + QStringLiteral("/database/") + db::databaseFileName();
-        if (!QFile::exists(shipped)) GTEST_SKIP() << "no shipped database at " << shipped.toStdString();
-        const QString folder = root + QStringLiteral("shipped");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(QFile::copy(shipped, folder + QLatin1Char('/') + db::databaseFileName()));
-        shapeAlias.reset();
-        shapeAlias.emplace(folder);
-    }
-
     TSelectForm& sections() { return *static_cast<TSelectForm*>(form->ChildForms[SectionsTab]); }
 };
 

@@ -18,19 +18,11 @@
 
 namespace kurvattest {
 
-class KurvatFixture : public testsupport::MainFormFixture {
+class KurvatFixture : public testsupport::ShippedDatabaseFixture {
 protected:
     void SetUp() override {
-        MainFormFixture::SetUp();
+        ShippedDatabaseFixture::SetUp();
         dialogs::setApplicationTitle(QStringLiteral("Kurvatly"));
-        const QString shipped =
-            qEnvironmentVariable("SUITE_STAGE") + QStringLiteral("/database/") + db::databaseFileName();
-        if (!QFile::exists(shipped)) GTEST_SKIP() << "no shipped database at " << shipped.toStdString();
-        const QString folder = root + QStringLiteral("shipped");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(QFile::copy(shipped, folder + QLatin1Char('/') + db::databaseFileName()));
-        shapeAlias.reset();
-        shapeAlias.emplace(folder);
     }
 
     frame::TMainForm& start(bool show = true) { return make(show, {}, bending::kurvatProgram()); }

@@ -69,24 +69,25 @@ TEST(MemberCheck, ReportOfASupportedMember) {
 
 namespace {
 
-// A W section whose flange is class 2 at 350 MPa and class 3 at 450 MPa.
+// The input tabs' quick check classifies the section again at the current
+// yield strength and checks it with that class. A W section whose flange is
+// class 2 at 350 MPa and class 3 at 450 MPa.
 TEST(MemberCheck, QuickCheckClassifiesAtTheCurrentYieldStrength) {
-    const bending::ClassificationInput elements{"W", 9.0, 40, 0, 0, 350};
-    ASSERT_EQ(bending::SectionClass(elements), 2);
+    const auto classAt = [](double Fy) { return bending::SectionClass({"W", 9.0, 40, 0, 0, Fy}); };
 
     auto raised = design(380, 0, 0);
     raised.DesignFy = 450;
     // With the class found at 350 MPa the plastic modulus would pass it:
     // Phi Zx Fy = 405 against Phi Sx Fy = 364.5.
     EXPECT_TRUE(bending::checkBendingMember(raised, example, 2).check.passes);
-    const auto quick = bending::quickCheckBendingMember(raised, example, elements);
-    EXPECT_EQ(quick.FlexuralClass, 3);
-    EXPECT_DOUBLE_EQ(quick.member.resistance.Mrx, 364.5);
-    EXPECT_FALSE(quick.member.check.passes);
+    ASSERT_EQ(classAt(raised.DesignFy), 3);
+    const auto quick = bending::checkBendingMember(raised, example, classAt(raised.DesignFy));
+    EXPECT_DOUBLE_EQ(quick.resistance.Mrx, 364.5);
+    EXPECT_FALSE(quick.check.passes);
 
-    const auto unchanged = bending::quickCheckBendingMember(design(300, 0, 0), example, elements);
-    EXPECT_EQ(unchanged.FlexuralClass, 2);
-    EXPECT_TRUE(unchanged.member.check.passes);
+    const auto unchanged = design(300, 0, 0);
+    ASSERT_EQ(classAt(unchanged.DesignFy), 2);
+    EXPECT_TRUE(bending::checkBendingMember(unchanged, example, classAt(unchanged.DesignFy)).check.passes);
 }
 
 }  // namespace

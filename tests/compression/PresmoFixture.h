@@ -13,19 +13,12 @@
 
 namespace compressiontest {
 
-class PresmoFixture : public testsupport::MainFormFixture {
+class PresmoFixture : public testsupport::ShippedDatabaseFixture {
 protected:
     void SetUp() override {
-        MainFormFixture::SetUp();
+        ShippedDatabaseFixture::SetUp();
         dialogs::setApplicationTitle(QStringLiteral("Presmoly"));
         stage = qEnvironmentVariable("SUITE_STAGE");
-        const QString shipped = stage + QStringLiteral("/database/") + db::databaseFileName();
-        if (!QFile::exists(shipped)) GTEST_SKIP() << "no shipped database at " << shipped.toStdString();
-        const QString folder = root + QStringLiteral("shipped");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(QFile::copy(shipped, folder + QLatin1Char('/') + db::databaseFileName()));
-        shapeAlias.reset();
-        shapeAlias.emplace(folder);
     }
     frame::TMainForm& start(bool show = true, const QStringList& arguments = {}) {
         return make(show, arguments, compression::presmoProgram());

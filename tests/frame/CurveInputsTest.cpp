@@ -57,20 +57,8 @@ struct InputCase {
     Curves curves;
 };
 
-class CurveInputs : public testsupport::MainFormFixture {
+class CurveInputs : public testsupport::ShippedDatabaseFixture {
 protected:
-    void SetUp() override {
-        MainFormFixture::SetUp();
-        const QString shipped =
-            qEnvironmentVariable("SUITE_STAGE") + QStringLiteral("/database/") + db::databaseFileName();
-        if (!QFile::exists(shipped)) GTEST_SKIP() << "no shipped database at " << shipped.toStdString();
-        const QString folder = root + QStringLiteral("shipped");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(QFile::copy(shipped, folder + QLatin1Char('/') + db::databaseFileName()));
-        shapeAlias.reset();
-        shapeAlias.emplace(folder);
-    }
-
     ShownCurves shown() const {
         ShownCurves s;
         const steel::CurveStore& store = form->State.Curves;

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -173,6 +174,19 @@ inline QString writeSectionDatabase(const QString& folder, FirstRow first = Firs
     if (withMixed) writeMixedTable(writer);
     writer.commit();
     return file;
+}
+
+// The section database the build stages; the file may be missing.
+inline QString shippedDatabasePath() {
+    return qEnvironmentVariable("SUITE_STAGE") + QStringLiteral("/database/") + db::databaseFileName();
+}
+
+// Copies the staged database into `folder`; false when the build has none or
+// the copy fails.
+inline bool copyShippedDatabase(const QString& folder) {
+    const QString shipped = shippedDatabasePath();
+    return QFile::exists(shipped) && QDir().mkpath(folder) &&
+           QFile::copy(shipped, folder + QLatin1Char('/') + db::databaseFileName());
 }
 
 // Sets an environment variable for as long as it lives.

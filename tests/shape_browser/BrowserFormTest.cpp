@@ -49,14 +49,13 @@ protected:
     void SetUp() override {
         previousFolder = QDir::currentPath();
         const QString stage = qEnvironmentVariable("SUITE_STAGE");
-        const QString shipped = stage + QStringLiteral("/database/") + db::databaseFileName();
+        const QString shipped = sectionstest::shippedDatabasePath();
         if (!QFile::exists(shipped)) GTEST_SKIP() << "no shipped database at " << shipped.toStdString();
         root = tree.path() + QLatin1Char('/');
         exeDir = root + QStringLiteral("suite/shape/");
         ASSERT_TRUE(QDir().mkpath(exeDir + QStringLiteral("PICS")));
         ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("work")));
-        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("database")));
-        ASSERT_TRUE(QFile::copy(shipped, root + QStringLiteral("database/") + db::databaseFileName()));
+        ASSERT_TRUE(sectionstest::copyShippedDatabase(root + QStringLiteral("database")));
         // The templates and sketches written at build time.
         const QString built = stage + QStringLiteral("/suite/shape/");
         QDirIterator files(built, QDir::Files, QDirIterator::Subdirectories);

@@ -82,7 +82,6 @@ public:
     // rows are written together, in one transaction, on resume.
     void disableControls();
     void enableControls();
-    bool controlsDisabled() const { return disabled_ > 0; }
 
 signals:
     void rowsChanged();       // filtered rows or their values changed
