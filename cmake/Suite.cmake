@@ -32,17 +32,11 @@ function(suite_stage_files folder)
   endforeach()
 endfunction()
 
-# The Qt Widgets headers that the forms and their tests nearly all include,
-# precompiled once per target: parsing them is most of a form file's compile.
-set(SUITE_WIDGET_HEADERS
-  <QApplication> <QComboBox> <QDir> <QFile> <QFileInfo> <QGroupBox> <QImage>
-  <QLabel> <QLineEdit> <QList> <QPainter> <QString> <QStringList> <QWidget>
-  <algorithm> <cmath> <functional> <memory> <vector>)
-
-# suite_widget_pch(<target> [headers...]): precompiles the widget headers
-# (and any further ones named) for the target's sources.
-function(suite_widget_pch target)
-  target_precompile_headers(${target} PRIVATE ${SUITE_WIDGET_HEADERS} ${ARGN})
+# suite_batch_sources(<target>): compiles the target's sources a few to a
+# translation unit, so the Qt and GoogleTest headers a test file includes are
+# parsed once per batch, not once per file.
+function(suite_batch_sources target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
 endfunction()
 
 # suite_test(<target> sources... LIBS libs...): one GoogleTest program run by CTest
@@ -51,7 +45,7 @@ function(suite_test target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${target} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE suite_test_main ${ARG_LIBS})
-  suite_widget_pch(${target} <gtest/gtest.h> <QTemporaryDir> <QTest>)
+  suite_batch_sources(${target})
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;SUITE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/fixtures;SUITE_STAGE=${SUITE_STAGE}"

@@ -558,5 +558,8 @@ TEST(ConfigFileNames, CaptionAndFolderOfAFile) {
     EXPECT_EQ(configCaption(tarvox(), "/jobs/" + longName + ".cfg"), "Beam-Column Design - " + longName);
     EXPECT_EQ(folderOf("/jobs/Frame1.cfg"), QStringLiteral("/jobs/"));
     EXPECT_EQ(folderOf("/Frame1.cfg"), QStringLiteral("/"));
+    // A relative name lies in the current folder: stand in one that exists,
+    // since a test run before this one may have removed its own.
+    QDir::setCurrent(QDir::tempPath());
     EXPECT_EQ(folderOf("relative.cfg"), QDir::currentPath() + "/");
 }

@@ -199,8 +199,12 @@ TEST_F(CurveInputs, GraphShowsTheCurvesOfTheNewInputs) {
         const ShownCurves after = shown();
         const ShownCurves expected = afresh();
         EXPECT_TRUE(after == expected) << "curves " << after.count << " shown, " << expected.count << " due";
-        if (c.curves == Curves::Change) EXPECT_FALSE(expected == before) << "the change should move the curves";
-        if (c.curves == Curves::Stay) EXPECT_TRUE(expected == before) << "the change should leave the curves";
+        if (c.curves == Curves::Change) {
+            EXPECT_FALSE(expected == before) << "the change should move the curves";
+        }
+        if (c.curves == Curves::Stay) {
+            EXPECT_TRUE(expected == before) << "the change should leave the curves";
+        }
         EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
         boxes.clear();
     }
