@@ -7,7 +7,7 @@
 #include "bending/MemberCheck.h"
 #include "bending/MomentResistance.h"
 #include "compression/AngleBuckling.h"
-#include "compression/ColumnCurve.h"
+#include "compression/CompressiveResistance.h"
 #include "compression/MemberCheck.h"
 #include "compression/SectionClass.h"
 #include "compression/TorsionalBuckling.h"

@@ -1,6 +1,6 @@
 #include "compression/CandidateCurves.h"
 
-#include "compression/ColumnCurve.h"
+#include "compression/CompressiveResistance.h"
 #include "compression/TorsionalBuckling.h"
 #include "platform/math/FloatGuard.h"
 

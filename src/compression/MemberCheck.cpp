@@ -1,6 +1,6 @@
 #include "compression/MemberCheck.h"
 
-#include "compression/ColumnCurve.h"
+#include "compression/CompressiveResistance.h"
 #include "platform/math/FloatGuard.h"
 
 namespace compression {

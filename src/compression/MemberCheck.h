@@ -2,7 +2,7 @@
 // The check of the selected section against the design inputs: slenderness,
 // flexural and (where the symmetry calls for it) flexural-torsional
 // buckling, and the factored compressive resistance Cr.
-#include "compression/ColumnCurve.h"
+#include "compression/CompressiveResistance.h"
 #include "steel/Section.h"
 #include "compression/TorsionalBuckling.h"
 

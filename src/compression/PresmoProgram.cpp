@@ -1,7 +1,7 @@
 #include "compression/PresmoProgram.h"
 
 #include "compression/CandidateCurves.h"
-#include "compression/ColumnCurve.h"
+#include "compression/CompressiveResistance.h"
 #include "compression/PresmoInput.h"
 #include "compression/PresmoRecord.h"
 #include "compression/SectionClass.h"

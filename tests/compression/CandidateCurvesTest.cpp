@@ -1,5 +1,5 @@
 #include "compression/CandidateCurves.h"
-#include "compression/ColumnCurve.h"
+#include "compression/CompressiveResistance.h"
 #include "compression/TorsionalBuckling.h"
 #include "RuleTesting.h"
 #include "SampleSections.h"

@@ -1,4 +1,4 @@
-#include "compression/ColumnCurve.h"
+#include "compression/CompressiveResistance.h"
 #include "compression/MemberCheck.h"
 #include "RuleTesting.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// The column curve shared by the member check, the candidate curves and the
-// report: Cr = phi A Fy (1 + lambda^(2n))^(-1/n), in kN.
+// The compressive resistance shared by the member check, the candidate curves
+// and the report: Cr = phi A Fy (1 + lambda^(2n))^(-1/n), in kN, with its
+// exponent n and flexural slenderness lambda.
 #include "steel/ColumnCurve.h"
 
 #include <string_view>

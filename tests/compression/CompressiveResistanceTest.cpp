@@ -1,4 +1,4 @@
-#include "compression/ColumnCurve.h"
+#include "compression/CompressiveResistance.h"
 #include "RuleTesting.h"
 
 #include <string>
@@ -6,7 +6,7 @@
 using compression::testing::arithmeticFault;
 using compression::testing::closeTo;
 
-TEST(ColumnCurve, ExponentOfTheCheckAndOfTheCurves) {
+TEST(CompressiveResistance, ExponentOfTheCheckAndOfTheCurves) {
     struct Case {
         bool classH;
         std::string code;
@@ -25,7 +25,7 @@ TEST(ColumnCurve, ExponentOfTheCheckAndOfTheCurves) {
 
 // W310x97 (A 12300 mm², rx 134 mm, ry 76.7 mm), Fy 350 MPa; references in
 // 50-digit arithmetic.
-TEST(ColumnCurve, ResistanceOfAWideFlangeColumn) {
+TEST(CompressiveResistance, ResistanceOfAWideFlangeColumn) {
     struct Case {
         double KLr, lambda, Cr;
     };
@@ -40,12 +40,12 @@ TEST(ColumnCurve, ResistanceOfAWideFlangeColumn) {
     }
 }
 
-TEST(ColumnCurve, ZeroSlendernessGivesTheSquashLoad) {
+TEST(CompressiveResistance, ZeroSlendernessGivesTheSquashLoad) {
     EXPECT_DOUBLE_EQ(compression::compressiveResistance(0.9, 12300, 350, 0, 1.34), 0.9 * 12300 * 350 * 0.001);
     EXPECT_DOUBLE_EQ(compression::compressiveResistance(0.9, 12300, 350, 0, 2.24), 0.9 * 12300 * 350 * 0.001);
 }
 
-TEST(ColumnCurve, FaultsAreArithmeticErrors) {
+TEST(CompressiveResistance, FaultsAreArithmeticErrors) {
     EXPECT_EQ(arithmeticFault([] { compression::compressiveResistance(0.9, 100, 350, -1, 1.34); }),
               "Invalid floating point operation");
     EXPECT_EQ(arithmeticFault([] { compression::compressiveResistance(0.9, 100, 350, 1e200, 1.34); }),

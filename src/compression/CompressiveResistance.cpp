@@ -1,4 +1,4 @@
-#include "compression/ColumnCurve.h"
+#include "compression/CompressiveResistance.h"
 
 #include "platform/math/FloatGuard.h"
 #include "steel/ShapeCodes.h"
