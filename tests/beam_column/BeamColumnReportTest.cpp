@@ -326,7 +326,8 @@ TEST(BeamColumnReport, ZeroResistanceRaisesTheArithmeticError) {
 
 TEST(BeamColumnReport, KeyFollowsEveryInputTheReportReads) {
     const ReportInput base = pipe();
-    EXPECT_EQ(beam_column::reportKey(base), beam_column::reportKey(base));
+    // The same case made afresh has the same key: the key holds values, not identities.
+    EXPECT_EQ(beam_column::reportKey(pipe()), beam_column::reportKey(base));
     ReportInput kappa = base;
     kappa.DesignKappaX = 0.75;
     ReportInput caseCode = base;
