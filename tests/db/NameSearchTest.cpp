@@ -48,31 +48,7 @@ protected:
 };
 
 TEST_F(NameSearch, TypedNamesInAnyCaseSelectTheSectionMeant) {
-    struct Case {
-        const char* typed;
-        const char* selected;
-        QStringList listed;
-    };
-    const Case cases[] = {
-        {"c230x30", "C230X30", {"C230X30"}},
-        {"hss254x254x15.9", "HSS254x254X15.9", {"HSS254x254X15.9"}},
-        {"l76x76x12.7", "L76x76X12.7", {"L76x76X12.7"}},
-        {"pipe100std", "PIPE100STD", {"PIPE100STD"}},
-        {"wt345x62.5", "WT345x62.5", {"WT345x62.5"}},
-        {"2l102x102x15.9", "2L102x102X15.9", {"2L102x102X15.9"}},
-        {"W690X125", "W690x125", {"W690x125"}},
-        {"w690x125", "W690x125", {"W690x125"}},
-        {"W690x125", "W690x125", {"W690x125"}},
-        // A start of a name: the first section that begins with it, and all those listed.
-        {"w310", "W310x39", {"W310x39", "W310x45"}},
-        {"Pipe100", "PIPE100STD", {"PIPE100STD", "PIPE100XS"}},
-        {"c230", "C230X30", {"C230X30", "C230X22"}},
-        // A whole name that begins another one selects itself, not the first listed.
-        {"wt345x62", "WT345x62", {"WT345x62.5", "WT345x62"}},
-        // Blanks around the text are not part of it.
-        {"  w310x45 ", "W310x45", {"W310x45"}},
-    };
-    for (const Case& c : cases) {
+    for (const sectionstest::TypedNameCase& c : sectionstest::typedNameCases()) {
         const Found found = search(QString::fromUtf8(c.typed));
         EXPECT_EQ(found.selected, QString::fromUtf8(c.selected)) << c.typed;
         EXPECT_EQ(found.listed, c.listed) << c.typed;

@@ -592,28 +592,11 @@ TEST_F(SelectForm, FirstShowingTakesTheStoredPositions) {
 // section meant and lists the sections that begin with it, whatever was
 // selected before; on the first showing too.
 TEST_F(SelectForm, TypedNamesSelectTheSectionMeantInAnyCase) {
-    struct Case {
-        const char* typed;
-        const char* selected;
-        QStringList listed;
-    };
-    const Case cases[] = {
-        {"c230x30", "C230X30", {"C230X30"}},
-        {"hss254x254x15.9", "HSS254x254X15.9", {"HSS254x254X15.9"}},
-        {"l76x76x12.7", "L76x76X12.7", {"L76x76X12.7"}},
-        {"pipe100std", "PIPE100STD", {"PIPE100STD"}},
-        {"wt345x62.5", "WT345x62.5", {"WT345x62.5"}},
-        {"2l102x102x15.9", "2L102x102X15.9", {"2L102x102X15.9"}},
-        {"W690X125", "W690x125", {"W690x125"}},
-        {"w310", "W310x39", {"W310x39", "W310x45"}},
-        {"wt345x62", "WT345x62", {"WT345x62.5", "WT345x62"}},
-        {"o'b", "O'Brien", {"O'Brien"}},
-    };
     TSelectForm& form = makeOnMixedTable();
     ASSERT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join('|').toStdString();
     for (const bool firstShowing : {false, true}) {
         main->State.SectionsFirstShow = firstShowing;
-        for (const Case& c : cases) {
+        for (const sectionstest::TypedNameCase& c : sectionstest::typedNameCases()) {
             // Another section that also begins with the text was selected before.
             form.SearchEdit->clear();
             main->State.ShapeName = QStringLiteral("W310x45");

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 namespace sectionstest {
 
 // The index columns of the column map, in index-table order.
@@ -103,6 +105,38 @@ inline const QStringList& mixedFamilyNames() {
         "WT345x62",           "O'Brien",
     };
     return names;
+}
+
+// Names typed in the engineer's own letter case, or their starts, on the
+// mixed-family names: the section each selects and the sections listed.
+struct TypedNameCase {
+    const char* typed;
+    const char* selected;
+    QStringList listed;
+};
+inline const std::vector<TypedNameCase>& typedNameCases() {
+    static const std::vector<TypedNameCase> cases{
+        {"c230x30", "C230X30", {"C230X30"}},
+        {"hss254x254x15.9", "HSS254x254X15.9", {"HSS254x254X15.9"}},
+        {"l76x76x12.7", "L76x76X12.7", {"L76x76X12.7"}},
+        {"pipe100std", "PIPE100STD", {"PIPE100STD"}},
+        {"wt345x62.5", "WT345x62.5", {"WT345x62.5"}},
+        {"2l102x102x15.9", "2L102x102X15.9", {"2L102x102X15.9"}},
+        {"W690X125", "W690x125", {"W690x125"}},
+        {"w690x125", "W690x125", {"W690x125"}},
+        {"W690x125", "W690x125", {"W690x125"}},
+        // A start of a name: the first section that begins with it, and all those listed.
+        {"w310", "W310x39", {"W310x39", "W310x45"}},
+        {"Pipe100", "PIPE100STD", {"PIPE100STD", "PIPE100XS"}},
+        {"c230", "C230X30", {"C230X30", "C230X22"}},
+        // A whole name that begins another one selects itself, not the first listed.
+        {"wt345x62", "WT345x62", {"WT345x62.5", "WT345x62"}},
+        // Blanks around the text are not part of it.
+        {"  w310x45 ", "W310x45", {"W310x45"}},
+        // A quote is a character of the name.
+        {"o'b", "O'Brien", {"O'Brien"}},
+    };
+    return cases;
 }
 
 // Table "Mixed": a section of each mixed-family name, area 1000 + 10 i.
