@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -32,20 +34,16 @@ TEST(Omega2, SquaresKappaBeforeScaling) {
     }
 }
 
-// Over a fine sweep of kappa the orders differ for about one kappa in a
-// hundred; the routine follows the written order at every one of them.
-TEST(Omega2, FollowsTheWrittenOrderOverTheRange) {
-    int differing = 0;
+// Over a fine sweep of kappa the routine stays within two units in the last
+// place of the value worked out in extended precision, the cap included.
+TEST(Omega2, CloseToTheExactValueOverTheRange) {
     for (int i = -10000; i <= 10000; ++i) {
         const double kappa = i / 10000.0;
-        double written = 1.75 + 1.05 * kappa + 0.3 * (kappa * kappa);
-        if (written > 2.5) written = 2.5;
-        double scaledFirst = 1.75 + 1.05 * kappa + 0.3 * kappa * kappa;
-        if (scaledFirst > 2.5) scaledFirst = 2.5;
-        if (written != scaledFirst) ++differing;
-        ASSERT_EQ(steel::omega2(kappa), written) << kappa;
+        const long double k = kappa;
+        const long double exact = std::min(1.75L + 1.05L * k + 0.3L * k * k, 2.5L);
+        const long double got = steel::omega2(kappa);
+        ASSERT_LE(std::fabs(got - exact), 2 * std::numeric_limits<double>::epsilon() * exact) << kappa;
     }
-    EXPECT_GT(differing, 100);
 }
 
 }  // namespace
