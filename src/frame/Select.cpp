@@ -32,7 +32,6 @@ namespace frame {
 
 namespace {
 
-const QString kFilterField = QStringLiteral("Filter");
 
 }  // namespace
 
@@ -199,7 +198,7 @@ void TSelectForm::ClearFilterField() {
 
 void TSelectForm::SetFilterField(const std::vector<std::uint8_t>& KeepRow) {
     // A table without the column has nothing to mark and no mark in its filter.
-    if (!ShapeTable->isOpen() || !ShapeTable->findField(kFilterField)) return;
+    if (!hasFilterColumn()) return;
     // Without the mark the rows stay in view while they are marked.
     const QString expression = withoutFilterMark(ShapeTable->filter());
     ShapeTable->setFilter(expression);
@@ -208,7 +207,7 @@ void TSelectForm::SetFilterField(const std::vector<std::uint8_t>& KeepRow) {
     for (int i = 0; i < rows; ++i) {
         if (i < static_cast<int>(KeepRow.size()) && KeepRow[i] == 0) {
             ShapeTable->edit();
-            ShapeTable->fieldByName(kFilterField).setAsInteger(0);
+            ShapeTable->fieldByName(ShapeTables::filterColumn()).setAsInteger(0);
             ShapeTable->post();
         }
         ShapeTable->next();

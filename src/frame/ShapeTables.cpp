@@ -26,7 +26,6 @@ namespace {
 
 const QString kDatabaseName = QStringLiteral("SHAPE");
 const QString kIndexTableName = QStringLiteral("Index.db");
-const QString kFilterField = QStringLiteral("Filter");
 const QStringList kNameFields{QStringLiteral("Designation"), QStringLiteral("Name Imperial")};
 
 }  // namespace
@@ -165,20 +164,25 @@ void ShapeTables::applyFormatTable(const QString& formatName) {
 }
 
 void ShapeTables::markAllRowsKept() {
-    const db::Field* filter = ShapeTable->findField(kFilterField);
+    const db::Field* filter = ShapeTable->findField(filterColumn());
     ShapeTable->first();
     for (int i = 0, rows = ShapeTable->recordCount(); i < rows; ++i) {
         // Rows already marked 1 need no write.
         if (filter && filter->asInteger() != 1) {
             ShapeTable->edit();
-            ShapeTable->fieldByName(kFilterField).setAsInteger(1);
+            ShapeTable->fieldByName(filterColumn()).setAsInteger(1);
             ShapeTable->post();
         }
         ShapeTable->next();
     }
 }
 
-bool ShapeTables::hasFilterColumn() const { return ShapeTable->isOpen() && ShapeTable->findField(kFilterField); }
+const QString& ShapeTables::filterColumn() {
+    static const QString name = QStringLiteral("Filter");
+    return name;
+}
+
+bool ShapeTables::hasFilterColumn() const { return ShapeTable->isOpen() && ShapeTable->findField(filterColumn()); }
 
 bool ShapeTables::findFormatRow(const QString& column) {
     if (FormatTable->tableName().isEmpty()) return false;

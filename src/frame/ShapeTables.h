@@ -79,6 +79,8 @@ public:
     // The open table without a filter, every row kept; nothing without one.
     void clearFilter();
     bool hasFilterColumn() const;
+    // The column whose 0 hides a row from the filtered table.
+    static const QString& filterColumn();
 
     // The format table's "Unit Str" of a column; empty when it has no row.
     QString unitStr(const QString& column);
