@@ -207,7 +207,7 @@ TEST_F(AliasUtility, EngineErrorEndsTheProgramWithItsTextAndNoLog) {
 }
 
 TEST_F(AliasUtility, ProgramRunsThroughFromItsFolderAndEnds) {
-    const QString staged = QDir(qEnvironmentVariable("SUITE_STAGE")).filePath("suite/aliset/aliset");
+    const QString staged = testsupport::stagedPath("suite/aliset/aliset");
     ASSERT_TRUE(QFile::exists(staged));
     ASSERT_TRUE(QFile::copy(staged, folder + "/aliset"));
     writeEngine(engineWithShape);

@@ -2,6 +2,8 @@
 
 #include "platform/math/FloatGuard.h"
 
+#include "common/NextValue.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,8 +16,8 @@ using beam_column::checkBeamColumn;
 
 namespace {
 
-double above(double value) { return std::nextafter(value, std::numeric_limits<double>::infinity()); }
-double below(double value) { return std::nextafter(value, -std::numeric_limits<double>::infinity()); }
+using testsupport::above;
+using testsupport::below;
 
 // A wide-flange column section, mm-based units.
 steel::Section column() {

@@ -2,6 +2,7 @@
 #include "beam_column/BeamColumnTemplate.h"
 #include "platform/math/FloatGuard.h"
 #include "ReportFillHelpers.h"
+#include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -355,8 +356,6 @@ ReportInput inputFor(const QString& templateName) {
     return in;
 }
 
-QString programFolder() { return QDir(qEnvironmentVariable("SUITE_STAGE")).filePath("suite/tarvox"); }
-
 // Every template the rule can name is installed; filled for a section of its
 // kind it names the section, keeps the header tags for the engine, and has
 // no placeholder or block left.
@@ -369,7 +368,7 @@ TEST(BeamColumnTemplates, EveryTemplateFillsCompletely) {
     const QStringList unsupportedOnly{"{Mu}", "{Mucmp}", "{Mrx1}", "{mParam"};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        QFile file(QDir(programFolder()).filePath(name));
+        QFile file(QDir(testsupport::stagedPath(QStringLiteral("suite/tarvox"))).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromLatin1(file.readAll());
         for (const QString& tag : headerTags) EXPECT_TRUE(text.contains(tag)) << tag.toStdString();

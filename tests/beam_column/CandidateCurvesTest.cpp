@@ -1,6 +1,8 @@
 #include "beam_column/BeamColumnCheck.h"
 #include "beam_column/CandidateCurves.h"
 
+#include "common/NextValue.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +16,7 @@ using steel::CurveStore;
 
 namespace {
 
-double below(double value) { return std::nextafter(value, -std::numeric_limits<double>::infinity()); }
+using testsupport::below;
 
 // A stocky wide-flange section: class 1 at Fy 350 under the small Cf below.
 steel::Section column() {

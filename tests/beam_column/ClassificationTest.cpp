@@ -2,6 +2,8 @@
 
 #include "platform/math/FloatGuard.h"
 
+#include "common/NextValue.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +15,7 @@ using beam_column::ClassKind;
 
 namespace {
 
-double above(double value) { return std::nextafter(value, std::numeric_limits<double>::infinity()); }
+using testsupport::above;
 
 const double rootFy350 = std::sqrt(350.0);
 
@@ -180,16 +182,16 @@ TEST(Classification, UnclassifiedFamiliesNeedNoData) {
     EXPECT_EQ(beam_column::sectionClass(in, ClassKind::Axial), 4);
 }
 
-struct FaultCase {
+struct ClassificationFaultCase {
     const char* name;
     ClassificationInput input;
     const char* message;
 };
 
-class ClassificationFaults : public ::testing::TestWithParam<FaultCase> {};
+class ClassificationFaults : public ::testing::TestWithParam<ClassificationFaultCase> {};
 
 TEST_P(ClassificationFaults, ReachTheCaller) {
-    const FaultCase& c = GetParam();
+    const ClassificationFaultCase& c = GetParam();
     try {
         beam_column::sectionClass(c.input, ClassKind::Flexure);
         FAIL() << "no fault raised";
@@ -228,12 +230,12 @@ ClassificationInput zeroYield() {
 
 INSTANTIATE_TEST_SUITE_P(
     BadData, ClassificationFaults,
-    ::testing::Values(FaultCase{"ZeroArea", zeroArea(), "Invalid floating point operation"},
-                      FaultCase{"ZeroAreaUnderLoad", zeroAreaUnderLoad(),
+    ::testing::Values(ClassificationFaultCase{"ZeroArea", zeroArea(), "Invalid floating point operation"},
+                      ClassificationFaultCase{"ZeroAreaUnderLoad", zeroAreaUnderLoad(),
                                 "Invalid floating point operation"},
-                      FaultCase{"PipeWithoutWall", pipeWithoutWall(),
+                      ClassificationFaultCase{"PipeWithoutWall", pipeWithoutWall(),
                                 "Floating point division by zero"},
-                      FaultCase{"ZeroYield", zeroYield(), "Floating point division by zero"}),
+                      ClassificationFaultCase{"ZeroYield", zeroYield(), "Floating point division by zero"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AdjustCase {

@@ -24,7 +24,7 @@ namespace omega2_case = beam_column::omega2_case;
 
 namespace {
 
-class FactorsTab : public testsupport::MainFormFixture {
+class FactorsTabForm : public testsupport::MainFormFixture {
 protected:
     TOptionForm& factors() { return *static_cast<TOptionForm*>(form->ChildForms[beam_column::FactorsTab]); }
     DesignState& state() { return form->State; }
@@ -56,7 +56,7 @@ steel::Section columnSection() {
 
 }  // namespace
 
-TEST_F(FactorsTab, ControlsCarryTheirCaptionsLimitsAndPlaces) {
+TEST_F(FactorsTabForm, ControlsCarryTheirCaptionsLimitsAndPlaces) {
     make();
     TOptionForm& f = factors();
     EXPECT_EQ(f.GroupBox3->title(), QStringLiteral("Effective Length Factor for Lx"));
@@ -101,7 +101,7 @@ TEST_F(FactorsTab, ControlsCarryTheirCaptionsLimitsAndPlaces) {
     EXPECT_LT(chain.indexOf(f.KyScroll), chain.indexOf(f.TransRadioY));
 }
 
-TEST_F(FactorsTab, DefaultRecordGivesTheFactorsOfAUniformMoment) {
+TEST_F(FactorsTabForm, DefaultRecordGivesTheFactorsOfAUniformMoment) {
     make();
     TOptionForm& f = factors();
     const DesignState& s = state();
@@ -130,7 +130,7 @@ TEST_F(FactorsTab, DefaultRecordGivesTheFactorsOfAUniformMoment) {
     EXPECT_EQ(f.KxScroll->Increment(), 0.01);
 }
 
-TEST_F(FactorsTab, EndMomentsGiveKappaAndTheAutomaticOmegas) {
+TEST_F(FactorsTabForm, EndMomentsGiveKappaAndTheAutomaticOmegas) {
     struct Case {
         const char* name;
         double maxMoment, minMoment;
@@ -169,7 +169,7 @@ TEST_F(FactorsTab, EndMomentsGiveKappaAndTheAutomaticOmegas) {
     EXPECT_NEAR(state().Config.KappaX, -1.0 / 3, 1e-12);
 }
 
-TEST_F(FactorsTab, MomentsAboutYFollowTheirOwnControls) {
+TEST_F(FactorsTabForm, MomentsAboutYFollowTheirOwnControls) {
     make();
     TOptionForm& f = factors();
     state().DesignMfy = 200;
@@ -202,7 +202,7 @@ TEST_F(FactorsTab, MomentsAboutYFollowTheirOwnControls) {
     EXPECT_EQ(state().DesignMfyMin, 100);  // kept from the last moment (double curvature)
 }
 
-TEST_F(FactorsTab, TransverseLoadsFixOmega1AboutX) {
+TEST_F(FactorsTabForm, TransverseLoadsFixOmega1AboutX) {
     make();
     TOptionForm& f = factors();
     enter(f.Mfx2Scroll, 2000);
@@ -223,7 +223,7 @@ TEST_F(FactorsTab, TransverseLoadsFixOmega1AboutX) {
     EXPECT_TRUE(f.SCurveRadioX->isChecked());
 }
 
-TEST_F(FactorsTab, MaximumMomentBetweenSupportsLocksOmega2UntilTransverseLoadsGo) {
+TEST_F(FactorsTabForm, MaximumMomentBetweenSupportsLocksOmega2UntilTransverseLoadsGo) {
     make();
     TOptionForm& f = factors();
     enter(f.Mfx2Scroll, 2000);
@@ -261,7 +261,7 @@ TEST_F(FactorsTab, MaximumMomentBetweenSupportsLocksOmega2UntilTransverseLoadsGo
     EXPECT_EQ(state().Omega1CaseX, omega1_case::FromKappa);
 }
 
-TEST_F(FactorsTab, ClearingAnAutoBoxMarksTheFactorEnteredAndKeepsItsValue) {
+TEST_F(FactorsTabForm, ClearingAnAutoBoxMarksTheFactorEnteredAndKeepsItsValue) {
     make();
     TOptionForm& f = factors();
     struct Case {
@@ -305,7 +305,7 @@ TEST_F(FactorsTab, ClearingAnAutoBoxMarksTheFactorEnteredAndKeepsItsValue) {
     EXPECT_EQ(state().Omega1CaseY, omega1_case::NoMoment);
 }
 
-TEST_F(FactorsTab, ShowingTheTabLimitsTheMinimumMomentToTheMaximum) {
+TEST_F(FactorsTabForm, ShowingTheTabLimitsTheMinimumMomentToTheMaximum) {
     make();
     TOptionForm& f = factors();
     enter(f.Mfx2Scroll, 200);
@@ -340,7 +340,7 @@ TEST_F(FactorsTab, ShowingTheTabLimitsTheMinimumMomentToTheMaximum) {
 
 // A minimum end moment widened past the maximum stays as entered, while
 // kappa takes it at most as large as the maximum: kappa never leaves -1 to 1.
-TEST_F(FactorsTab, AWidenedMinimumKeepsItsEntryWhileKappaStaysWithinMinusOneAndOne) {
+TEST_F(FactorsTabForm, AWidenedMinimumKeepsItsEntryWhileKappaStaysWithinMinusOneAndOne) {
     make();
     TOptionForm& f = factors();
     state().DesignMfx = 200;
@@ -375,7 +375,7 @@ TEST_F(FactorsTab, AWidenedMinimumKeepsItsEntryWhileKappaStaysWithinMinusOneAndO
 // The minimum end moment entered on the Factors tab changes only there: a
 // maximum moment stepped down and back up on the Input tab leaves it, and
 // kappa and the factors come back with the maximum.
-TEST_F(FactorsTab, SteppingTheMaximumMomentDownAndUpKeepsTheEnteredMinimum) {
+TEST_F(FactorsTabForm, SteppingTheMaximumMomentDownAndUpKeepsTheEnteredMinimum) {
     make();
     TOptionForm& f = factors();
     auto* input = static_cast<TDesignForm*>(form->ChildForms[beam_column::InputTab]);
@@ -406,7 +406,7 @@ TEST_F(FactorsTab, SteppingTheMaximumMomentDownAndUpKeepsTheEnteredMinimum) {
     EXPECT_EQ(state().Config.KappaX, -1);
 }
 
-TEST_F(FactorsTab, SaveWritesTheControlsIntoTheRecord) {
+TEST_F(FactorsTabForm, SaveWritesTheControlsIntoTheRecord) {
     make();
     TOptionForm& f = factors();
     f.KxScroll->SetParams(0.5, 1.5, 0.8, 0.05);
@@ -444,7 +444,7 @@ TEST_F(FactorsTab, SaveWritesTheControlsIntoTheRecord) {
     EXPECT_EQ(state().DesignKy, 1.2);
 }
 
-TEST_F(FactorsTab, OpeningARecordRestoresTheControlsAndReplaysTheirHandlers) {
+TEST_F(FactorsTabForm, OpeningARecordRestoresTheControlsAndReplaysTheirHandlers) {
     make();
     TOptionForm& f = factors();
     TConfigRecord record = beamColumnDefaults();
@@ -504,7 +504,7 @@ TEST_F(FactorsTab, OpeningARecordRestoresTheControlsAndReplaysTheirHandlers) {
     EXPECT_EQ(saved.KappaY, -0.5);
 }
 
-TEST_F(FactorsTab, ReopeningAnEnteredFactorKeepsItsEnteredCode) {
+TEST_F(FactorsTabForm, ReopeningAnEnteredFactorKeepsItsEnteredCode) {
     make();
     TConfigRecord record = beamColumnDefaults();
     record.Omega1XAuto = 0;
@@ -526,7 +526,7 @@ TEST_F(FactorsTab, ReopeningAnEnteredFactorKeepsItsEnteredCode) {
     }
 }
 
-TEST_F(FactorsTab, EveryChangeChecksTheSelectedSection) {
+TEST_F(FactorsTabForm, EveryChangeChecksTheSelectedSection) {
     make();
     TOptionForm& f = factors();
     DesignState& s = state();
@@ -575,7 +575,7 @@ TEST_F(FactorsTab, EveryChangeChecksTheSelectedSection) {
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
-TEST_F(FactorsTab, NothingIsCheckedBeforeASectionIsRead) {
+TEST_F(FactorsTabForm, NothingIsCheckedBeforeASectionIsRead) {
     make();
     TOptionForm& f = factors();
     state().ShapeSelected = false;
@@ -588,7 +588,7 @@ TEST_F(FactorsTab, NothingIsCheckedBeforeASectionIsRead) {
 
 // A new maximum moment on the Input tab moves kappa and the automatic
 // omega2 at once, and the sections are due for screening again.
-TEST_F(FactorsTab, InputMomentsUpdateKappaAndOmegaAtOnce) {
+TEST_F(FactorsTabForm, InputMomentsUpdateKappaAndOmegaAtOnce) {
     make();
     TOptionForm& f = factors();
     switchTo(beam_column::FactorsTab);

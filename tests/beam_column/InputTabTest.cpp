@@ -30,7 +30,7 @@ steel::Section soundSection() {
     return {80000, 420, 200, 1000, 550, 40, 20, 7, 48, 1.4e10, 2.8e7, 3.1e7, 3.2e9, 1.2e7, 1.8e7, 4e7, 8e14};
 }
 
-class InputTab : public testsupport::MainFormFixture {
+class InputTabForm : public testsupport::MainFormFixture {
 protected:
     // Plain pictures beside the program under `names`.
     void writePictures(const QStringList& names) {
@@ -55,7 +55,7 @@ protected:
 
 }  // namespace
 
-TEST_F(InputTab, ControlsCarryTheirTitlesLimitsAndTheRecordsValues) {
+TEST_F(InputTabForm, ControlsCarryTheirTitlesLimitsAndTheRecordsValues) {
     make();
     const struct {
         TLimitScroll* TDesignForm::*control;
@@ -93,7 +93,7 @@ TEST_F(InputTab, ControlsCarryTheirTitlesLimitsAndTheRecordsValues) {
     EXPECT_EQ(form->State.DiagramPrefix, "bcw");
 }
 
-TEST_F(InputTab, EachChangeWritesItsInputAndMarksItsTabs) {
+TEST_F(InputTabForm, EachChangeWritesItsInputAndMarksItsTabs) {
     TMainForm& main = make();
     const struct {
         TLimitScroll* TDesignForm::*control;
@@ -119,7 +119,7 @@ TEST_F(InputTab, EachChangeWritesItsInputAndMarksItsTabs) {
     }
 }
 
-TEST_F(InputTab, FyOfZeroIsRefused) {
+TEST_F(InputTabForm, FyOfZeroIsRefused) {
     TMainForm& main = make();
     QLineEdit* edit = input().FyScroll->findChild<QLineEdit*>(QStringLiteral("ValueEdit"));
     edit->setFocus();
@@ -131,7 +131,7 @@ TEST_F(InputTab, FyOfZeroIsRefused) {
     EXPECT_EQ(input().FyScroll->Value(), 350);
 }
 
-TEST_F(InputTab, SaveStoresTheControlsAndLoadShowsTheRecord) {
+TEST_F(InputTabForm, SaveStoresTheControlsAndLoadShowsTheRecord) {
     TMainForm& main = make();
     stepUp(input().LyScroll);
     sendMessage(&input(), UM_SAVESTATE);
@@ -148,7 +148,7 @@ TEST_F(InputTab, SaveStoresTheControlsAndLoadShowsTheRecord) {
 
 // The quick check after an input change: nothing before a section is read,
 // the rule's verdict on the section read last, and a bad section dropped.
-TEST_F(InputTab, QuickCheckUsesTheSectionReadLast) {
+TEST_F(InputTabForm, QuickCheckUsesTheSectionReadLast) {
     TMainForm& main = make();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     int paints = 0;
@@ -211,7 +211,7 @@ TEST(QuickCheck, RuleInputComesFromTheState) {
     EXPECT_EQ(in.DesignFy, 350);
 }
 
-TEST_F(InputTab, HoverShowsThePictureOfTheInputUnderThePointer) {
+TEST_F(InputTabForm, HoverShowsThePictureOfTheInputUnderThePointer) {
     writeAllPictures();
     make();
     TDesignForm& tab = input();
@@ -246,7 +246,7 @@ TEST_F(InputTab, HoverShowsThePictureOfTheInputUnderThePointer) {
     EXPECT_FALSE(input().pictureFailed());
 }
 
-TEST_F(InputTab, APictureIsNotLoadedAgainWhileThePointerStaysOverItsInput) {
+TEST_F(InputTabForm, APictureIsNotLoadedAgainWhileThePointerStaysOverItsInput) {
     writeAllPictures();
     make();
     input().LxMouseMove(1, 1);
@@ -257,7 +257,7 @@ TEST_F(InputTab, APictureIsNotLoadedAgainWhileThePointerStaysOverItsInput) {
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
-TEST_F(InputTab, AMissingPictureIsReportedOnceAndStopsThePictures) {
+TEST_F(InputTabForm, AMissingPictureIsReportedOnceAndStopsThePictures) {
     writeAllPictures();
     ASSERT_TRUE(QFile::remove(picture("bcmfx.bmp")));
     TMainForm& main = make();
@@ -278,7 +278,7 @@ TEST_F(InputTab, AMissingPictureIsReportedOnceAndStopsThePictures) {
     EXPECT_EQ(boxes.boxes.size(), 1);
 }
 
-TEST_F(InputTab, AMissingStartPictureStopsThePicturesSilently) {
+TEST_F(InputTabForm, AMissingStartPictureStopsThePicturesSilently) {
     writeAllPictures();
     ASSERT_TRUE(QFile::remove(picture("bcwdef.bmp")));
     make();
@@ -289,7 +289,7 @@ TEST_F(InputTab, AMissingStartPictureStopsThePicturesSilently) {
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
-TEST_F(InputTab, HollowRoundAndSquareFamiliesUseTheirOwnPicturesAndLayout) {
+TEST_F(InputTabForm, HollowRoundAndSquareFamiliesUseTheirOwnPicturesAndLayout) {
     writeAllPictures();
     TMainForm& main = make();
     const struct {
@@ -308,7 +308,7 @@ TEST_F(InputTab, HollowRoundAndSquareFamiliesUseTheirOwnPicturesAndLayout) {
 
 // The pictures drawn at build time lie beside the program.
 TEST(InstallTree, DiagramPicturesBesideTheProgram) {
-    const QDir folder(QDir(qEnvironmentVariable("SUITE_STAGE")).filePath(QStringLiteral("suite/tarvox")));
+    const QDir folder(testsupport::stagedPath(QStringLiteral("suite/tarvox")));
     const QStringList names = beam_column::diagramPictureNames();
     EXPECT_EQ(names.size(), 19);
     for (const QString& name : names) {

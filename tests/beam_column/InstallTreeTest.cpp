@@ -2,6 +2,7 @@
 #include "launcher/OInfo.h"
 #include "platform/db/AliasFolder.h"
 #include "platform/db/EngineConfig.h"
+#include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +15,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-namespace {
-
-QString programFolder() { return QDir(qEnvironmentVariable("SUITE_STAGE")).filePath(QStringLiteral("suite/tarvox")); }
-
-}  // namespace
-
 TEST(InstallTree, SplashPictureBesideTheProgram) {
-    QImageReader reader(QDir(programFolder()).filePath(QStringLiteral("splash1.bmp")));
+    QImageReader reader(QDir(testsupport::stagedPath(QStringLiteral("suite/tarvox"))).filePath(QStringLiteral("splash1.bmp")));
     EXPECT_EQ(reader.format(), QByteArray("bmp"));
     const QImage picture = reader.read();
     EXPECT_EQ(picture.size(), QSize(400, 160)) << reader.errorString().toStdString();
 }
 
 TEST(InstallTree, HelpPagesAndEveryLinkTheyHold) {
-    const QDir folder(programFolder());
+    const QDir folder(testsupport::stagedPath(QStringLiteral("suite/tarvox")));
     const QString entry = folder.filePath(QStringLiteral("bcdhelpv0.html"));
     QStringList pages{entry};
     QStringList visited;

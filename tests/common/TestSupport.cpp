@@ -11,6 +11,8 @@ QString fixturePath(const QString& name) {
     return QDir(QString::fromLocal8Bit(root)).filePath(name);
 }
 
+QString stagedPath(const QString& relative) { return QDir(qEnvironmentVariable("SUITE_STAGE")).filePath(relative); }
+
 QString writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);

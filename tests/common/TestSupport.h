@@ -9,6 +9,9 @@ namespace testsupport {
 // The folder of the checked-in test fixtures.
 QString fixturePath(const QString& name);
 
+// A path inside the staged install tree the build lays out.
+QString stagedPath(const QString& relative);
+
 // Writes bytes to a file, creating folders; returns the path.
 QString writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);

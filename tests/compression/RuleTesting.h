@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the rule tests.
+#include "common/CloseTo.h"
 #include "platform/math/FloatGuard.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,7 @@ namespace compression::testing {
 
 // Relative closeness for values checked against a high-precision reference.
 inline ::testing::AssertionResult closeTo(double actual, double expected, double relative = 1e-12) {
-    if (std::fabs(actual - expected) <= relative * std::fabs(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual << " is not within " << relative << " (relative) of " << expected;
+    return testsupport::closeTo(actual, expected, relative);
 }
 
 // The message of the arithmetic error `compute` throws, or "" when none.

@@ -478,7 +478,7 @@ TEST_F(CheckForm, CopyFollowsTheSelection) {
 // The templates shipped with the beam-column program, filled as a formatter
 // does: every placeholder first, then every block with each of its choices.
 TEST(ShippedTemplates, EveryBlockReducesCleanly) {
-    const QString folder = QDir(qEnvironmentVariable("SUITE_STAGE")).filePath("suite/tarvox");
+    const QString folder = testsupport::stagedPath("suite/tarvox");
     const QMap<QString, int> groups{{"nParam", 3},   {"slParam", 2},   {"sokParam", 2},  {"cParam", 2},
                                     {"cokParam", 2}, {"mParam", 2},    {"xParam", 2},    {"xokParam", 2},
                                     {"yParam", 2},   {"yokParam", 2},  {"iParam", 2},    {"iokParam", 2},

@@ -8,6 +8,7 @@
 #include "common/TestSupport.h"
 #include "platform/dialogs/RecordingDialogs.h"
 #include "platform/text/Real48.h"
+#include "TarvoxDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,7 @@ using testsupport::writeFile;
 
 namespace {
 
-const ProgramDescription& tarvox() {
-    static const ProgramDescription program = beam_column::tarvoxProgram();
-    return program;
-}
+using frametest::tarvox;
 
 const QString kCompressionText = QStringLiteral(
     "This file was created using the Compression Module. Use the Compression Module to view this file.");

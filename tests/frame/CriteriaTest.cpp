@@ -5,6 +5,7 @@
 #include "frame/ColumnMap.h"
 #include "frame/Criteria.h"
 #include "frame/DesignState.h"
+#include "TarvoxDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,7 @@ using compression::compressionDefaults;
 
 namespace {
 
-const ProgramDescription& tarvox() {
-    static const ProgramDescription program = beam_column::tarvoxProgram();
-    return program;
-}
+using frametest::tarvox;
 
 // The map columns of the beam-column program, each naming a table column.
 ColumnMap wideFlangeMap() {

@@ -5,6 +5,7 @@
 #include "frame/DesignState.h"
 
 #include "ReportHeaderCheck.h"
+#include "TarvoxDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,7 @@ using bending::bendingDefaults;
 using compression::compressionDefaults;
 
 namespace {
-const ProgramDescription& tarvox() {
-    static const ProgramDescription program = beam_column::tarvoxProgram();
-    return program;
-}
+using frametest::tarvox;
 }  // namespace
 
 using testsupport::defaultReportHeader;

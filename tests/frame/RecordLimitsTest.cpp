@@ -3,6 +3,7 @@
 #include "bending/KurvatProgram.h"
 #include "compression/PresmoProgram.h"
 #include "frame/RecordLimits.h"
+#include "TarvoxDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-const ProgramDescription& tarvox() {
-    static const ProgramDescription program = beam_column::tarvoxProgram();
-    return program;
-}
+using frametest::tarvox;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/html/PrintLayout.h"
 
 #include "html/PrintedText.h"
+#include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ void selectSection(DesignState& state) {
 
 TEST_P(ReportPrint, PrintsReadableTextWithinThePage) {
     const ProgramCase& c = GetParam();
-    const QString exeDir = QDir(qEnvironmentVariable("SUITE_STAGE")).filePath(QString("suite/") + c.folder) + "/";
+    const QString exeDir = testsupport::stagedPath(QString("suite/") + c.folder) + "/";
     dialogs::RecordingDialogs boxes;
     TMainForm main(c.program(), QSize(1024, 768), exeDir);
     TCheckForm check(main);

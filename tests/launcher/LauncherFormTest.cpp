@@ -75,7 +75,7 @@ TEST_F(LauncherForm, WindowCaptionSizeAndButtons) {
 
 // Every caption in one font, and each fits inside its button.
 TEST_F(LauncherForm, CaptionsShareOneFontAndFitTheirButtons) {
-    const QString glyph = QDir(qEnvironmentVariable("SUITE_STAGE")).filePath("tbk/btnTarvoxen.png");
+    const QString glyph = testsupport::stagedPath("tbk/btnTarvoxen.png");
     ASSERT_TRUE(QFile::copy(glyph, folder + "/btnTarvoxen.png")) << glyph.toStdString();
     launcher::TForm1 form(folder);
     const struct { const char* name; const char* caption; } captions[] = {
@@ -207,7 +207,7 @@ TEST_F(LauncherForm, OnlyButtonsAreServed) {
 }
 
 TEST(ShippedLauncherData, ButtonsStartTheSuiteProgramsTheCdAndTheWebAddress) {
-    const QString tbk = QDir(qEnvironmentVariable("SUITE_STAGE")).filePath("tbk");
+    const QString tbk = testsupport::stagedPath("tbk");
     kv::TInfo data;
     ASSERT_TRUE(data.LoadFromFile(tbk + "/merdat.dat"));
     const struct { const char* button; const char* program; } programs[] = {

@@ -1,6 +1,7 @@
 #include "launcher/kvStr.h"
 #include "launcher/mainUnit.h"
 #include "platform/shell/SingleInstance.h"
+#include "common/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,7 +118,7 @@ TEST(SingleInstance, AnUnusableFolderRaisesTheRegistrationError) {
 }
 
 TEST(SingleInstance, TheLauncherStartedAgainEndsAndRaisesTheRunningOne) {
-    const QString browser = QDir(qEnvironmentVariable("SUITE_STAGE")).filePath("tbk/browser");
+    const QString browser = testsupport::stagedPath("tbk/browser");
     ASSERT_TRUE(QFile::exists(browser)) << browser.toStdString();
     const QString name = QString::fromLatin1(launcher::instanceName);
     if (kv::CheckAppAlreadyRunning(name, false, false)) GTEST_SKIP() << "a launcher runs on this machine";

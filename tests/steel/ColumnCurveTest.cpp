@@ -1,5 +1,7 @@
 #include "steel/ColumnCurve.h"
 
+#include "common/CloseTo.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -7,10 +9,7 @@
 
 namespace {
 
-::testing::AssertionResult closeTo(double actual, double expected, double relative = 1e-13) {
-    if (std::fabs(actual - expected) <= relative * std::fabs(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual << " is not within " << relative << " (relative) of " << expected;
-}
+using testsupport::closeTo;
 
 TEST(ColumnCurve, ExponentFollowsTheTableClass) {
     EXPECT_EQ(steel::columnCurveExponent(false), 1.34);

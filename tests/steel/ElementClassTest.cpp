@@ -1,5 +1,7 @@
 #include "steel/ElementClass.h"
 
+#include "common/NextValue.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -8,9 +10,9 @@
 
 namespace {
 
-const double rootFy350 = std::sqrt(350.0);
+using testsupport::above;
 
-double above(double limit) { return std::nextafter(limit, std::numeric_limits<double>::infinity()); }
+const double rootFy350 = std::sqrt(350.0);
 
 TEST(ElementClass, LimitsAt350MPa) {
     struct Case {

@@ -1,5 +1,7 @@
 #include "steel/LateralTorsionalBuckling.h"
 
+#include "common/CloseTo.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -7,10 +9,7 @@
 
 namespace {
 
-::testing::AssertionResult closeTo(double actual, double expected, double relative = 1e-13) {
-    if (std::fabs(actual - expected) <= relative * std::fabs(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual << " is not within " << relative << " (relative) of " << expected;
-}
+using testsupport::closeTo;
 
 // Iy 20e6 mm⁴, Cw 1e11 mm⁶, J 0.5e6 mm⁴, omega2 1.75, E 200000, G 77000;
 // Mp 350 kN m, phi 0.9. References worked to 40 digits.
