@@ -36,7 +36,7 @@ endfunction()
 # translation unit, so the Qt and GoogleTest headers a test file includes are
 # parsed once per batch, not once per file.
 function(suite_batch_sources target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
 endfunction()
 
 # suite_test(<target> sources... LIBS libs...): one GoogleTest program run by CTest
