@@ -129,3 +129,5 @@ void TFormMain::WriteLog(const QString& kind, const QString& message) {
 }
 
 }  // namespace aliasset
+
+#include "moc_FormMain.cpp"

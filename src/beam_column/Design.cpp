@@ -154,3 +154,5 @@ void TDesignForm::FyMouseMove(int, int) { ShowDiagram(familyPicture(kMaterialPic
 frame::TChildForm* createDesignForm(frame::TMainForm& mainForm) { return new TDesignForm(mainForm); }
 
 }  // namespace beam_column
+
+#include "moc_Design.cpp"

@@ -401,3 +401,5 @@ void TOptionForm::Omega2ClickX() {
 frame::TChildForm* createOptionForm(frame::TMainForm& mainForm) { return new TOptionForm(mainForm); }
 
 }  // namespace beam_column
+
+#include "moc_Option.cpp"

@@ -120,3 +120,5 @@ void TDesignForm::FyMouseMove(int, int) { ShowDiagram(familyPicture(kMaterialPic
 frame::TChildForm* createDesignForm(frame::TMainForm& mainForm) { return new TDesignForm(mainForm); }
 
 }  // namespace bending
+
+#include "moc_Design.cpp"

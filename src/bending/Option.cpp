@@ -204,3 +204,5 @@ void TOptionForm::KappaScrollChange() {
 frame::TChildForm* createOptionForm(frame::TMainForm& mainForm) { return new TOptionForm(mainForm); }
 
 }  // namespace bending
+
+#include "moc_Option.cpp"

@@ -132,3 +132,5 @@ void TDesignForm::FyMouseMove(int, int) { ShowDiagram(familyPicture(kMaterialPic
 frame::TChildForm* createDesignForm(frame::TMainForm& mainForm) { return new TDesignForm(mainForm); }
 
 }  // namespace compression
+
+#include "moc_PresmoInput.cpp"

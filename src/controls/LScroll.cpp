@@ -154,3 +154,5 @@ void TLimitScroll::ThumbToValue() {
     f.Value = ThumbNumber(ThumbButton, trackStart, f.LimitMin, f.LimitMax, f.Increment);
     ShowNumber(ValueEdit, f.Value);
 }
+
+#include "moc_LScroll.cpp"

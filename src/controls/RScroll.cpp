@@ -272,3 +272,5 @@ void TRangeScroll::HighThumbMouseMove(QPoint pos) {
                   ThumbsToRange();
               });
 }
+
+#include "moc_RScroll.cpp"

@@ -307,3 +307,5 @@ void ScrollControl::PastEnd(End side, double candidate, double& bound, double& e
 }
 
 }  // namespace controls
+
+#include "moc_ScrollControl.cpp"

@@ -68,3 +68,5 @@ TAboutForm::TAboutForm(const ProgramDescription& program, QWidget* parent) : QDi
 void TAboutForm::CloseAbout() { hide(); }
 
 }  // namespace frame
+
+#include "moc_About.cpp"

@@ -185,3 +185,5 @@ void TCheckForm::SelectChange() {
 TChildForm* createCheckForm(TMainForm& mainForm) { return new TCheckForm(mainForm); }
 
 }  // namespace frame
+
+#include "moc_Check.cpp"

@@ -152,3 +152,5 @@ TRangeScroll* makeRangeScroll(QWidget* parent, const RangeScrollRow& row) {
 }
 
 }  // namespace frame
+
+#include "moc_FormBuilder.cpp"

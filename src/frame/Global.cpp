@@ -21,3 +21,5 @@ void TChildForm::placeOverPageControl(QWidget& clientArea, QSize pageControlSize
 }
 
 }  // namespace frame
+
+#include "moc_Global.cpp"

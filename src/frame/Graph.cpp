@@ -533,3 +533,5 @@ void TGraphForm::LoadState() {}
 TChildForm* createGraphForm(TMainForm& mainForm) { return new TGraphForm(mainForm); }
 
 }  // namespace frame
+
+#include "moc_Graph.cpp"

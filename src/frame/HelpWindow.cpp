@@ -44,3 +44,5 @@ void showHelp(const QString& path, QWidget* owner) {
 }
 
 }  // namespace frame
+
+#include "moc_HelpWindow.cpp"

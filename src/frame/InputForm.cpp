@@ -80,3 +80,5 @@ bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace frame
+
+#include "moc_InputForm.cpp"

@@ -522,3 +522,5 @@ int runMainWindow(TMainForm& mainForm) {
 QString TMainForm::UpDirs(const QString& path, int levels) { return frame::UpDirs(path, levels); }
 
 }  // namespace frame
+
+#include "moc_Main.cpp"

@@ -141,3 +141,5 @@ void ReportPanel::copy() { viewer_->copy(); }
 bool ReportPanel::hasSelection() const { return viewer_->selectionLength() >= 1; }
 
 }  // namespace frame
+
+#include "moc_ReportPanel.cpp"

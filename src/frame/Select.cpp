@@ -533,3 +533,5 @@ void TSelectForm::UMChangeShapeTable() { SectComboChange(); }
 TChildForm* createSelectForm(TMainForm& mainForm) { return new TSelectForm(mainForm); }
 
 }  // namespace frame
+
+#include "moc_Select.cpp"

@@ -270,3 +270,5 @@ void TSetupForm::SaveState() {
 void TSetupForm::LoadState() { LoadFields(); }
 
 }  // namespace frame
+
+#include "moc_Setup.cpp"

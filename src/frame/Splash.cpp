@@ -47,3 +47,5 @@ void TSplashForm::FormCreate(QSize screenSize) {
 }
 
 }  // namespace frame
+
+#include "moc_Splash.cpp"

@@ -79,3 +79,5 @@ int sectionPanelWidth(const QFontMetrics& metrics, const QString& shapeName) {
 }
 
 }  // namespace frame
+
+#include "moc_StatusBar.cpp"

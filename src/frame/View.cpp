@@ -129,3 +129,5 @@ void TImageView::ShowStartDiagram(const QString& FileName, int Mode, int Highlig
 }
 
 }  // namespace frame
+
+#include "moc_View.cpp"

@@ -160,3 +160,5 @@ void TForm1::btnShapeClick(QObject* sender) {
 }
 
 }  // namespace launcher
+
+#include "moc_mainUnit.cpp"

@@ -253,3 +253,5 @@ int runShapeBrowser() {
 }
 
 }  // namespace shape_browser
+
+#include "moc_Browser.cpp"

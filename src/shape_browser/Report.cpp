@@ -99,3 +99,5 @@ void TReportForm::CopyReport() { Panel1->copy(); }
 void TReportForm::SelectChange() { MainForm.Copy1->setEnabled(Panel1->hasSelection()); }
 
 }  // namespace shape_browser
+
+#include "moc_Report.cpp"

@@ -261,3 +261,5 @@ void TTableForm::GetProperties() {
 }
 
 }  // namespace shape_browser
+
+#include "moc_Table.cpp"

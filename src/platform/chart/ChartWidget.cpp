@@ -181,3 +181,5 @@ void ChartWidget::zoomTo(QPointF corner1, QPointF corner2) {
 }
 
 }  // namespace chart
+
+#include "moc_ChartWidget.cpp"

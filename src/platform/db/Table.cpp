@@ -702,3 +702,5 @@ void Field::setAsInteger(qint64 value) { table_.stage(column_, QVariant(value));
 void Field::setValue(const QVariant& value) { table_.stage(column_, value); }
 
 }  // namespace db
+
+#include "moc_Table.cpp"

@@ -64,3 +64,5 @@ void TableModel::setCurrentRow(int row) {
 }
 
 }  // namespace db
+
+#include "moc_TableModel.cpp"

@@ -62,3 +62,5 @@ int HtmlViewer::selectionLength() const {
 }
 
 }  // namespace html
+
+#include "moc_HtmlViewer.cpp"

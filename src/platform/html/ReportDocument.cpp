@@ -52,3 +52,5 @@ QImage missingPicture() {
 QString referenceText(const QUrl& name) { return QUrl::fromPercentEncoding(name.toEncoded()); }
 
 }  // namespace html
+
+#include "moc_ReportDocument.cpp"
