@@ -147,6 +147,13 @@ TEST(CandidateCurves, PointsAgreeWithTheCheck) {
     // Point 25 lies where KL/r reaches 200.
     EXPECT_DOUBLE_EQ(store.Views[0].Points[0][25].x, 200 * 94.3);
     EXPECT_EQ(store.Views[0].Points[0][0].x, 0);
+    // The same points worked apart in 40 digits: Cr = phi A Fy (1 + lambda^2n)^(-1/n),
+    // lambda = KL/r sqrt(Fy / (pi^2 E)), n = 1.34, at KL/r = 56 (point 7) and
+    // 200 (point 25); Mry = phi Zy Fy = 0.9 x 1240e3 x 350 N mm at every length.
+    EXPECT_NEAR(store.Views[0].Points[0][7].y, 4070.6519285269286, 1e-9);
+    EXPECT_NEAR(store.Views[0].Points[0][25].y, 720.84912566185548, 1e-10);
+    EXPECT_NEAR(store.Views[2].Points[0][7].y, 390.6, 1e-10);
+    EXPECT_NEAR(store.Views[2].Points[0][25].y, 390.6, 1e-10);
 }
 
 // Each window's lower bound against one point of the unscreened curves: a

@@ -317,14 +317,20 @@ TEST(BendingTemplate, NameByFamilyClassAndSupport) {
     }
 }
 
+// The values whose change rebuilds the report, in the order its cache keeps
+// them: Mfx, Mfy, L, Fy, kappa. The moduli and the resistance factor are not
+// among them.
 TEST(BendingTemplate, SkipValuesInTheirOrder) {
     bending::BendingDesign d;
-    d.DesignMfx = 1;
-    d.DesignMfy = 2;
-    d.DesignL = 3;
-    d.DesignKappa = 4;
-    d.DesignFy = 5;
-    EXPECT_EQ(bending::bendingReportSkipValues(d), (std::array<double, 5>{1, 2, 3, 5, 4}));
+    d.DesignMfx = 120;
+    d.DesignMfy = 15;
+    d.DesignL = 4000;
+    d.DesignKappa = 0.5;
+    d.DesignFy = 350;
+    d.ModulusE = 200000;
+    d.ModulusG = 77000;
+    d.Phi = 0.9;
+    EXPECT_EQ(bending::bendingReportSkipValues(d), (std::array<double, 5>{120, 15, 4000, 350, 0.5}));
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace frame;
@@ -543,6 +545,51 @@ TEST_F(Kurvat, ReportOfAWideFlangeLeavesNoPlaceholder) {
     EXPECT_TRUE(check.ReportText.contains(main.State.ShapeName));
     static const QRegularExpression placeholder(QStringLiteral("\\{[A-Za-z/][^}]*\\}"));
     EXPECT_FALSE(check.ReportText.contains(placeholder)) << placeholder.match(check.ReportText).captured().toStdString();
+}
+
+// The report shown stays while the section, its table and the values it
+// depends on stay: Mfx, Mfy, L, Fy and kappa, cached in that order. A change
+// of any of them, however small, rebuilds it; a value the bending report does
+// not read does not.
+TEST(KurvatReport, StaysUntilOneOfItsValuesChanges) {
+    const ProgramDescription program = kurvatProgram();
+    DesignState base(program);
+    base.ShapeName = QStringLiteral("W310x39");
+    base.ShapeTableName = QStringLiteral("W - Wide-Flange Shapes");
+    base.DesignMfx = 120;
+    base.DesignMfy = 15;
+    base.DesignL = 4000;
+    base.DesignFy = 350;
+    base.DesignKappa = 0.5;
+    base.ReportHeaderChanged = false;
+    // The cache a report of this case leaves, written in the order above.
+    base.ReportCache = {QStringLiteral("W310x39"), QStringLiteral("W - Wide-Flange Shapes"), {120, 15, 4000, 350, 0.5}};
+    ASSERT_TRUE(reportIsCurrent(base, program));
+
+    const auto nudged = [](double value) { return std::nextafter(value, 1e9); };
+    struct Change {
+        const char* what;
+        std::function<void(DesignState&)> apply;
+        bool rebuilds;
+    };
+    const Change changes[] = {
+        {"Mfx", [&](DesignState& s) { s.DesignMfx = nudged(s.DesignMfx); }, true},
+        {"Mfy", [&](DesignState& s) { s.DesignMfy = nudged(s.DesignMfy); }, true},
+        {"L", [&](DesignState& s) { s.DesignL = nudged(s.DesignL); }, true},
+        {"Fy", [&](DesignState& s) { s.DesignFy = nudged(s.DesignFy); }, true},
+        {"kappa", [&](DesignState& s) { s.DesignKappa = nudged(s.DesignKappa); }, true},
+        {"section", [](DesignState& s) { s.ShapeName = QStringLiteral("W310x45"); }, true},
+        {"table", [](DesignState& s) { s.ShapeTableName = QStringLiteral("S - American Standard Beams"); }, true},
+        {"report header", [](DesignState& s) { s.ReportHeaderChanged = true; }, true},
+        {"Mfx and Mfy swapped", [](DesignState& s) { std::swap(s.DesignMfx, s.DesignMfy); }, true},
+        {"Cf, which no bending report reads", [](DesignState& s) { s.DesignCf = 500; }, false},
+        {"KLz, which no bending report reads", [](DesignState& s) { s.DesignKLz = 3000; }, false},
+    };
+    for (const Change& c : changes) {
+        DesignState changed = base;
+        c.apply(changed);
+        EXPECT_EQ(reportIsCurrent(changed, program), !c.rebuilds) << c.what;
+    }
 }
 
 TEST_F(Kurvat, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {

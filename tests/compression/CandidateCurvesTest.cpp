@@ -86,11 +86,13 @@ TEST(CandidateCurves, PointsOfTheThreeCurves) {
     // and Cr = 3874.5 × 14.8061^(-1/1.34) = 3874.5 × 0.133825 = 518.51 kN.
     EXPECT_EQ(y[25].x, 25 * (200 * 76.7) * 0.04);
     EXPECT_TRUE(closeTo(y[25].y, 518.5055, 1e-6));
+    // Point 10 about x, worked apart in 40 digits: KLx = 10720 mm, KL/r = 80.
+    EXPECT_TRUE(closeTo(x[10].y, 2162.4468331379400, 1e-13));
     for (int j = 1; j < steel::CurvePointCount; ++j) {
         SCOPED_TRACE(j);
-        const double c = std::sqrt(350 / (pi * pi * 200000)) / 134;
+        const double lambda = j * 200 * 0.04 * std::sqrt(350 / (pi * pi * 200000));
         EXPECT_EQ(x[j].x, j * (200 * 134.0) * 0.04);
-        EXPECT_EQ(x[j].y, compression::compressiveResistance(0.9, 12300, 350, x[j].x * c, 1.34));
+        EXPECT_TRUE(closeTo(x[j].y, 0.9 * 12300 * 350 * 0.001 * std::pow(1 + std::pow(lambda, 2.68), -1 / 1.34), 1e-12));
         // Doubly symmetric: the third curve follows the x lengths at the squash load.
         EXPECT_EQ(z[j].x, x[j].x);
         EXPECT_EQ(z[j].y, squash(wideFlange()));
@@ -104,13 +106,12 @@ TEST(CandidateCurves, ExponentAndTorsionalLengths) {
     CurveStore store(3);
     computeCompressionCurves(classH, {row("W", wideFlange())}, store);
     const steel::Curve& x = store.Views[kViewX].Points[0];
-    const double c = std::sqrt(350 / (std::numbers::pi * std::numbers::pi * 200000)) / 134;
-    EXPECT_EQ(x[10].y, compression::compressiveResistance(0.9, 12300, 350, x[10].x * c, 2.24));
+    // Point 10 about x, KL/r = 80, worked apart in 40 digits with n = 2.24 and 1.34.
+    EXPECT_TRUE(closeTo(x[10].y, 2657.2358533868999, 1e-13));
 
     // A welded family outside a class H table keeps 1.34 here.
     computeCompressionCurves(input("WWF", "DS"), {row("WWF", wideFlange())}, store);
-    EXPECT_EQ(store.Views[kViewX].Points[0][10].y,
-              compression::compressiveResistance(0.9, 12300, 350, x[10].x * c, 1.34));
+    EXPECT_TRUE(closeTo(store.Views[kViewX].Points[0][10].y, 2162.4468331379400, 1e-13));
 
     // KLz follows the y lengths for "SY" and "AS", the x lengths for "SX".
     for (const auto& [type, followsY] : {std::pair{"SY", true}, std::pair{"AS", true}, std::pair{"SX", false}}) {

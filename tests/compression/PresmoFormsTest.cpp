@@ -9,6 +9,10 @@
 #include "compression/PresmoRecord.h"
 #include "controls/LScroll.h"
 #include "frame/ConfigFile.h"
+#include "frame/Graph.h"
+#include "frame/Messages.h"
+#include "frame/MessageDispatch.h"
+#include "platform/chart/ChartWidget.h"
 #include "frame/Pictures.h"
 #include "frame/ProgramEntry.h"
 #include "frame/QuickCheck.h"
@@ -21,6 +25,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "controls/SpeedButton.h"
 
@@ -292,33 +297,6 @@ TEST(PresmoDescription, QuickCheckDropsAFaultOnBadSectionData) {
     EXPECT_TRUE(state.SectionOK);
 }
 
-TEST(PresmoDescription, GraphViewsFollowTheirAxes) {
-    DesignState state(presmoProgram());
-    state.DesignKLx = 1000;
-    state.DesignKLy = 2000;
-    state.DesignKLz = 3000;
-    state.KLxWindow = {10, 20};
-    state.KLyWindow = {30, 40};
-    const std::vector<GraphView> views = presmoGraphViews(state);
-    ASSERT_EQ(views.size(), 3u);
-    EXPECT_EQ(views[0].designLength, 1000);
-    EXPECT_EQ(views[1].designLength, 2000);
-    EXPECT_EQ(views[2].designLength, 3000);
-    EXPECT_EQ(views[0].lengthWindow.High, 20);
-    EXPECT_EQ(views[1].lengthWindow.High, 40);
-    EXPECT_EQ(views[2].lengthWindowRule, LengthWindowRule::None);
-    for (const GraphView& view : views) {
-        EXPECT_EQ(view.fitFloor, FitFloor::SmallestDrawn);
-        EXPECT_EQ(view.designLinesRule, DesignLinesRule::LoadAlways);
-        EXPECT_EQ(view.loadWindowRule, LoadWindowRule::LowerAlwaysUpperWhenFits);
-    }
-    const GraphDescription graph = presmoGraph();
-    state.ShapeType = QStringLiteral("DS");
-    EXPECT_FALSE(graph.modeButtons[2].available(state));
-    state.ShapeType = QStringLiteral("AS");
-    EXPECT_TRUE(graph.modeButtons[2].available(state));
-}
-
 }  // namespace
 
 TEST_F(PresmoForms, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
@@ -345,4 +323,85 @@ TEST_F(PresmoForms, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
 
 TEST_F(PresmoForms, TheRecordsLimitsAreThoseOfTheInputControls) {
     testsupport::expectDeclaredLimitsMatchTheControls(start());
+}
+
+namespace {
+
+// The lines of one class on the chart: the abscissae of its vertical lines
+// and the ordinates of its horizontal ones.
+struct ChartLines {
+    std::vector<double> verticals;
+    std::vector<double> horizontals;
+};
+
+ChartLines linesOfClass(const chart::ChartWidget& chart, int itemClass) {
+    ChartLines lines;
+    const auto& items = chart.items().items();
+    for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+        const chart::Item& from = items[i];
+        const chart::Item& to = items[i + 1];
+        if (from.itemClass != itemClass || to.itemClass != itemClass || from.kind != chart::ItemKind::LineStart ||
+            to.kind == chart::ItemKind::LineStart || to.kind == chart::ItemKind::Mark)
+            continue;
+        if (from.x == to.x) lines.verticals.push_back(from.x);
+        if (from.y == to.y) lines.horizontals.push_back(from.y);
+    }
+    return lines;
+}
+
+}  // namespace
+
+// Each axis button shows the curves of its axis with that axis's length
+// window and design length; the torsional view has no length window. The Cf
+// window and the design load stand in every view; the z view is there only
+// for tables that are not doubly symmetric.
+TEST_F(PresmoForms, GraphViewsFollowTheirAxes) {
+    TMainForm& main = start();
+    switchTo(tabIndexOf(main.Program, TabRole::Graph));
+    auto& graph = *static_cast<TGraphForm*>(main.form(TabRole::Graph));
+    DesignState& s = main.State;
+    ASSERT_GT(s.Curves.CurveCount, 0);
+    s.ShapeType = QStringLiteral("SY");
+    s.DesignKLx = 1000;
+    s.DesignKLy = 2000;
+    s.DesignKLz = 3000;
+    s.DesignCf = 500;
+    s.KLxWindow = {4000, 8000};
+    s.KLyWindow = {3000, 6000};
+    s.CfWindow = {200, 400};
+    sendMessage(&graph, UM_REDRAWGRAPH);
+    sendMessage(&graph, UM_SELECTCURVE);
+
+    struct ViewCase {
+        const char* button;
+        int view;  // x, y, z
+        std::vector<double> lengthWindow;
+        double designLength;
+    };
+    const ViewCase cases[] = {
+        {"KLxAxisButton", 0, {4000, 8000}, 1000},
+        {"KLyAxisButton", 1, {3000, 6000}, 2000},
+        {"KLzAxisButton", 2, {}, 3000},
+    };
+    for (const ViewCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        QToolButton* button = graph.modeButton(QString::fromLatin1(c.button));
+        ASSERT_TRUE(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(graph.activeView(), c.view);
+        const ChartLines window = linesOfClass(*graph.XYGraph, graph.WindowLinesClass);
+        EXPECT_EQ(window.verticals, c.lengthWindow);
+        EXPECT_EQ(window.horizontals, (std::vector<double>{200, 400}));
+        const ChartLines design = linesOfClass(*graph.XYGraph, graph.DesignLinesClass);
+        EXPECT_EQ(design.verticals, std::vector<double>{c.designLength});
+        EXPECT_EQ(design.horizontals, std::vector<double>{500});
+    }
+
+    s.ShapeType = QStringLiteral("DS");
+    sendMessage(&graph, UM_SELECTCURVE);
+    EXPECT_FALSE(graph.modeButton(QStringLiteral("KLzAxisButton"))->isEnabled());
+    EXPECT_EQ(graph.activeView(), 0);
+    s.ShapeType = QStringLiteral("AS");
+    sendMessage(&graph, UM_SELECTCURVE);
+    EXPECT_TRUE(graph.modeButton(QStringLiteral("KLzAxisButton"))->isEnabled());
 }

@@ -45,9 +45,11 @@ TEST(TorsionalTerm, EulerStressAboutTheAxisOfSymmetry) {
         in.KLx = 3000;
         return torsionalTerm(in).Fa;
     };
-    EXPECT_EQ(about("SY"), compression::eulerStress(200000, 1500, 76.7));
-    EXPECT_EQ(about("SX"), compression::eulerStress(200000, 3000, 37.3));
-    EXPECT_EQ(about("AS"), compression::eulerStress(200000, 3000, 37.3));
+    // pi^2 E / (KL/r)^2, worked in 40 digits: about y, KLy = 1500 mm over
+    // ry = 76.7 mm; about x, KLx = 3000 mm over rx = 37.3 mm.
+    EXPECT_TRUE(closeTo(about("SY"), 5161.0486253444068, 1e-14));
+    EXPECT_TRUE(closeTo(about("SX"), 305.14404238203586, 1e-14));
+    EXPECT_TRUE(closeTo(about("AS"), 305.14404238203586, 1e-14));
 }
 
 // Equal stresses with the shear centre on the centroid are a double root of

@@ -1,21 +1,27 @@
 // Every input that enters the candidate curves, in every design program:
 // changed on its tab, the Graph tab then shows the curves and the candidate
-// list of the new inputs, the same as a computation made afresh.
+// list of the new inputs, the same as a computation made afresh. And the
+// three messages of a computation that ends without curves, each with the
+// status bar and the progress bar put back as they were before it.
 #include "../beam_column/MainFormFixture.h"
 
 #include "beam_column/TarvoxProgram.h"
 #include "bending/KurvatProgram.h"
 #include "compression/PresmoProgram.h"
 #include "controls/LScroll.h"
+#include "controls/RScroll.h"
 #include "frame/DesignState.h"
 #include "frame/Select.h"
 
 #include <QComboBox>
+#include "platform/db/Sqlite.h"
+#include "platform/db/StorageWriter.h"
 #include "platform/db/Table.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTest>
 
 #include <algorithm>
@@ -206,6 +212,165 @@ TEST_F(CurveInputs, GraphShowsTheCurvesOfTheNewInputs) {
             EXPECT_TRUE(expected == before) << "the change should leave the curves";
         }
         EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        boxes.clear();
+    }
+}
+
+namespace {
+
+// The dialog service during a curve computation: each box goes on to the
+// fixture's recording service. It notes what the status bar showed when the
+// progress bar last moved, and, as each box came up, the status text, whether
+// the progress bar was up and the row count the progress bar ran to.
+class StatusWatchingDialogs final : public dialogs::DialogService {
+public:
+    StatusWatchingDialogs(dialogs::RecordingDialogs& recording, const TMainForm& main)
+        : recording_(recording), main_(main) {
+        dialogs::setService(this);
+        stepping_ = QObject::connect(main.SBProgBar, &QProgressBar::valueChanged, [this] {
+            whileComputing = status();
+        });
+    }
+    ~StatusWatchingDialogs() override {
+        QObject::disconnect(stepping_);
+        dialogs::setService(&recording_);
+    }
+
+    void message(const QString& caption, const QString& text, dialogs::Icon icon) override {
+        atBox << status();
+        progressUpAtBox << !main_.SBProgBar->isHidden();
+        progressEnd = main_.SBProgBar->maximum();
+        recording_.message(caption, text, icon);
+    }
+    bool askYesNo(const QString& caption, const QString& text) override { return recording_.askYesNo(caption, text); }
+
+    QString status() const { return main_.AStatusBar->Panels[0].Text; }
+
+    QString whileComputing;
+    QStringList atBox;
+    QList<bool> progressUpAtBox;
+    int progressEnd = -1;
+
+private:
+    dialogs::RecordingDialogs& recording_;
+    const TMainForm& main_;
+    QMetaObject::Connection stepping_;
+};
+
+// The user picks a criterion on the Sections tab and types a bound of its
+// strip ("LowEdit" or "HighEdit"), confirming it with Return.
+Step criterion(const char* combo, const char* item, const char* edit, double bound) {
+    return [=](TMainForm& main) {
+        main.PageControl1->setCurrentIndex(tabIndexOf(main.Program, TabRole::Sections));
+        auto* select = static_cast<TSelectForm*>(main.form(TabRole::Sections));
+        auto* box = select->findChild<QComboBox*>(QString::fromLatin1(combo));
+        ASSERT_NE(box, nullptr) << combo;
+        const int index = box->findText(QString::fromLatin1(item));
+        ASSERT_GE(index, 0) << item;
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        const QString scrollName = QString::fromLatin1(combo).left(2) + QStringLiteral("Scroll");
+        auto* scroll = select->findChild<TRangeScroll*>(scrollName);
+        ASSERT_NE(scroll, nullptr) << scrollName.toStdString();
+        auto* line = scroll->findChild<QLineEdit*>(QString::fromLatin1(edit));
+        ASSERT_NE(line, nullptr) << edit;
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, QString::number(bound));
+        QTest::keyClick(line, Qt::Key_Return);
+    };
+}
+
+// Gives the second row of a table of the staged copy an area and a radius of
+// gyration of 0: the classifier divides by the one, the lateral-torsional
+// buckling of the bending curves by the other.
+void corruptSecondRow(const QString& databaseFile, const char* table) {
+    db::sqlite::Connection connection(databaseFile, db::sqlite::OpenMode::ReadWrite);
+    const QString name = db::sqlite::quoteIdentifier(QString::fromLatin1(table));
+    connection.exec(QStringLiteral("UPDATE %1 SET \"Area\" = 0, \"ry\" = 0 WHERE rowid = "
+                                   "(SELECT rowid FROM %1 ORDER BY rowid LIMIT 1 OFFSET 1)")
+                        .arg(name));
+}
+
+QString sectionCount(int rows) { return QStringLiteral("Number of sections in table: %1").arg(rows); }
+
+}  // namespace
+
+// A computation that ends without curves says why in a box; when the box comes
+// up, the status bar shows again the section count it showed before the
+// computation and the progress bar is gone. A corrupted row leaves the curves
+// shown before; otherwise there are none.
+TEST_F(CurveInputs, AComputationWithoutCurvesSaysWhyAndPutsTheStatusBack) {
+    static constexpr const char* kBeams = "S - American Standard Beams";
+    static constexpr const char* kNoSections = "No sections have been selected.";
+    static constexpr const char* kCorrupted = "Shape table is corrupted.";
+    static constexpr const char* kBending = "Computing bending curves:";
+    static constexpr const char* kCompression = "Computing compression curves:";
+    struct MessageCase {
+        const char* program;
+        const char* situation;
+        Step act;
+        const char* message;
+        const char* computing;       // the status while the rows are computed; none when there are none
+        const char* corruptedTable;  // whose second row the case corrupts first
+    };
+    const Step noAreaBelow100 = criterion("PrimaryCombo", "Area", "HighEdit", 100);
+    // Ly >= 6000 mm and Mfx >= 1400 kN m list the largest S sections
+    // (ry >= 30 mm, Zx >= 4.44e6 mm3); unbraced over 6000 mm none of them
+    // resists 1400 kN m.
+    const Step sBeamsUnbraced = both(chooseTable(kBeams), both(criterion("SecondaryCombo", "Ly", "LowEdit", 6000),
+                                                                criterion("PrimaryCombo", "Mfx", "LowEdit", 1400)));
+    const MessageCase cases[] = {
+        // No W section has an area below 100 mm2.
+        {"tarvox", "no section listed", noAreaBelow100, kNoSections, nullptr, nullptr},
+        {"kurvat", "no section listed", noAreaBelow100, kNoSections, nullptr, nullptr},
+        {"presmo", "no section listed", noAreaBelow100, kNoSections, nullptr, nullptr},
+        {"tarvox", "no curve in the windows", sBeamsUnbraced, "No curves fall inside the specified filter ranges.",
+         kBending, nullptr},
+        {"kurvat", "no curve in the windows", sBeamsUnbraced, "No curves fall inside the specified ranges of Mf and L.",
+         kBending, nullptr},
+        // Cf >= 12000 kN and KLy >= 24000 mm list the two heaviest W360
+        // sections (A >= 38095 mm2, ry >= 120 mm), which carry about 7400 kN
+        // at KL/r = 194.
+        {"presmo", "no curve in the windows",
+         both(criterion("PrimaryCombo", "Cf", "LowEdit", 12000), criterion("SecondaryCombo", "KLy", "LowEdit", 24000)),
+         "No curves fall inside the specified ranges of Cf and KL.", kCompression, nullptr},
+        {"tarvox", "a row with no area", chooseTable(kBeams), kCorrupted, kBending, "S"},
+        {"kurvat", "a row with no area", chooseTable(kBeams), kCorrupted, kBending, "S"},
+        {"presmo", "a row with no area", chooseTable(kBeams), kCorrupted, kCompression, "S"},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + ": " + c.situation);
+        // Each case on a fresh copy: a computation writes its marks into the table.
+        const QString database = root + QStringLiteral("shipped/") + db::databaseFileName();
+        form.reset();
+        ASSERT_TRUE(QFile::remove(database));
+        ASSERT_TRUE(sectionstest::copyShippedDatabase(root + QStringLiteral("shipped")));
+        if (c.corruptedTable) corruptSecondRow(database, c.corruptedTable);
+        TMainForm& main = make(true, {}, programNamed(QString::fromLatin1(c.program)));
+        switchTo(tabIndexOf(main.Program, TabRole::Sections));
+        ASSERT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(main.SBProgBar->isHidden());
+        const int curvesBefore = main.State.Curves.CurveCount;
+        ASSERT_GT(curvesBefore, 0);
+
+        StatusWatchingDialogs watching(boxes, main);
+        c.act(main);
+        ASSERT_EQ(boxes.boxes.size(), 1) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(boxes.boxes[0].text, QString::fromLatin1(c.message));
+        EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("Error"));
+        EXPECT_EQ(boxes.boxes[0].icon, dialogs::Icon::Error);
+        EXPECT_FALSE(watching.progressUpAtBox[0]);
+        EXPECT_TRUE(main.SBProgBar->isHidden());
+        if (c.computing) {
+            EXPECT_EQ(watching.whileComputing, QString::fromLatin1(c.computing));
+            // The progress bar ran over the rows listed, the count shown before.
+            EXPECT_GT(watching.progressEnd, 0);
+            EXPECT_EQ(watching.atBox[0], sectionCount(watching.progressEnd));
+        } else {
+            EXPECT_EQ(watching.atBox[0], sectionCount(0));
+        }
+        EXPECT_EQ(main.State.Curves.CurveCount, c.corruptedTable ? curvesBefore : 0);
         boxes.clear();
     }
 }
