@@ -30,11 +30,6 @@
 
 namespace frame {
 
-namespace {
-
-
-}  // namespace
-
 TSelectForm::TSelectForm(TMainForm& mainForm)
     : TChildForm(mainForm, QStringLiteral("Sections"), QSize(622, 388)), Tables(std::make_unique<ShapeTables>(this)) {
     createComponents();

@@ -233,20 +233,50 @@ TEST(CompressionReport, FaultsAreArithmeticErrors) {
                      .empty());
 }
 
-TEST(CompressionTemplate, NamePerFamilyCode) {
+// The template a family's report uses shows that family's section: the
+// sketch each code must get is the shape its sections have.
+TEST(CompressionTemplate, EachFamilyGetsTheSketchOfItsSection) {
+    using presmo::Sketch;
     struct Case {
         const char* code;
-        const char* name;
+        Sketch sketch;
     };
     const Case cases[] = {
-        {"W", "CRPT_W.HTM"},     {"M", "CRPT_W.HTM"},     {"HP", "CRPT_W.HTM"},     {"WWF", "CRPT_W.HTM"},
-        {"SLB", "CRPT_W.HTM"},   {"S", "CRPT_S.HTM"},     {"HRE", "CRPT_RE.HTM"},   {"HSQ", "CRPT_SQ.HTM"},
-        {"HRO", "CRPT_RO.HTM"},  {"PIPE", "CRPT_RO.HTM"}, {"C", "CRPT_C.HTM"},      {"MC", "CRPT_C.HTM"},
-        {"CBB", "CRPT_CBB.HTM"}, {"CTT", "CRPT_CTT.HTM"}, {"L", "CRPT_L.HTM"},      {"LE", "CRPT_LE.HTM"},
-        {"LL", "CRPT_LE.HTM"},   {"LS", "CRPT_LS.HTM"},   {"WRF", "CRPT_WRF.HTM"},  {"WT", "CRPT_WT.HTM"},
-        {"WWT", "CRPT_WWT.HTM"}, {"w", "CRPT_GEN.HTM"},   {"", "CRPT_GEN.HTM"},     {"MT", "CRPT_GEN.HTM"},
+        {"W", Sketch::IShape},
+        {"M", Sketch::IShape},
+        {"HP", Sketch::IShape},
+        {"WWF", Sketch::IShape},
+        {"SLB", Sketch::IShape},
+        {"S", Sketch::SShape},
+        {"WRF", Sketch::ReducedFlange},
+        {"HRE", Sketch::RectangularHollow},
+        {"HSQ", Sketch::SquareHollow},
+        {"HRO", Sketch::Round},
+        {"PIPE", Sketch::Round},
+        {"C", Sketch::Channel},
+        {"MC", Sketch::Channel},
+        {"CBB", Sketch::ChannelsBackToBack},
+        {"CTT", Sketch::ChannelsToeToToe},
+        {"L", Sketch::Angle},
+        {"LE", Sketch::LongLegsBackToBack},
+        {"LL", Sketch::LongLegsBackToBack},
+        {"LS", Sketch::ShortLegsBackToBack},
+        {"WT", Sketch::Tee},
+        {"WWT", Sketch::WeldedTee},
+        // Codes are matched as stored (upper case); anything else has no
+        // report of its own.
+        {"w", Sketch::Generic},
+        {"", Sketch::Generic},
+        {"MT", Sketch::Generic},
     };
-    for (const Case& c : cases) EXPECT_EQ(compressionTemplateName(QString::fromLatin1(c.code)), c.name) << c.code;
+    const std::vector<presmo::ReportTemplate> templates = presmo::reportTemplates();
+    for (const Case& c : cases) {
+        const QString name = compressionTemplateName(QString::fromLatin1(c.code));
+        const auto found = std::find_if(templates.begin(), templates.end(),
+                                        [&](const presmo::ReportTemplate& t) { return t.fileName == name; });
+        ASSERT_NE(found, templates.end()) << c.code << " names " << name.toStdString();
+        EXPECT_EQ(found->sketch, c.sketch) << c.code << " names " << name.toStdString();
+    }
 }
 
 // Each generated template, filled for sections of its families with and
