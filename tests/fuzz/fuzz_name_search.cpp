@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString typed = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString key = db::nameSearchKey(typed);
-    for (const QString field : {QStringLiteral("Designation"), QStringLiteral("Name Imperial")}) {
+    for (const QString& field : {QStringLiteral("Designation"), QStringLiteral("Name Imperial")}) {
         const db::FilterNode node = db::parseFilter(db::nameStartFilter(field, typed));
         if (node.kind != db::FilterNode::Kind::Compare || node.comparison.field != field ||
             node.comparison.op != db::CompareOp::Equal || !node.comparison.isText || !node.comparison.upperField ||
