@@ -52,7 +52,7 @@ bool reportIsCurrent(const DesignState& state, const ProgramDescription& program
 class TCheckForm : public TChildForm {
     Q_OBJECT
 public:
-    explicit TCheckForm(TMainForm& mainForm);
+    explicit TCheckForm(FormHost& mainForm);
 
     ReportPanel* Panel1 = nullptr;
     html::HtmlViewer* HTMLViewer1 = nullptr;
@@ -100,6 +100,6 @@ public:
     void SelectChange();
 };
 
-TChildForm* createCheckForm(TMainForm& mainForm);
+TChildForm* createCheckForm(FormHost& mainForm);
 
 }  // namespace frame
