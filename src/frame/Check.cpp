@@ -1,14 +1,15 @@
 #include "frame/Check.h"
 
 #include "frame/DesignState.h"
-#include "frame/LzExpand.h"
 #include "frame/FormHost.h"
+#include "frame/LzExpand.h"
 #include "frame/Messages.h"
 #include "frame/ReportText.h"
 #include "frame/StatusBar.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/html/FooterCanvas.h"
 #include "platform/html/HtmlViewer.h"
+#include "steel/ReportFill.h"
 
 #include <QApplication>
 #include <QProgressBar>

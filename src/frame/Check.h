@@ -3,13 +3,10 @@
 // program's HTML template by the report engine and shown in the report
 // viewer; printing, export as HTML with its pictures, and copying.
 #include "frame/Global.h"
-#include "frame/ProgramDescription.h"
 #include "frame/ReportPanel.h"
-#include "steel/ReportFill.h"
 #include "platform/text/NumberFormat.h"
 
 #include <QDateTime>
-#include <QList>
 #include <QString>
 
 #include <functional>
@@ -22,9 +19,14 @@ class FooterCanvas;
 class HtmlViewer;
 }  // namespace html
 
+namespace steel {
+class ReportFill;
+}  // namespace steel
+
 namespace frame {
 
 class TStatusBar;
+struct ProgramDescription;
 
 // The busy signs of a report build: hourglass, progress bar (4 steps, at 1)
 // and "Loading report template:" in the status panel. They go again, the

@@ -4,11 +4,11 @@
 // at other inputs could pass a section that fails now), through the
 // program's design check, without reading the shape table again. Every input
 // tab of every program runs exactly this.
-#include "frame/ProgramDescription.h"
 
 namespace frame {
 
 struct DesignState;
+struct ProgramDescription;
 class FormHost;
 
 // Classifies and checks the section read last and stores SectionOK. Returns
