@@ -19,6 +19,8 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 
