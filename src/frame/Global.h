@@ -28,6 +28,7 @@ public:
     void placeOverPageControl(QWidget& clientArea, QSize pageControlSize);
 
 protected:
+    // The main window, as far as a form reaches it.
     FormHost& MainForm;
     DesignState& State;
 };
