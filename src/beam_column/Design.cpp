@@ -7,7 +7,7 @@
 #include "frame/DiagramLabels.h"
 #include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
-#include "frame/Main.h"
+#include "frame/FormHost.h"
 #include "frame/Messages.h"
 #include "frame/View.h"
 
@@ -16,7 +16,7 @@
 
 namespace beam_column {
 
-TDesignForm::TDesignForm(frame::TMainForm& mainForm) : TInputForm(mainForm) {
+TDesignForm::TDesignForm(frame::FormHost& mainForm) : TInputForm(mainForm) {
     createComponents();
     // The hard limits stand in the program's declared table, with the record's.
     frame::applyHardLimits(*this, MainForm.Program);
@@ -151,7 +151,7 @@ void TDesignForm::LMouseMove(int X, int Y) {
 // The material picture marks no label.
 void TDesignForm::FyMouseMove(int, int) { ShowDiagram(familyPicture(kMaterialPictureSuffix), 6); }
 
-frame::TChildForm* createDesignForm(frame::TMainForm& mainForm) { return new TDesignForm(mainForm); }
+frame::TChildForm* createDesignForm(frame::FormHost& mainForm) { return new TDesignForm(mainForm); }
 
 }  // namespace beam_column
 

@@ -29,7 +29,7 @@ inline constexpr const char* kMfyOverlay = "bcmfy.bmp";
 class TDesignForm : public frame::TInputForm {
     Q_OBJECT
 public:
-    explicit TDesignForm(frame::TMainForm& mainForm);
+    explicit TDesignForm(frame::FormHost& mainForm);
 
     QGroupBox* MomentGroup = nullptr;
     QLabel* Label3 = nullptr;
@@ -73,6 +73,6 @@ private:
     void createComponents();
 };
 
-frame::TChildForm* createDesignForm(frame::TMainForm& mainForm);
+frame::TChildForm* createDesignForm(frame::FormHost& mainForm);
 
 }  // namespace beam_column

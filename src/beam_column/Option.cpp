@@ -3,7 +3,7 @@
 #include "beam_column/MomentFactors.h"
 #include "controls/LScroll.h"
 #include "frame/DesignInputs.h"
-#include "frame/Main.h"
+#include "frame/FormHost.h"
 #include "frame/QuickCheck.h"
 #include "frame/ConfigRecord.h"
 #include "frame/DesignState.h"
@@ -61,7 +61,7 @@ std::uint8_t switchByte(bool on) { return on ? 1 : 0; }
 
 }  // namespace
 
-TOptionForm::TOptionForm(frame::TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Factors"), QSize(620, 388)) {
+TOptionForm::TOptionForm(frame::FormHost& mainForm) : TChildForm(mainForm, QStringLiteral("Factors"), QSize(620, 388)) {
     setFont(frame::formFont());
     CreateControls();
     // The hard limits stand in the program's declared table, with the record's.
@@ -398,7 +398,7 @@ void TOptionForm::Omega2ClickX() {
     factorsChanged();
 }
 
-frame::TChildForm* createOptionForm(frame::TMainForm& mainForm) { return new TOptionForm(mainForm); }
+frame::TChildForm* createOptionForm(frame::FormHost& mainForm) { return new TOptionForm(mainForm); }
 
 }  // namespace beam_column
 

@@ -23,7 +23,7 @@ namespace beam_column {
 class TOptionForm : public frame::TChildForm {
     Q_OBJECT
 public:
-    explicit TOptionForm(frame::TMainForm& mainForm);
+    explicit TOptionForm(frame::FormHost& mainForm);
 
     QGroupBox* GroupBox3 = nullptr;  // effective length factor for Lx
     TLimitScroll* KxScroll = nullptr;
@@ -115,6 +115,6 @@ private:
     void enableMinMomentX();
 };
 
-frame::TChildForm* createOptionForm(frame::TMainForm& mainForm);
+frame::TChildForm* createOptionForm(frame::FormHost& mainForm);
 
 }  // namespace beam_column

@@ -14,7 +14,6 @@
 #include "frame/ColumnMap.h"
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
-#include "frame/Main.h"
 #include "frame/Select.h"
 
 namespace beam_column {

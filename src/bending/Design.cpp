@@ -6,7 +6,7 @@
 #include "frame/DesignState.h"
 #include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
-#include "frame/Main.h"
+#include "frame/FormHost.h"
 #include "frame/Messages.h"
 #include "frame/View.h"
 
@@ -15,7 +15,7 @@
 
 namespace bending {
 
-TDesignForm::TDesignForm(frame::TMainForm& mainForm) : TInputForm(mainForm) {
+TDesignForm::TDesignForm(frame::FormHost& mainForm) : TInputForm(mainForm) {
     createComponents();
     // The hard limits stand in the program's declared table, with the record's.
     frame::applyHardLimits(*this, MainForm.Program);
@@ -117,7 +117,7 @@ void TDesignForm::LyMouseMove(int, int) { ShowDiagram(familyPicture(kSupportPict
 
 void TDesignForm::FyMouseMove(int, int) { ShowDiagram(familyPicture(kMaterialPictureSuffix), MaterialHighlight); }
 
-frame::TChildForm* createDesignForm(frame::TMainForm& mainForm) { return new TDesignForm(mainForm); }
+frame::TChildForm* createDesignForm(frame::FormHost& mainForm) { return new TDesignForm(mainForm); }
 
 }  // namespace bending
 

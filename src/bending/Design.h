@@ -27,7 +27,7 @@ inline constexpr const char* kMfyOverlay = "bmy.bmp";
 class TDesignForm : public frame::TInputForm {
     Q_OBJECT
 public:
-    explicit TDesignForm(frame::TMainForm& mainForm);
+    explicit TDesignForm(frame::FormHost& mainForm);
 
     QGroupBox* MomentGroup = nullptr;
     QLabel* Label1 = nullptr;
@@ -62,6 +62,6 @@ private:
     void createComponents();
 };
 
-frame::TChildForm* createDesignForm(frame::TMainForm& mainForm);
+frame::TChildForm* createDesignForm(frame::FormHost& mainForm);
 
 }  // namespace bending

@@ -12,7 +12,6 @@
 #include "frame/ColumnMap.h"
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
-#include "frame/Main.h"
 #include "steel/MemberGap.h"
 #include "frame/Select.h"
 

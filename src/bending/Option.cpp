@@ -6,7 +6,7 @@
 #include "frame/EndMoments.h"
 #include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
-#include "frame/Main.h"
+#include "frame/FormHost.h"
 #include "frame/Messages.h"
 #include "frame/QuickCheck.h"
 #include "steel/MomentGradient.h"
@@ -23,7 +23,7 @@
 
 namespace bending {
 
-TOptionForm::TOptionForm(frame::TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Options"), QSize(620, 388)) {
+TOptionForm::TOptionForm(frame::FormHost& mainForm) : TChildForm(mainForm, QStringLiteral("Options"), QSize(620, 388)) {
     setFont(frame::formFont());
     CreateControls();
     // The hard limits stand in the program's declared table, with the record's.
@@ -201,7 +201,7 @@ void TOptionForm::KappaScrollChange() {
     CheckOK();
 }
 
-frame::TChildForm* createOptionForm(frame::TMainForm& mainForm) { return new TOptionForm(mainForm); }
+frame::TChildForm* createOptionForm(frame::FormHost& mainForm) { return new TOptionForm(mainForm); }
 
 }  // namespace bending
 

@@ -23,7 +23,7 @@ namespace bending {
 class TOptionForm : public frame::TChildForm {
     Q_OBJECT
 public:
-    explicit TOptionForm(frame::TMainForm& mainForm);
+    explicit TOptionForm(frame::FormHost& mainForm);
 
     QGroupBox* GroupBox2 = nullptr;  // moments about x
     QCheckBox* MidCheck = nullptr;
@@ -70,6 +70,6 @@ private:
     void updateKappa();
 };
 
-frame::TChildForm* createOptionForm(frame::TMainForm& mainForm);
+frame::TChildForm* createOptionForm(frame::FormHost& mainForm);
 
 }  // namespace bending

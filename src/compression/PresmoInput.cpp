@@ -6,7 +6,7 @@
 #include "frame/DesignState.h"
 #include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
-#include "frame/Main.h"
+#include "frame/FormHost.h"
 #include "frame/Messages.h"
 #include "frame/View.h"
 
@@ -14,7 +14,7 @@
 
 namespace compression {
 
-TDesignForm::TDesignForm(frame::TMainForm& mainForm) : TInputForm(mainForm) {
+TDesignForm::TDesignForm(frame::FormHost& mainForm) : TInputForm(mainForm) {
     createComponents();
     // The hard limits stand in the program's declared table, with the record's.
     frame::applyHardLimits(*this, MainForm.Program);
@@ -129,7 +129,7 @@ void TDesignForm::KLMouseMove(int X, int Y) {
 
 void TDesignForm::FyMouseMove(int, int) { ShowDiagram(familyPicture(kMaterialPictureSuffix), MaterialLabel); }
 
-frame::TChildForm* createDesignForm(frame::TMainForm& mainForm) { return new TDesignForm(mainForm); }
+frame::TChildForm* createDesignForm(frame::FormHost& mainForm) { return new TDesignForm(mainForm); }
 
 }  // namespace compression
 

@@ -27,7 +27,7 @@ inline constexpr const char* kStartPicture = "cwdef.bmp";
 class TDesignForm : public frame::TInputForm {
     Q_OBJECT
 public:
-    explicit TDesignForm(frame::TMainForm& mainForm);
+    explicit TDesignForm(frame::FormHost& mainForm);
 
     QGroupBox* GroupBox7 = nullptr;
     TLimitScroll* CfScroll = nullptr;
@@ -64,6 +64,6 @@ private:
     void enableKLz();
 };
 
-frame::TChildForm* createDesignForm(frame::TMainForm& mainForm);
+frame::TChildForm* createDesignForm(frame::FormHost& mainForm);
 
 }  // namespace compression

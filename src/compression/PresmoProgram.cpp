@@ -9,7 +9,6 @@
 #include "frame/Check.h"
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
-#include "frame/Main.h"
 #include "frame/Select.h"
 #include "steel/MemberGap.h"
 

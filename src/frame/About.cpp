@@ -5,7 +5,11 @@
 #include "frame/Pictures.h"
 #include "frame/ProgramDescription.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace frame {
 

@@ -1,10 +1,11 @@
 #pragma once
 // The about box of a design program, shown modeless from Help, About.
 #include <QDialog>
-#include <QFrame>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace frame {
 

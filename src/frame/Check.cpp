@@ -1,14 +1,15 @@
 #include "frame/Check.h"
 
 #include "frame/DesignState.h"
+#include "frame/FormHost.h"
 #include "frame/LzExpand.h"
-#include "frame/Main.h"
 #include "frame/Messages.h"
 #include "frame/ReportText.h"
 #include "frame/StatusBar.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/html/FooterCanvas.h"
 #include "platform/html/HtmlViewer.h"
+#include "steel/ReportFill.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -27,7 +28,7 @@ void setStatusText(TStatusBar* bar, const QString& text) {
     bar->repaint();
 }
 
-void setStatusText(TMainForm& main, const QString& text) { setStatusText(main.AStatusBar, text); }
+void setStatusText(FormHost& main, const QString& text) { setStatusText(main.windowStatusBar(), text); }
 
 }  // namespace
 
@@ -60,7 +61,7 @@ bool reportIsCurrent(const DesignState& s, const ProgramDescription& program) {
            reportCacheValues(s, program) == s.ReportCache.Values && !s.ReportHeaderChanged;
 }
 
-TCheckForm::TCheckForm(TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Check"), QSize(620, 388)) {
+TCheckForm::TCheckForm(FormHost& mainForm) : TChildForm(mainForm, QStringLiteral("Check"), QSize(620, 388)) {
     Panel1 = new ReportPanel(this);
     Panel1->setGeometry(5, 6, 604, 348);
     HTMLViewer1 = Panel1->viewer();
@@ -87,7 +88,7 @@ void TCheckForm::UpdateReport() {
     HTMLViewer1->repaint();
     bool opened = false;
     {
-        ReportBusy busy(MainForm.AStatusBar, MainForm.SBProgBar);
+        ReportBusy busy(MainForm.windowStatusBar(), MainForm.windowProgressBar());
         const auto& templateName = MainForm.Program.templateName;
         ReportTemplateName = State.ExePath + (templateName ? templateName(State) : QString());
         const std::optional<QString> text = readTemplateFile(ReportTemplateName);
@@ -156,7 +157,7 @@ QString TCheckForm::SelectAlternativeAll(const QString& param, int k, const QStr
 }
 
 void TCheckForm::StepProgress() {
-    if (QProgressBar* bar = MainForm.SBProgBar) bar->setValue(std::min(bar->value() + 1, bar->maximum()));
+    if (QProgressBar* bar = MainForm.windowProgressBar()) bar->setValue(std::min(bar->value() + 1, bar->maximum()));
 }
 
 void TCheckForm::PrintReport() {
@@ -171,7 +172,7 @@ void TCheckForm::PrintFooter(html::FooterCanvas& canvas) {
 }
 
 void TCheckForm::UMExportReport() {
-    if (Panel1->reportReady()) ExportReport(MainForm.SaveDialog1.FileName);
+    if (Panel1->reportReady()) ExportReport(MainForm.saveDialogFileName());
 }
 
 void TCheckForm::ExportReport(const QString& fileName) { exportReportFile(ReportText, State.ExePath, fileName); }
@@ -179,10 +180,10 @@ void TCheckForm::ExportReport(const QString& fileName) { exportReportFile(Report
 void TCheckForm::CopyReport() { Panel1->copy(); }
 
 void TCheckForm::SelectChange() {
-    if (MainForm.Copy1) MainForm.Copy1->setEnabled(Panel1->hasSelection());
+    MainForm.enableCopy(Panel1->hasSelection());
 }
 
-TChildForm* createCheckForm(TMainForm& mainForm) { return new TCheckForm(mainForm); }
+TChildForm* createCheckForm(FormHost& mainForm) { return new TCheckForm(mainForm); }
 
 }  // namespace frame
 

@@ -3,13 +3,10 @@
 // program's HTML template by the report engine and shown in the report
 // viewer; printing, export as HTML with its pictures, and copying.
 #include "frame/Global.h"
-#include "frame/ProgramDescription.h"
 #include "frame/ReportPanel.h"
-#include "steel/ReportFill.h"
 #include "platform/text/NumberFormat.h"
 
 #include <QDateTime>
-#include <QList>
 #include <QString>
 
 #include <functional>
@@ -22,9 +19,14 @@ class FooterCanvas;
 class HtmlViewer;
 }  // namespace html
 
+namespace steel {
+class ReportFill;
+}  // namespace steel
+
 namespace frame {
 
 class TStatusBar;
+struct ProgramDescription;
 
 // The busy signs of a report build: hourglass, progress bar (4 steps, at 1)
 // and "Loading report template:" in the status panel. They go again, the
@@ -52,7 +54,7 @@ bool reportIsCurrent(const DesignState& state, const ProgramDescription& program
 class TCheckForm : public TChildForm {
     Q_OBJECT
 public:
-    explicit TCheckForm(TMainForm& mainForm);
+    explicit TCheckForm(FormHost& mainForm);
 
     ReportPanel* Panel1 = nullptr;
     html::HtmlViewer* HTMLViewer1 = nullptr;
@@ -100,6 +102,6 @@ public:
     void SelectChange();
 };
 
-TChildForm* createCheckForm(TMainForm& mainForm);
+TChildForm* createCheckForm(FormHost& mainForm);
 
 }  // namespace frame

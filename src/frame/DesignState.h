@@ -9,6 +9,7 @@
 // the compression program Cf and three effective lengths; the bending
 // program moments, L and kappa) and leaves the others alone.
 #include "frame/ConfigRecord.h"
+#include "frame/CriteriaWindow.h"
 #include "steel/ColumnCurve.h"
 #include "steel/CurveStore.h"
 #include "steel/Section.h"
@@ -22,13 +23,6 @@
 namespace frame {
 
 struct ProgramDescription;
-
-// A design-quantity window of the selection criteria: the range the criterion
-// of that kind allows.
-struct CriteriaWindow {
-    double Low = 0;
-    double High = 0;
-};
 
 struct DesignState {
     DesignState();

@@ -1,10 +1,10 @@
 #include "frame/Global.h"
 
-#include "frame/Main.h"
+#include "frame/FormHost.h"
 
 namespace frame {
 
-TChildForm::TChildForm(TMainForm& mainForm, const QString& name, QSize designedSize)
+TChildForm::TChildForm(FormHost& mainForm, const QString& name, QSize designedSize)
     : QWidget(nullptr), MessageTarget(name), MainForm(mainForm), State(mainForm.State) {
     setObjectName(name + QStringLiteral("Form"));
     setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);

@@ -9,7 +9,7 @@
 
 namespace frame {
 
-class TMainForm;
+class FormHost;
 struct DesignState;
 
 // Where a tab form lies in the main window's client area.
@@ -21,14 +21,15 @@ class TChildForm : public QWidget, public MessageTarget {
 public:
     // `name` is the tab's name ("Input", "Sections" ...), shown to message
     // observers; `designedSize` the form's size until it is placed.
-    TChildForm(TMainForm& mainForm, const QString& name, QSize designedSize);
+    TChildForm(FormHost& mainForm, const QString& name, QSize designedSize);
 
     // Lays the form over the page control: a child of `clientArea` at (8, 22),
     // 12 narrower and 30 lower than the page control.
     void placeOverPageControl(QWidget& clientArea, QSize pageControlSize);
 
 protected:
-    TMainForm& MainForm;
+    // The main window, as far as a form reaches it.
+    FormHost& MainForm;
     DesignState& State;
 };
 

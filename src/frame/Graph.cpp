@@ -3,7 +3,7 @@
 #include "controls/PartHint.h"
 #include "frame/DesignState.h"
 #include "frame/FormFont.h"
-#include "frame/Main.h"
+#include "frame/FormHost.h"
 #include "frame/Messages.h"
 #include "platform/chart/ChartWidget.h"
 
@@ -120,7 +120,7 @@ QToolButton* toolButton(QWidget* parent, const char* name, QPoint at, const QIco
 
 }  // namespace
 
-TGraphForm::TGraphForm(TMainForm& mainForm)
+TGraphForm::TGraphForm(FormHost& mainForm)
     : TChildForm(mainForm, QStringLiteral("Graph"), QSize(613, 355)), description(mainForm.Program.graph) {
     setFont(formFont());
     CurveOfClass.fill(-1);
@@ -530,7 +530,7 @@ void TGraphForm::SaveState() {
 
 void TGraphForm::LoadState() {}
 
-TChildForm* createGraphForm(TMainForm& mainForm) { return new TGraphForm(mainForm); }
+TChildForm* createGraphForm(FormHost& mainForm) { return new TGraphForm(mainForm); }
 
 }  // namespace frame
 

@@ -26,7 +26,7 @@ namespace frame {
 class TGraphForm : public TChildForm {
     Q_OBJECT
 public:
-    explicit TGraphForm(TMainForm& mainForm);
+    explicit TGraphForm(FormHost& mainForm);
 
     chart::ChartWidget* XYGraph = nullptr;
     QFrame* Panel1 = nullptr;
@@ -112,6 +112,6 @@ private:
     double PanAnchorY = 0;
 };
 
-TChildForm* createGraphForm(TMainForm& mainForm);
+TChildForm* createGraphForm(FormHost& mainForm);
 
 }  // namespace frame

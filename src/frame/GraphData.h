@@ -4,7 +4,7 @@
 // taken from the design state (which curves, which window and design lines,
 // under which rules). The form and the drawing are the same code for every
 // program; only these values differ.
-#include "frame/DesignState.h"
+#include "frame/CriteriaWindow.h"
 
 #include <QPoint>
 #include <QRect>
@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace frame {
+
+struct DesignState;
 
 // The horizontal lines of a view's load window (from x = 0 to xmax).
 enum class LoadWindowRule {

@@ -3,7 +3,7 @@
 #include "controls/LScroll.h"
 #include "frame/DesignInputs.h"
 #include "frame/DesignState.h"
-#include "frame/Main.h"
+#include "frame/FormHost.h"
 #include "frame/Messages.h"
 #include "frame/QuickCheck.h"
 #include "frame/View.h"
@@ -13,7 +13,7 @@
 
 namespace frame {
 
-TInputForm::TInputForm(TMainForm& mainForm) : TChildForm(mainForm, QStringLiteral("Input"), QSize(620, 388)) {
+TInputForm::TInputForm(FormHost& mainForm) : TChildForm(mainForm, QStringLiteral("Input"), QSize(620, 388)) {
     setHandler(UM_SAVESTATE, [this] { SaveState(); });
     setHandler(UM_LOADSTATE, [this] { LoadState(); });
     setHandler(UM_SHOWDEFAULTDIAGRAM, [this] { ShowDefaultDiagram(); });

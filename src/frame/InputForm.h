@@ -24,7 +24,7 @@ class TInputForm : public TChildForm {
     Q_OBJECT
 public:
     // Answers UM_SAVESTATE, UM_LOADSTATE and UM_SHOWDEFAULTDIAGRAM.
-    explicit TInputForm(TMainForm& mainForm);
+    explicit TInputForm(FormHost& mainForm);
 
     TImageView* ImageView = nullptr;
 

@@ -12,10 +12,12 @@
 #include "frame/Select.h"
 #include "frame/Setup.h"
 #include "frame/Splash.h"
+#include "frame/StatusBar.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/dialogs/SuiteApplication.h"
 #include "platform/shell/ShellService.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,9 +25,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
 
@@ -116,7 +121,7 @@ QString changeFileExt(const QString& fileName, const QString& extension) {
 
 TMainForm::TMainForm(const ProgramDescription& program, QSize screenSize, const QString& exePath,
                      TSplashForm* entrySplash)
-    : Program(program), State(Program) {
+    : FormHost(program) {
     SplashForm = entrySplash;
     TerminateApplication = endApplication;
     createComponents();
@@ -265,6 +270,16 @@ TChildForm* TMainForm::form(TabRole role) const {
 }
 
 bool TMainForm::showing(TabRole role) const { return tabIndexOf(Program, role) == activeTab(); }
+
+TStatusBar* TMainForm::windowStatusBar() const { return AStatusBar; }
+
+QProgressBar* TMainForm::windowProgressBar() const { return SBProgBar; }
+
+QString TMainForm::saveDialogFileName() const { return SaveDialog1.FileName; }
+
+void TMainForm::enableCopy(bool enabled) {
+    if (Copy1) Copy1->setEnabled(enabled);
+}
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);

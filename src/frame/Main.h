@@ -3,21 +3,21 @@
 // tab forms laid over it, the status bar naming the selected section, the menus,
 // the open and save dialogs, and the messages each tab switch, open and save
 // send to the forms.
-#include "frame/DesignState.h"
 #include "frame/FileDialog.h"
-#include "frame/ProgramDescription.h"
-#include "frame/StatusBar.h"
+#include "frame/FormHost.h"
+#include "frame/MainWindowHelpers.h"
 
-#include <QAction>
 #include <QMainWindow>
-#include <QMenu>
-#include <QProgressBar>
-#include <QRect>
 #include <QSize>
-#include <QTabWidget>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
+
+class QAction;
+class QMenu;
+class QProgressBar;
+class QTabWidget;
 
 namespace frame {
 
@@ -25,29 +25,10 @@ class TAboutForm;
 class TChildForm;
 class TSetupForm;
 class TSplashForm;
+class TStatusBar;
 class MessageTarget;
 
-// Where the 640 x 452 main window starts on a screen of the given size. The
-// top is centred as for a window 481 high; fractions are dropped.
-QRect mainWindowPlacement(QSize screenSize);
-QSize primaryScreenSize();
-// The folder of the running program, ending with a separator.
-QString programFolder();
-// Ends the program once control is back in the message loop. The windows are
-// not asked to close first, so no close handler runs on this path.
-void endApplication();
-// `fileName` with its extension (after the last "." of the name) replaced by
-// `extension` (".htm"), or `extension` appended when it has none.
-QString changeFileExt(const QString& fileName, const QString& extension);
-// Shows a form without blocking the main window and brings it to the front.
-void showModeless(QWidget* form);
-// Asks the shell for something; a refusal or an error raised by the call
-// shows `failure` in the error box.
-void askShell(const std::function<bool()>& request, const QString& failure);
-// Starts the suite's launcher from "tbk" two folders above `exePath`.
-void startLauncher(const QString& exePath);
-
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public FormHost {
     Q_OBJECT
 public:
     // Runs FormCreate: placement on `screenSize`, defaults, ExePath (and the
@@ -58,9 +39,6 @@ public:
     explicit TMainForm(const ProgramDescription& program, QSize screenSize = primaryScreenSize(),
                        const QString& exePath = programFolder(), TSplashForm* entrySplash = nullptr);
     ~TMainForm() override;
-
-    const ProgramDescription Program;
-    DesignState State;
 
     QWidget* ClientArea = nullptr;
     QTabWidget* PageControl1 = nullptr;
@@ -93,11 +71,12 @@ public:
 
     // The tab forms in tab order; created by FormShow.
     std::vector<TChildForm*> ChildForms;
-    // The tab form of a role; nullptr when the program has no such tab or
-    // the forms are not created yet.
-    TChildForm* form(TabRole role) const;
-    // The role of the tab shown.
-    bool showing(TabRole role) const;
+    TChildForm* form(TabRole role) const override;
+    bool showing(TabRole role) const override;
+    TStatusBar* windowStatusBar() const override;
+    QProgressBar* windowProgressBar() const override;
+    QString saveDialogFileName() const override;
+    void enableCopy(bool enabled) override;
     // Created by the program entry after the main window.
     TSetupForm* SetupForm = nullptr;
     TAboutForm* AboutForm = nullptr;
@@ -120,7 +99,7 @@ public:
     void PageChange();
     void DrawStatusPanel(QPainter& painter, int panel, const QRect& rect);
 
-    void SetShapeName(const QString& name);
+    void SetShapeName(const QString& name) override;
     void SetDefaults();
     void OpenConfigFile(const QString& fileName);
     void SaveConfigFile();

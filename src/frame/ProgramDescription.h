@@ -21,12 +21,12 @@
 namespace frame {
 
 class TChildForm;
-class TMainForm;
+class FormHost;
 struct DesignState;
 struct CriteriaWindow;
 
 // Creates one tab form for the given main window (which owns the design state).
-using ChildFormFactory = std::function<TChildForm*(TMainForm& mainForm)>;
+using ChildFormFactory = std::function<TChildForm*(FormHost& mainForm)>;
 
 // What a tab is for: the main window sends each role its own messages.
 enum class TabRole { Input, Factors, Sections, Graph, Check };

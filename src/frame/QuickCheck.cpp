@@ -1,7 +1,7 @@
 #include "frame/QuickCheck.h"
 
 #include "frame/DesignState.h"
-#include "frame/Main.h"
+#include "frame/FormHost.h"
 #include "platform/math/FloatGuard.h"
 
 namespace frame {
@@ -18,7 +18,7 @@ bool recheckSelectedSection(DesignState& state, const ProgramDescription& progra
     return true;
 }
 
-void quickCheck(TMainForm& mainForm) {
+void quickCheck(FormHost& mainForm) {
     if (recheckSelectedSection(mainForm.State, mainForm.Program)) mainForm.SetShapeName(mainForm.State.ShapeName);
 }
 

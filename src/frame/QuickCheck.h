@@ -4,12 +4,12 @@
 // at other inputs could pass a section that fails now), through the
 // program's design check, without reading the shape table again. Every input
 // tab of every program runs exactly this.
-#include "frame/ProgramDescription.h"
 
 namespace frame {
 
 struct DesignState;
-class TMainForm;
+struct ProgramDescription;
+class FormHost;
 
 // Classifies and checks the section read last and stores SectionOK. Returns
 // false, leaving SectionOK alone, when no section has been read yet or a rule
@@ -18,6 +18,6 @@ bool recheckSelectedSection(DesignState& state, const ProgramDescription& progra
 
 // recheckSelectedSection on the main window's state; when it stored a
 // result, the status bar is repainted through SetShapeName.
-void quickCheck(TMainForm& mainForm);
+void quickCheck(FormHost& mainForm);
 
 }  // namespace frame

@@ -6,10 +6,11 @@
 #include "frame/DesignState.h"
 #include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
+#include "frame/FormHost.h"
 #include "frame/InputForm.h"
-#include "frame/Main.h"
 #include "frame/Messages.h"
 #include "frame/ShapeTables.h"
+#include "frame/StatusBar.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/NameSearch.h"
 #include "platform/db/Table.h"
@@ -30,7 +31,7 @@
 
 namespace frame {
 
-TSelectForm::TSelectForm(TMainForm& mainForm)
+TSelectForm::TSelectForm(FormHost& mainForm)
     : TChildForm(mainForm, QStringLiteral("Sections"), QSize(622, 388)), Tables(std::make_unique<ShapeTables>(this)) {
     createComponents();
 
@@ -345,7 +346,7 @@ void TSelectForm::MakeQuery(const QString& Name, QString& Term, double Low, doub
     Term = frame::MakeQuery(State, MainForm.Program, Name, Low, High);
 }
 
-void TSelectForm::showSectionCount() { frame::showSectionCount(MainForm.AStatusBar, *ShapeTable); }
+void TSelectForm::showSectionCount() { frame::showSectionCount(MainForm.windowStatusBar(), *ShapeTable); }
 
 void TSelectForm::ApplyRange(bool WithGroup) {
     QStringList terms;
@@ -406,7 +407,7 @@ void TSelectForm::CalcCurves() {
     }
 
     const int count = std::min(ShapeTable->recordCount(), kMaxFilteredRows);
-    TStatusBar* bar = MainForm.AStatusBar;
+    TStatusBar* bar = MainForm.windowStatusBar();
     const QString savedStatus = bar && !bar->Panels.isEmpty() ? bar->Panels[0].Text : QString();
     const auto setStatus = [bar](const QString& text) {
         if (!bar || bar->Panels.isEmpty()) return;
@@ -414,7 +415,7 @@ void TSelectForm::CalcCurves() {
         bar->repaint();
     };
     setStatus(texts.computing);
-    QProgressBar* progress = MainForm.SBProgBar;
+    QProgressBar* progress = MainForm.windowProgressBar();
     progress->setRange(0, count);
     progress->setValue(0);
     progress->show();
@@ -525,7 +526,7 @@ void TSelectForm::UMResetShapeTable() { ResetShapeTable(); }
 void TSelectForm::UMCheckSection() { CheckSection(); }
 void TSelectForm::UMChangeShapeTable() { SectComboChange(); }
 
-TChildForm* createSelectForm(TMainForm& mainForm) { return new TSelectForm(mainForm); }
+TChildForm* createSelectForm(FormHost& mainForm) { return new TSelectForm(mainForm); }
 
 }  // namespace frame
 

@@ -21,7 +21,7 @@ namespace frame {
 class TSelectForm : public TChildForm, public ShapeTablesLayout {
     Q_OBJECT
 public:
-    explicit TSelectForm(TMainForm& mainForm);
+    explicit TSelectForm(FormHost& mainForm);
     ~TSelectForm() override;
 
     void FormCreate();
@@ -101,6 +101,6 @@ private:
     std::unique_ptr<ShapeTables> Tables;
 };
 
-TChildForm* createSelectForm(TMainForm& mainForm);
+TChildForm* createSelectForm(FormHost& mainForm);
 
 }  // namespace frame

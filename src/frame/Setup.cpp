@@ -4,8 +4,8 @@
 #include "frame/DesignState.h"
 #include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
+#include "frame/FormHost.h"
 #include "frame/Global.h"
-#include "frame/Main.h"
 #include "frame/Messages.h"
 #include "frame/Pictures.h"
 #include "platform/dialogs/DialogService.h"
@@ -14,8 +14,13 @@
 #include "platform/text/NumberParse.h"
 
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -60,7 +65,7 @@ double steppedMargin(double margin, UpDownButton button) {
     return down < 0.000001 ? kMarginMin : down;
 }
 
-TSetupForm::TSetupForm(DesignState& state, TMainForm* mainForm, QWidget* parent, SetupVariant variant)
+TSetupForm::TSetupForm(DesignState& state, FormHost* mainForm, QWidget* parent, SetupVariant variant)
     : QDialog(parent), MessageTarget(QStringLiteral("Setup")), State(state), MainForm(mainForm),
       Variant(std::move(variant)) {
     setObjectName(QStringLiteral("SetupForm"));

@@ -6,18 +6,19 @@
 #include "frame/MessageDispatch.h"
 
 #include <QDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
 
 #include <array>
 #include <functional>
 
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
 namespace frame {
 
-class TMainForm;
+class FormHost;
 struct DesignState;
 
 enum class UpDownButton { Up, Down };
@@ -63,7 +64,7 @@ class TSetupForm : public QDialog, public MessageTarget {
 public:
     // `mainForm` may be null (no report to rebuild); the design state is the
     // one the form edits.
-    TSetupForm(DesignState& state, TMainForm* mainForm, QWidget* parent = nullptr, SetupVariant variant = {});
+    TSetupForm(DesignState& state, FormHost* mainForm, QWidget* parent = nullptr, SetupVariant variant = {});
 
     QLabel* Label9 = nullptr;
     QLineEdit* CompanyEdit = nullptr;
@@ -129,7 +130,7 @@ private:
     void resetUpDowns();
 
     DesignState& State;
-    TMainForm* MainForm;
+    FormHost* MainForm;
     SetupVariant Variant;
     std::array<MarginControls, 4> marginControls{};
     bool validating = false;

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QLabel>
 #include <QPixmap>
+#include <QProgressBar>
 
 #include <cmath>
 

@@ -1,10 +1,11 @@
 #pragma once
 // The splash window that covers the start-up of a design program.
-#include <QLabel>
-#include <QProgressBar>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+
+class QLabel;
+class QProgressBar;
 
 namespace frame {
 

@@ -6,16 +6,21 @@
 #include "frame/Paths.h"
 #include "frame/ProgramDescription.h"
 #include "frame/Setup.h"
+#include "frame/StatusBar.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/dialogs/SuiteApplication.h"
 #include "shape_browser/Report.h"
 #include "shape_browser/Table.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QShowEvent>
+#include <QTabWidget>
 
 namespace shape_browser {
 

@@ -3,21 +3,22 @@
 // naming the selected section, the menus, and the messages between its forms.
 #include "frame/DesignState.h"
 #include "frame/FileDialog.h"
-#include "frame/Main.h"
+#include "frame/MainWindowHelpers.h"
 #include "frame/Messages.h"
-#include "frame/StatusBar.h"
 
-#include <QAction>
 #include <QMainWindow>
-#include <QMenu>
-#include <QProgressBar>
-#include <QTabWidget>
 
 #include <functional>
+
+class QAction;
+class QMenu;
+class QProgressBar;
+class QTabWidget;
 
 namespace frame {
 class TAboutForm;
 class TSetupForm;
+class TStatusBar;
 }  // namespace frame
 
 namespace shape_browser {

@@ -8,6 +8,7 @@
 #include "shape_browser/BrowserRules.h"
 
 #include <QLocale>
+#include <QProgressBar>
 
 namespace shape_browser {
 

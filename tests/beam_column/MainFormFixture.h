@@ -11,12 +11,16 @@
 #include "frame/MessageDispatch.h"
 #include "frame/Messages.h"
 #include "frame/Setup.h"
+#include "frame/StatusBar.h"
 #include "platform/dialogs/RecordingDialogs.h"
 #include "platform/shell/ShellService.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 

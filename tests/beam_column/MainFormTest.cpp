@@ -37,7 +37,7 @@ int countColour(const QImage& image, const QRect& area, Ink ink) {
 frame::ProgramDescription withoutShapeDatabase() {
     frame::ProgramDescription program = beam_column::tarvoxProgram();
     const ChildFormFactory sections = program.tabs[SectionsTab].create;
-    program.tabs[SectionsTab].create = [sections](TMainForm& main) {
+    program.tabs[SectionsTab].create = [sections](FormHost& main) {
         main.State.DatabaseOK = false;
         return sections(main);
     };
@@ -199,7 +199,8 @@ TEST_F(MainForm, SplashCoversTheStartUpAndAMissingPictureDoesNotStopIt) {
     bool splashShownDuringFilter = false;
     frame::ProgramDescription program = beam_column::tarvoxProgram();
     const ChildFormFactory sections = program.tabs[SectionsTab].create;
-    program.tabs[SectionsTab].create = [&, sections](TMainForm& main) {
+    program.tabs[SectionsTab].create = [&, sections](FormHost& host) {
+        TMainForm& main = static_cast<TMainForm&>(host);
         progress << main.SplashForm->SplashProgress->value();
         TChildForm* form = sections(main);
         form->setHandler(UM_APPLYFILTER, [&main, &progress, &splashShownDuringFilter] {

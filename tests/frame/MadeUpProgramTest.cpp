@@ -33,7 +33,7 @@ namespace {
 // from the program's input table.
 class MadeUpInputForm : public TChildForm {
 public:
-    explicit MadeUpInputForm(TMainForm& main) : TChildForm(main, QStringLiteral("Input"), QSize(613, 355)) {
+    explicit MadeUpInputForm(FormHost& main) : TChildForm(main, QStringLiteral("Input"), QSize(613, 355)) {
         for (const char* name : {"MomentScroll", "SpanScroll"}) {
             auto* scroll = new TLimitScroll(this);
             scroll->setObjectName(QLatin1String(name));
@@ -60,9 +60,9 @@ ProgramDescription madeUpProgram() {
     p.captionTitle = QStringLiteral("Made-Up Design");
     p.tabs = {
         {TabRole::Input, QStringLiteral("Loads"), QStringLiteral("LoadSheet"),
-         [](TMainForm& m) { return new MadeUpInputForm(m); }},
+         [](FormHost& m) { return new MadeUpInputForm(m); }},
         {TabRole::Factors, QStringLiteral("Options"), QStringLiteral("OptionSheet"),
-         [](TMainForm& m) { return new TChildForm(m, QStringLiteral("Options"), QSize(613, 355)); }},
+         [](FormHost& m) { return new TChildForm(m, QStringLiteral("Options"), QSize(613, 355)); }},
         {TabRole::Graph, QStringLiteral("Graph"), QStringLiteral("GraphSheet"), createGraphForm},
         {TabRole::Check, QStringLiteral("Report"), QStringLiteral("ReportSheet"), createCheckForm},
     };

@@ -9,6 +9,7 @@
 #include "frame/MessageDispatch.h"
 #include "frame/Messages.h"
 #include "frame/Select.h"
+#include "frame/StatusBar.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableModel.h"
 #include "platform/dialogs/RecordingDialogs.h"

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QToolButton>
 
 using namespace frame;
 

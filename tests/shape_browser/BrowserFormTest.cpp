@@ -8,6 +8,7 @@
 #include "frame/MessageDispatch.h"
 #include "frame/ReportPanel.h"
 #include "frame/Setup.h"
+#include "frame/StatusBar.h"
 #include "platform/db/StorageWriter.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableModel.h"
