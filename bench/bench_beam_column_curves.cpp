@@ -4,7 +4,6 @@
 #include "beam_column/CandidateCurves.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <vector>
 

@@ -3,7 +3,6 @@
 #include "bending/CandidateCurves.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <vector>
 
@@ -38,8 +37,8 @@ std::vector<steel::CandidateRow> wRows() {
     std::vector<steel::CandidateRow> rows;
     for (int i = 0; i < steel::MaxCurves; ++i) {
         const double d = 150 + 3.0 * i;
-        rows.push_back({QStringLiteral("W%1").arg(i), i % 3 == 0 ? 1 : 0,
-                        iSection(d, 100 + 0.8 * i, 7 + 0.08 * i, 5 + 0.04 * i)});
+        rows.push_back(
+            {QStringLiteral("W%1").arg(i), i % 3 == 0 ? 1 : 0, iSection(d, 100 + 0.8 * i, 7 + 0.08 * i, 5 + 0.04 * i)});
     }
     return rows;
 }

@@ -5,7 +5,6 @@
 #include "compression/CandidateCurves.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <vector>
 

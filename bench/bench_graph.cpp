@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QImage>
-#include <benchmark/benchmark.h>
 
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdlib>
 
@@ -69,8 +69,7 @@ void BM_DrawCurves(benchmark::State& state) {
         chart.setRange(picture.fit.LoX, picture.fit.LoY, picture.fit.HiX, picture.fit.HiY);
         benchmark::DoNotOptimize(chart.items().size());
     }
-    state.SetLabel(std::to_string(picture.drawnCurves) + " curves, " + std::to_string(chart.items().size()) +
-                   " items");
+    state.SetLabel(std::to_string(picture.drawnCurves) + " curves, " + std::to_string(chart.items().size()) + " items");
 }
 BENCHMARK(BM_DrawCurves)->Unit(benchmark::kMicrosecond);
 

@@ -14,7 +14,6 @@
 #include "steel/Section.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 
 namespace {

@@ -16,8 +16,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
 

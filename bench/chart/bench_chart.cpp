@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdlib>
 

@@ -4,6 +4,7 @@
 #include "platform/db/Table.h"
 
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -13,11 +14,19 @@ constexpr int tableRows = 2000;
 QString writeTable(const QTemporaryDir& dir) {
     const QString file = dir.filePath("shapes.sqlite");
     db::StorageWriter writer(file);
-    writer.createTable("W", {{"Designation", db::ColumnType::Text}, {"Name Imperial", db::ColumnType::Text},
-                             {"Area", db::ColumnType::Real}, {"Zx", db::ColumnType::Real}, {"rx", db::ColumnType::Real},
-                             {"d", db::ColumnType::Real}, {"b/t", db::ColumnType::Real}, {"h/w", db::ColumnType::Real},
-                             {"Ix", db::ColumnType::Real}, {"Iy", db::ColumnType::Real}, {"J", db::ColumnType::Real},
-                             {"Cw", db::ColumnType::Real}, {"Group", db::ColumnType::Integer},
+    writer.createTable("W", {{"Designation", db::ColumnType::Text},
+                             {"Name Imperial", db::ColumnType::Text},
+                             {"Area", db::ColumnType::Real},
+                             {"Zx", db::ColumnType::Real},
+                             {"rx", db::ColumnType::Real},
+                             {"d", db::ColumnType::Real},
+                             {"b/t", db::ColumnType::Real},
+                             {"h/w", db::ColumnType::Real},
+                             {"Ix", db::ColumnType::Real},
+                             {"Iy", db::ColumnType::Real},
+                             {"J", db::ColumnType::Real},
+                             {"Cw", db::ColumnType::Real},
+                             {"Group", db::ColumnType::Integer},
                              {"Filter", db::ColumnType::Integer}});
     for (int i = 0; i < tableRows; ++i)
         writer.insertRow("W", {QStringLiteral("W%1x%2").arg(100 + i % 900).arg(i), QStringLiteral("W%1X%2").arg(i),
@@ -39,8 +48,7 @@ struct OpenTable {
 
 void BM_ThreeTermFilterAndCount(benchmark::State& state) {
     OpenTable fixture;
-    const QString expression =
-        "(Filter = 1) AND (Area >= 6349.21) AND ((d >= 200) AND (d <= 400)) AND (rx >= 45)";
+    const QString expression = "(Filter = 1) AND (Area >= 6349.21) AND ((d >= 200) AND (d <= 400)) AND (rx >= 45)";
     int count = 0;
     for (auto _ : state) {
         fixture.table.setFilter(expression);

@@ -6,13 +6,12 @@
 #include "shape_browser/Report.h"
 #include "shape_browser/Table.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
 
+#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
@@ -72,8 +71,8 @@ int main(int argc, char** argv) {
     qputenv("SUITE_SHAPE_DIR", SUITE_STAGE_DIR "/database");
     QApplication application(argc, argv);
     dialogs::RecordingDialogs boxes;
-    auto form = std::make_unique<shape_browser::TMainForm>(QSize(1024, 768),
-                                                           QStringLiteral(SUITE_STAGE_DIR "/suite/shape/"));
+    auto form =
+        std::make_unique<shape_browser::TMainForm>(QSize(1024, 768), QStringLiteral(SUITE_STAGE_DIR "/suite/shape/"));
     form->TerminateApplication = [] {};
     form->show();
     mainForm = form.get();

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-
 #include <jpeglib.h>
 
 namespace datagen {

@@ -19,7 +19,6 @@
 #include <functional>
 #include <vector>
 
-
 namespace {
 
 // ---------------------------------------------------------------- sketches
@@ -71,9 +70,18 @@ QImage drawI(bool taper) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double slope = taper ? 3 : 0;
-    drawShape(p, polygon({{50, 30}, {130, 30}, {130, 40 - slope}, {96, 40 + slope}, {96, 140 - slope},
-                          {130, 140 + slope}, {130, 150}, {50, 150}, {50, 140 + slope}, {84, 140 - slope},
-                          {84, 40 + slope}, {50, 40 - slope}}));
+    drawShape(p, polygon({{50, 30},
+                          {130, 30},
+                          {130, 40 - slope},
+                          {96, 40 + slope},
+                          {96, 140 - slope},
+                          {130, 140 + slope},
+                          {130, 150},
+                          {50, 150},
+                          {50, 140 + slope},
+                          {84, 140 - slope},
+                          {84, 40 + slope},
+                          {50, 40 - slope}}));
     drawAxes(p, 90, 90);
     drawDimension(p, {30, 30}, {30, 150}, QStringLiteral("d"), {18, 94});
     drawDimension(p, {50, 16}, {130, 16}, QStringLiteral("b"), {118, 12});
@@ -120,8 +128,14 @@ QImage drawRound() {
 QPainterPath channel(double webX, int opens, double top, double bottom, double width) {
     const double tip = webX + opens * width;
     const double inner = webX + opens * 10;
-    return polygon({{webX, top}, {tip, top}, {tip, top + 10}, {inner, top + 10}, {inner, bottom - 10},
-                    {tip, bottom - 10}, {tip, bottom}, {webX, bottom}});
+    return polygon({{webX, top},
+                    {tip, top},
+                    {tip, top + 10},
+                    {inner, top + 10},
+                    {inner, bottom - 10},
+                    {tip, bottom - 10},
+                    {tip, bottom},
+                    {webX, bottom}});
 }
 
 QImage drawChannel() {
@@ -168,7 +182,6 @@ QImage drawChannelPair(bool backToBack) {
     return image;
 }
 
-
 // --------------------------------------------------------------- templates
 
 struct Family {
@@ -194,8 +207,9 @@ QString classRow(const QString& element, const QString& ratio, const QString& li
 }
 
 QString classTable(const QString& rows, const QString& closing) {
-    return QStringLiteral("<H3>Classification</H3>\n<TABLE BORDER=1 CELLPADDING=2>\n"
-                          "<TR><TH>Element</TH><TH>Ratio</TH><TH>Limit of its class</TH><TH>Class</TH></TR>\n") +
+    return QStringLiteral(
+               "<H3>Classification</H3>\n<TABLE BORDER=1 CELLPADDING=2>\n"
+               "<TR><TH>Element</TH><TH>Ratio</TH><TH>Limit of its class</TH><TH>Class</TH></TR>\n") +
            rows + QStringLiteral("</TABLE>\n<P>") + closing + QStringLiteral("</P>\n");
 }
 
@@ -220,11 +234,11 @@ const QString ShearCentreRow =
 const QString GapRow = row(QStringLiteral("g (gap)"), QStringLiteral("{g} mm"));
 
 std::vector<Family> families() {
-    const QString iClasses = classTable(webRow() + flangeRow(), QStringLiteral("Section class {sclass} (the larger of the web and flange classes)."));
-    const QString channelClasses =
-        classTable(webRow() + flangeRow(),
-                   QStringLiteral("Section class {sclass} (the larger of the web and flange classes; "
-                                  "the flanges of channels reach class 3 at best)."));
+    const QString iClasses = classTable(
+        webRow() + flangeRow(), QStringLiteral("Section class {sclass} (the larger of the web and flange classes)."));
+    const QString channelClasses = classTable(
+        webRow() + flangeRow(), QStringLiteral("Section class {sclass} (the larger of the web and flange classes; "
+                                               "the flanges of channels reach class 3 at best)."));
     const auto wallClasses = [](const QString& ratio, const QString& divisor) {
         return classTable(classRow(QStringLiteral("Wall"), ratio + QStringLiteral(" = {b/t}"),
                                    QStringLiteral("{btfact} / ") + divisor + QStringLiteral(" = {btcmp}"),
@@ -280,9 +294,10 @@ QString reportTemplate(const Family& family, bool plastic, bool supported) {
 
     t += QStringLiteral("<TABLE BORDER=0 CELLPADDING=2>\n<TR>");
     if (!family.picture.isEmpty())
-        t += QStringLiteral("<TD VALIGN=TOP><IMG SRC=\"pics/%1\" ALT=\"%2\"></TD>").arg(family.picture,
-                                                                                         family.description);
-    t += QStringLiteral("<TD VALIGN=TOP>\n<TABLE BORDER=1 CELLPADDING=2>\n<TR><TH COLSPAN=2>Section {Section}</TH></TR>\n");
+        t += QStringLiteral("<TD VALIGN=TOP><IMG SRC=\"pics/%1\" ALT=\"%2\"></TD>")
+                 .arg(family.picture, family.description);
+    t += QStringLiteral(
+        "<TD VALIGN=TOP>\n<TABLE BORDER=1 CELLPADDING=2>\n<TR><TH COLSPAN=2>Section {Section}</TH></TR>\n");
     t += family.properties;
     t += row(QStringLiteral("I<SUB>x</SUB>, S<SUB>x</SUB>, Z<SUB>x</SUB>"),
              QStringLiteral("{Ix} mm<SUP>4</SUP>, {Sx} mm<SUP>3</SUP>, {Zx} mm<SUP>3</SUP>"));
@@ -293,12 +308,14 @@ QString reportTemplate(const Family& family, bool plastic, bool supported) {
 
     t += QStringLiteral(
         "<H3>Design data</H3>\n<TABLE BORDER=1 CELLPADDING=2>\n"
-        "<TR><TD>M<SUB>fx</SUB> = {Mfx} kN m</TD><TD>M<SUB>fy</SUB> = {Mfy} kN m</TD><TD>F<SUB>y</SUB> = {Fy} MPa</TD></TR>\n");
+        "<TR><TD>M<SUB>fx</SUB> = {Mfx} kN m</TD><TD>M<SUB>fy</SUB> = {Mfy} kN m</TD><TD>F<SUB>y</SUB> = {Fy} "
+        "MPa</TD></TR>\n");
     t += supported ? QStringLiteral("<TR><TD>L = {L} mm (laterally supported)</TD>")
                    : QStringLiteral("<TR><TD>L = {L} mm</TD>");
     t += supported ? QStringLiteral("<TD>&nbsp;</TD>") : QStringLiteral("<TD>&kappa; = {Kappa}</TD>");
-    t += QStringLiteral("<TD>&phi; = {phi}</TD></TR>\n"
-                        "<TR><TD COLSPAN=3>E = 200 000 MPa, G = 77 000 MPa</TD></TR>\n</TABLE>\n");
+    t += QStringLiteral(
+        "<TD>&phi; = {phi}</TD></TR>\n"
+        "<TR><TD COLSPAN=3>E = 200 000 MPa, G = 77 000 MPa</TD></TR>\n</TABLE>\n");
 
     if (family.classification.isEmpty())
         t += QStringLiteral("<H3>Classification</H3>\n<P>No element limits are given for this family; the ") +
@@ -314,31 +331,38 @@ QString reportTemplate(const Family& family, bool plastic, bool supported) {
          (plastic ? QStringLiteral(" (plastic moment)") : QStringLiteral(" (yield moment)")) +
          QStringLiteral(" = {Mp} kN m, &phi; ") + m + QStringLiteral(" = {Mrx2} kN m<BR>\n");
     if (supported) {
-        t += QStringLiteral(
-            "Laterally supported (L = 0): M<SUB>rx</SUB> = &phi; ") + m + QStringLiteral(" = {Mrx} kN m<BR>\n");
+        t += QStringLiteral("Laterally supported (L = 0): M<SUB>rx</SUB> = &phi; ") + m +
+             QStringLiteral(" = {Mrx} kN m<BR>\n");
     } else {
-        t += QStringLiteral(
-                 "&omega;<SUB>2</SUB> = 1.75 + 1.05 &kappa; + 0.3 &kappa;<SUP>2</SUP> &le; 2.5: &omega;<SUB>2</SUB> = {w2}<BR>\n"
-                 "M<SUB>u</SUB> = (&omega;<SUB>2</SUB> &pi; / L) &radic;((&pi; E / L)<SUP>2</SUP> I<SUB>y</SUB> C<SUB>w</SUB>"
-                 " + E I<SUB>y</SUB> G J) = {Mu} kN m, 0.67 %1 = {Mucmp} kN m<BR>\n"
-                 "{mParam{M<SUB>u</SUB> &gt; 0.67 %1: M<SUB>rx</SUB> = 1.15 &phi; %1 (1 &minus; 0.28 %1 / M<SUB>u</SUB>)"
-                 " = {Mrx1} kN m, not more than &phi; %1 = {Mrx2} kN m}"
-                 "{M<SUB>u</SUB> &le; 0.67 %1: elastic lateral-torsional buckling, M<SUB>rx</SUB> = &phi; "
-                 "M<SUB>u</SUB>}}<BR>\n"
-                 "M<SUB>rx</SUB> = {Mrx} kN m<BR>\n")
-                 .arg(m);
+        t +=
+            QStringLiteral(
+                "&omega;<SUB>2</SUB> = 1.75 + 1.05 &kappa; + 0.3 &kappa;<SUP>2</SUP> &le; 2.5: &omega;<SUB>2</SUB> = "
+                "{w2}<BR>\n"
+                "M<SUB>u</SUB> = (&omega;<SUB>2</SUB> &pi; / L) &radic;((&pi; E / L)<SUP>2</SUP> I<SUB>y</SUB> "
+                "C<SUB>w</SUB>"
+                " + E I<SUB>y</SUB> G J) = {Mu} kN m, 0.67 %1 = {Mucmp} kN m<BR>\n"
+                "{mParam{M<SUB>u</SUB> &gt; 0.67 %1: M<SUB>rx</SUB> = 1.15 &phi; %1 (1 &minus; 0.28 %1 / M<SUB>u</SUB>)"
+                " = {Mrx1} kN m, not more than &phi; %1 = {Mrx2} kN m}"
+                "{M<SUB>u</SUB> &le; 0.67 %1: elastic lateral-torsional buckling, M<SUB>rx</SUB> = &phi; "
+                "M<SUB>u</SUB>}}<BR>\n"
+                "M<SUB>rx</SUB> = {Mrx} kN m<BR>\n")
+                .arg(m);
     }
-    t += QStringLiteral("M<SUB>ry</SUB> = &phi; ") + x + QStringLiteral("<SUB>y</SUB> F<SUB>y</SUB> = {Mry} kN m</P>\n");
+    t +=
+        QStringLiteral("M<SUB>ry</SUB> = &phi; ") + x + QStringLiteral("<SUB>y</SUB> F<SUB>y</SUB> = {Mry} kN m</P>\n");
 
     t += QStringLiteral("<H3>Check</H3>\n<TABLE BORDER=1 CELLPADDING=2>\n");
-    t += QStringLiteral("<TR><TD>Strong axis</TD><TD>M<SUB>fx</SUB> = {Mfx} kN m {xParam{&le;}{&gt;}} M<SUB>rx</SUB> = "
-                        "{Mrx} kN m</TD><TD>M<SUB>fx</SUB> / M<SUB>rx</SUB> = {rMx}</TD><TD>{xokParam{") +
+    t += QStringLiteral(
+             "<TR><TD>Strong axis</TD><TD>M<SUB>fx</SUB> = {Mfx} kN m {xParam{&le;}{&gt;}} M<SUB>rx</SUB> = "
+             "{Mrx} kN m</TD><TD>M<SUB>fx</SUB> / M<SUB>rx</SUB> = {rMx}</TD><TD>{xokParam{") +
          Ok + QStringLiteral("}{") + NotOk + QStringLiteral("}}</TD></TR>\n");
-    t += QStringLiteral("<TR><TD>Weak axis</TD><TD>M<SUB>fy</SUB> = {Mfy} kN m {yParam{&le;}{&gt;}} M<SUB>ry</SUB> = "
-                        "{Mry} kN m</TD><TD>M<SUB>fy</SUB> / M<SUB>ry</SUB> = {rMy}</TD><TD>{yokParam{") +
+    t += QStringLiteral(
+             "<TR><TD>Weak axis</TD><TD>M<SUB>fy</SUB> = {Mfy} kN m {yParam{&le;}{&gt;}} M<SUB>ry</SUB> = "
+             "{Mry} kN m</TD><TD>M<SUB>fy</SUB> / M<SUB>ry</SUB> = {rMy}</TD><TD>{yokParam{") +
          Ok + QStringLiteral("}{") + NotOk + QStringLiteral("}}</TD></TR>\n");
-    t += QStringLiteral("<TR><TD>Biaxial bending</TD><TD COLSPAN=2>M<SUB>fx</SUB> / M<SUB>rx</SUB> + M<SUB>fy</SUB> / "
-                        "M<SUB>ry</SUB> = {intChk} {iParam{&le; 1}{&gt; 1}}</TD><TD>{iokParam{") +
+    t += QStringLiteral(
+             "<TR><TD>Biaxial bending</TD><TD COLSPAN=2>M<SUB>fx</SUB> / M<SUB>rx</SUB> + M<SUB>fy</SUB> / "
+             "M<SUB>ry</SUB> = {intChk} {iParam{&le; 1}{&gt; 1}}</TD><TD>{iokParam{") +
          Ok + QStringLiteral("}{") + NotOk + QStringLiteral("}}</TD></TR>\n</TABLE>\n");
     t += QStringLiteral("<P>The section passes when all three tests are OK.</P>\n<HR>\n</BODY>\n</HTML>\n");
     return t;
@@ -364,7 +388,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const Family& family : families()) {
-        if (family.draw && !datagen::writeJpeg(family.draw(), folder.filePath(QStringLiteral("pics/") + family.picture))) {
+        if (family.draw &&
+            !datagen::writeJpeg(family.draw(), folder.filePath(QStringLiteral("pics/") + family.picture))) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(family.picture));
             return 1;
         }

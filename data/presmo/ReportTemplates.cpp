@@ -20,12 +20,12 @@ QString block(const QString& param, const QStringList& groups) {
 QString verdict(const QString& param) { return block(param, {ok, notOk}); }
 
 enum class Classes {
-    IShape,         // web and flange in three bands
+    IShape,  // web and flange in three bands
     RectangularWall,
     RoundWall,
-    Channel,        // web in three bands, flange in the class 3 band
+    Channel,  // web in three bands, flange in the class 3 band
     Tee,
-    DoubleAngle,    // both legs in the class 3 band
+    DoubleAngle,  // both legs in the class 3 band
     Angle,
     None,
 };
@@ -100,7 +100,8 @@ const QString loadRatio =
     QStringLiteral("Axial load ratio p = 1000 C<SUB>f</SUB> / (A F<SUB>y</SUB>), at most 1.<BR>\n");
 
 QString iShapeWeb(const char* element) {
-    return QStringLiteral("%1: h/w = {h/w}; class {wclass} limit {hwfact1} (1 &minus; {hwfact2} p) / %2 = {hwcmp}<BR>\n")
+    return QStringLiteral(
+               "%1: h/w = {h/w}; class {wclass} limit {hwfact1} (1 &minus; {hwfact2} p) / %2 = {hwcmp}<BR>\n")
         .arg(QLatin1String(element), sqrtFy);
 }
 
@@ -115,18 +116,21 @@ QString classification(const Family& family) {
         body = loadRatio + iShapeWeb("Web") + bandedFlange() + QStringLiteral("Section class {sclass}");
         break;
     case Classes::RectangularWall:
-        body = QStringLiteral("Wall: (d &minus; 4t) / t = {b/t}; class {sclass} limit {btfact} / %1 = {btcmp}<BR>\n"
-                              "Section class {sclass}")
+        body = QStringLiteral(
+                   "Wall: (d &minus; 4t) / t = {b/t}; class {sclass} limit {btfact} / %1 = {btcmp}<BR>\n"
+                   "Section class {sclass}")
                    .arg(sqrtFy);
         break;
     case Classes::RoundWall:
-        body = QStringLiteral("Wall: d/t = {d/t}; class 3 limit 23000 / F<SUB>y</SUB> = {dtcmp}<BR>\n"
-                              "Section class {sclass} (classes 1 and 2 are not used in compression)");
+        body = QStringLiteral(
+            "Wall: d/t = {d/t}; class 3 limit 23000 / F<SUB>y</SUB> = {dtcmp}<BR>\n"
+            "Section class {sclass} (classes 1 and 2 are not used in compression)");
         break;
     case Classes::Channel:
         body = loadRatio + iShapeWeb("Web") +
-               QStringLiteral("Flange: b/t = {b/t}; class {fclass} limit {btfact} / %1 = {btcmp}<BR>\n"
-                              "Section class {sclass} (a channel flange is rated against the class 3 limit only)")
+               QStringLiteral(
+                   "Flange: b/t = {b/t}; class {fclass} limit {btfact} / %1 = {btcmp}<BR>\n"
+                   "Section class {sclass} (a channel flange is rated against the class 3 limit only)")
                    .arg(sqrtFy);
         break;
     case Classes::Tee:
@@ -134,14 +138,16 @@ QString classification(const Family& family) {
                bandedFlange() + QStringLiteral("Section class {sclass}");
         break;
     case Classes::DoubleAngle:
-        body = QStringLiteral("Leg: h/w = {h/w}; class {wclass} limit {hwfact} / %1 = {hwcmp}<BR>\n"
-                              "Leg: b/t = {b/t}; class {fclass} limit {btfact} / %1 = {btcmp}<BR>\n"
-                              "Section class {sclass}")
+        body = QStringLiteral(
+                   "Leg: h/w = {h/w}; class {wclass} limit {hwfact} / %1 = {hwcmp}<BR>\n"
+                   "Leg: b/t = {b/t}; class {fclass} limit {btfact} / %1 = {btcmp}<BR>\n"
+                   "Section class {sclass}")
                    .arg(sqrtFy);
         break;
     case Classes::Angle:
-        body = QStringLiteral("Legs: b/t = {d/t}; class 3 limit {hwfact} / %1 = {hwcmp}<BR>\n"
-                              "Section class {sclass}")
+        body = QStringLiteral(
+                   "Legs: b/t = {d/t}; class 3 limit {hwfact} / %1 = {hwcmp}<BR>\n"
+                   "Section class {sclass}")
                    .arg(sqrtFy);
         break;
     case Classes::None:
@@ -157,11 +163,13 @@ QString classification(const Family& family) {
     }
     const QString slender =
         family.classes == Classes::None
-            ? QStringLiteral("The section is treated as class 4 (slender elements) and lies outside this check: "
-                             "the resistances below do not apply to it.")
-            : QStringLiteral("An element exceeds its class 3 limit under C<SUB>f</SUB> = {Cf} kN and "
-                             "F<SUB>y</SUB> = {Fy} MPa: the section is class 4 (slender elements) and lies "
-                             "outside this check; the resistances below do not apply to it.");
+            ? QStringLiteral(
+                  "The section is treated as class 4 (slender elements) and lies outside this check: "
+                  "the resistances below do not apply to it.")
+            : QStringLiteral(
+                  "An element exceeds its class 3 limit under C<SUB>f</SUB> = {Cf} kN and "
+                  "F<SUB>y</SUB> = {Fy} MPa: the section is class 4 (slender elements) and lies "
+                  "outside this check; the resistances below do not apply to it.");
     text += block(QStringLiteral("c4Param"),
                   {QString(), QStringLiteral("<P><FONT COLOR=\"#FF0000\"><B>Slender section.</B></FONT> ") + slender +
                                   QStringLiteral("</P>\n")});
@@ -173,12 +181,14 @@ QString slenderness(const Family& family) {
     QString governing = QStringLiteral("the larger");
     if (family.classes == Classes::Angle) {
         governing = QStringLiteral(
-            "the largest of these and of K<SUB>x</SUB>L<SUB>x</SUB>/r<SUB>y'</SUB> and K<SUB>y</SUB>L<SUB>y</SUB>/r<SUB>y'</SUB> "
+            "the largest of these and of K<SUB>x</SUB>L<SUB>x</SUB>/r<SUB>y'</SUB> and "
+            "K<SUB>y</SUB>L<SUB>y</SUB>/r<SUB>y'</SUB> "
             "about the minor principal axis");
     }
     return QStringLiteral(
                "<H3>Slenderness</H3>\n"
-               "<P>K<SUB>x</SUB>L<SUB>x</SUB>/r<SUB>x</SUB> = {KLrx}, K<SUB>y</SUB>L<SUB>y</SUB>/r<SUB>y</SUB> = {KLry}<BR>\n"
+               "<P>K<SUB>x</SUB>L<SUB>x</SUB>/r<SUB>x</SUB> = {KLrx}, K<SUB>y</SUB>L<SUB>y</SUB>/r<SUB>y</SUB> = "
+               "{KLry}<BR>\n"
                "KL/r = {KLrmax} (%1) %2 200: %3</P>\n")
         .arg(governing, block(QStringLiteral("slParam"), {QStringLiteral("&le;"), QStringLiteral("&gt;")}),
              verdict(QStringLiteral("sokParam")));
@@ -197,7 +207,8 @@ QString flexuralBuckling() {
 QString torsionalResistance() {
     return QStringLiteral(
                "&lambda;<SUB>e</SUB> = &radic;(F<SUB>y</SUB> / F<SUB>e</SUB>) = {Lambdae}<BR>\n"
-               "C<SUB>re</SUB> = &phi; A F<SUB>y</SUB> (1 + &lambda;<SUB>e</SUB><SUP>2n</SUP>)<SUP>&minus;1/n</SUP> = {Cre} kN<BR>\n"
+               "C<SUB>re</SUB> = &phi; A F<SUB>y</SUB> (1 + &lambda;<SUB>e</SUB><SUP>2n</SUP>)<SUP>&minus;1/n</SUP> = "
+               "{Cre} kN<BR>\n"
                "C<SUB>f</SUB> = {Cf} kN %1 C<SUB>re</SUB> = {Cre} kN: %2")
         .arg(block(QStringLiteral("lteParam"), {QStringLiteral("&le;"), QStringLiteral("&gt;")}),
              verdict(QStringLiteral("okeParam")));
@@ -214,14 +225,18 @@ const QString torsionalStress = QStringLiteral(
 QString singlySymmetricTerm() {
     return torsionConstants +
            QStringLiteral(
-               "r<SUB>o</SUB><SUP>2</SUP> = x<SUB>o</SUB><SUP>2</SUP> + y<SUB>o</SUB><SUP>2</SUP> + r<SUB>x</SUB><SUP>2</SUP> + "
+               "r<SUB>o</SUB><SUP>2</SUP> = x<SUB>o</SUB><SUP>2</SUP> + y<SUB>o</SUB><SUP>2</SUP> + "
+               "r<SUB>x</SUB><SUP>2</SUP> + "
                "r<SUB>y</SUB><SUP>2</SUP> = {rosqr} mm<SUP>2</SUP><BR>\n"
-               "&Omega; = 1 &minus; (x<SUB>o</SUB><SUP>2</SUP> + y<SUB>o</SUB><SUP>2</SUP>) / r<SUB>o</SUB><SUP>2</SUP> = {beta}<BR>\n"
-               "F<SUB>ey</SUB> = &pi;<SUP>2</SUP> E / (KL/r)<SUP>2</SUP> about the axis of symmetry = {Fey} MPa<BR>\n") +
+               "&Omega; = 1 &minus; (x<SUB>o</SUB><SUP>2</SUP> + y<SUB>o</SUB><SUP>2</SUP>) / "
+               "r<SUB>o</SUB><SUP>2</SUP> = {beta}<BR>\n"
+               "F<SUB>ey</SUB> = &pi;<SUP>2</SUP> E / (KL/r)<SUP>2</SUP> about the axis of symmetry = {Fey} "
+               "MPa<BR>\n") +
            torsionalStress +
            QStringLiteral(
                "F<SUB>e</SUB> = (F<SUB>ey</SUB> + F<SUB>ez</SUB>) / (2 &Omega;) [1 &minus; &radic;(1 &minus; "
-               "4 F<SUB>ey</SUB> F<SUB>ez</SUB> &Omega; / (F<SUB>ey</SUB> + F<SUB>ez</SUB>)<SUP>2</SUP>)] = {Fe} MPa<BR>\n") +
+               "4 F<SUB>ey</SUB> F<SUB>ez</SUB> &Omega; / (F<SUB>ey</SUB> + F<SUB>ez</SUB>)<SUP>2</SUP>)] = {Fe} "
+               "MPa<BR>\n") +
            torsionalResistance();
 }
 
@@ -230,22 +245,32 @@ QString angleTerm() {
            QStringLiteral(
                "Centroid: x = {x} mm, y = {y} mm<BR>\n"
                "Principal axes: r<SUB>x'</SUB> = {rxp} mm, r<SUB>y'</SUB> = {ryp} mm; "
-               "K<SUB>x</SUB>L<SUB>x</SUB>/r<SUB>y'</SUB> = {KLrxy}, K<SUB>y</SUB>L<SUB>y</SUB>/r<SUB>y'</SUB> = {KLryp}<BR>\n"
-               "r<SUB>o</SUB><SUP>2</SUP> = x<SUB>o</SUB><SUP>2</SUP> + y<SUB>o</SUB><SUP>2</SUP> + r<SUB>x'</SUB><SUP>2</SUP> + "
+               "K<SUB>x</SUB>L<SUB>x</SUB>/r<SUB>y'</SUB> = {KLrxy}, K<SUB>y</SUB>L<SUB>y</SUB>/r<SUB>y'</SUB> = "
+               "{KLryp}<BR>\n"
+               "r<SUB>o</SUB><SUP>2</SUP> = x<SUB>o</SUB><SUP>2</SUP> + y<SUB>o</SUB><SUP>2</SUP> + "
+               "r<SUB>x'</SUB><SUP>2</SUP> + "
                "r<SUB>y'</SUB><SUP>2</SUP> = {rosqr} mm<SUP>2</SUP><BR>\n"
-               "&Omega; = 1 &minus; (x<SUB>o</SUB><SUP>2</SUP> + y<SUB>o</SUB><SUP>2</SUP>) / r<SUB>o</SUB><SUP>2</SUP> = {beta}<BR>\n"
-               "F<SUB>ex</SUB> = &pi;<SUP>2</SUP> E / (K<SUB>x</SUB>L<SUB>x</SUB>/r<SUB>x'</SUB>)<SUP>2</SUP> = {Fex} MPa<BR>\n"
-               "F<SUB>ey</SUB> = &pi;<SUP>2</SUP> E / (K<SUB>y</SUB>L<SUB>y</SUB>/r<SUB>y'</SUB>)<SUP>2</SUP> = {Fey} MPa<BR>\n") +
+               "&Omega; = 1 &minus; (x<SUB>o</SUB><SUP>2</SUP> + y<SUB>o</SUB><SUP>2</SUP>) / "
+               "r<SUB>o</SUB><SUP>2</SUP> = {beta}<BR>\n"
+               "F<SUB>ex</SUB> = &pi;<SUP>2</SUP> E / (K<SUB>x</SUB>L<SUB>x</SUB>/r<SUB>x'</SUB>)<SUP>2</SUP> = {Fex} "
+               "MPa<BR>\n"
+               "F<SUB>ey</SUB> = &pi;<SUP>2</SUP> E / (K<SUB>y</SUB>L<SUB>y</SUB>/r<SUB>y'</SUB>)<SUP>2</SUP> = {Fey} "
+               "MPa<BR>\n") +
            torsionalStress +
            QStringLiteral(
-               "F<SUB>e</SUB> is the smallest root of (F<SUB>e</SUB> &minus; F<SUB>ex</SUB>)(F<SUB>e</SUB> &minus; F<SUB>ey</SUB>)"
-               "(F<SUB>e</SUB> &minus; F<SUB>ez</SUB>) &minus; F<SUB>e</SUB><SUP>2</SUP> (F<SUB>e</SUB> &minus; F<SUB>ey</SUB>)"
-               "(x<SUB>o</SUB>/r<SUB>o</SUB>)<SUP>2</SUP> &minus; F<SUB>e</SUB><SUP>2</SUP> (F<SUB>e</SUB> &minus; F<SUB>ex</SUB>)"
-               "(y<SUB>o</SUB>/r<SUB>o</SUB>)<SUP>2</SUP> = 0, written F<SUB>e</SUB><SUP>3</SUP> + a<SUB>2</SUB> F<SUB>e</SUB><SUP>2</SUP> + "
+               "F<SUB>e</SUB> is the smallest root of (F<SUB>e</SUB> &minus; F<SUB>ex</SUB>)(F<SUB>e</SUB> &minus; "
+               "F<SUB>ey</SUB>)"
+               "(F<SUB>e</SUB> &minus; F<SUB>ez</SUB>) &minus; F<SUB>e</SUB><SUP>2</SUP> (F<SUB>e</SUB> &minus; "
+               "F<SUB>ey</SUB>)"
+               "(x<SUB>o</SUB>/r<SUB>o</SUB>)<SUP>2</SUP> &minus; F<SUB>e</SUB><SUP>2</SUP> (F<SUB>e</SUB> &minus; "
+               "F<SUB>ex</SUB>)"
+               "(y<SUB>o</SUB>/r<SUB>o</SUB>)<SUP>2</SUP> = 0, written F<SUB>e</SUB><SUP>3</SUP> + a<SUB>2</SUB> "
+               "F<SUB>e</SUB><SUP>2</SUP> + "
                "a<SUB>1</SUB> F<SUB>e</SUB> + a<SUB>0</SUB> = 0:<BR>\n"
                "a<SUB>2</SUB> = {a2}, a<SUB>1</SUB> = {a1}, a<SUB>0</SUB> = {a0}<BR>\n"
                "q = (3 a<SUB>1</SUB> &minus; a<SUB>2</SUB><SUP>2</SUP>) / 9 = {fxm}, &minus;q = {fxmn}<BR>\n"
-               "r = (9 a<SUB>2</SUB> a<SUB>1</SUB> &minus; 2 a<SUB>2</SUB><SUP>3</SUP> &minus; 27 a<SUB>0</SUB>) / 54 = {fxn}<BR>\n"
+               "r = (9 a<SUB>2</SUB> a<SUB>1</SUB> &minus; 2 a<SUB>2</SUB><SUP>3</SUP> &minus; 27 a<SUB>0</SUB>) / 54 "
+               "= {fxn}<BR>\n"
                "&theta; = arccos(r / &radic;((&minus;q)<SUP>3</SUP>)) = {theta} rad<BR>\n"
                "F<SUB>1</SUB> = 2 &radic;(&minus;q) cos(&theta;/3) &minus; a<SUB>2</SUB>/3 = {Fe1} MPa<BR>\n"
                "F<SUB>2</SUB> = 2 &radic;(&minus;q) cos(&theta;/3 + 2&pi;/3) &minus; a<SUB>2</SUB>/3 = {Fe2} MPa<BR>\n"
@@ -258,7 +283,8 @@ QString torsionalBuckling(const Family& family) {
     QString notChecked;
     switch (family.symmetry) {
     case Symmetry::Doubly:
-        notChecked = QStringLiteral("Doubly symmetric section: flexural buckling governs; torsional buckling is not checked.");
+        notChecked =
+            QStringLiteral("Doubly symmetric section: flexural buckling governs; torsional buckling is not checked.");
         break;
     case Symmetry::Singly:
         notChecked = QStringLiteral(
@@ -279,10 +305,12 @@ QString torsionalBuckling(const Family& family) {
 }
 
 QString templateText(const Family& family) {
-    return QStringLiteral("<HTML>\n<HEAD>\n<TITLE>Compression Member Design Report</TITLE>\n</HEAD>\n"
-                          "<BODY BGCOLOR=\"#FFFFFF\">\n") +
-           header() + QStringLiteral("<H2>Compression Member Check: {Section}</H2>\n<P>%1.</P>\n\n")
-                          .arg(QLatin1String(family.description)) +
+    return QStringLiteral(
+               "<HTML>\n<HEAD>\n<TITLE>Compression Member Design Report</TITLE>\n</HEAD>\n"
+               "<BODY BGCOLOR=\"#FFFFFF\">\n") +
+           header() +
+           QStringLiteral("<H2>Compression Member Check: {Section}</H2>\n<P>%1.</P>\n\n")
+               .arg(QLatin1String(family.description)) +
            propertiesTable(family, QLatin1String(family.picture)) + QLatin1Char('\n') + designData() +
            QLatin1Char('\n') + classification(family) + slenderness(family) + flexuralBuckling() +
            torsionalBuckling(family) + QStringLiteral("<HR>\n</BODY>\n</HTML>\n");
@@ -304,16 +332,16 @@ std::vector<Family> families() {
         {"CRPT_WRF.HTM", "pics/crpt_wrf.jpg", Sketch::ReducedFlange,
          "Welded I-section with flanges of unequal width (WRF)", Symmetry::Singly, Classes::IShape, true,
          with({width, secondFlange, thickness, web})},
-        {"CRPT_RE.HTM", "pics/crpt_re.jpg", Sketch::RectangularHollow, "Rectangular hollow section",
-         Symmetry::Doubly, Classes::RectangularWall, false, with({width, thickness})},
+        {"CRPT_RE.HTM", "pics/crpt_re.jpg", Sketch::RectangularHollow, "Rectangular hollow section", Symmetry::Doubly,
+         Classes::RectangularWall, false, with({width, thickness})},
         {"CRPT_SQ.HTM", "pics/crpt_sq.jpg", Sketch::SquareHollow, "Square hollow section", Symmetry::Doubly,
          Classes::RectangularWall, false, common},
         {"CRPT_RO.HTM", "pics/crpt_ro.jpg", Sketch::Round, "Round hollow section or pipe", Symmetry::Doubly,
          Classes::RoundWall, false, common},
         {"CRPT_C.HTM", "pics/crpt_c.jpg", Sketch::Channel, "C or MC channel, symmetric about the x-axis",
          Symmetry::Singly, Classes::Channel, true, with({width, thickness, web})},
-        {"CRPT_CBB.HTM", "pics/crpt_cbb.jpg", Sketch::ChannelsBackToBack, "Two channels back to back",
-         Symmetry::Doubly, Classes::Channel, false, with({width, thickness, web, gap})},
+        {"CRPT_CBB.HTM", "pics/crpt_cbb.jpg", Sketch::ChannelsBackToBack, "Two channels back to back", Symmetry::Doubly,
+         Classes::Channel, false, with({width, thickness, web, gap})},
         {"CRPT_CTT.HTM", "pics/crpt_ctt.jpg", Sketch::ChannelsToeToToe, "Two channels toe to toe", Symmetry::Doubly,
          Classes::Channel, false, with({width, thickness, web, gap})},
         {"CRPT_L.HTM", "pics/crpt_l.jpg", Sketch::Angle, "Single angle, asymmetric", Symmetry::Asymmetric,
@@ -338,8 +366,8 @@ std::vector<Family> families() {
 std::vector<ReportTemplate> reportTemplates() {
     std::vector<ReportTemplate> templates;
     for (const Family& family : families()) {
-        templates.push_back({QLatin1String(family.fileName), QLatin1String(family.picture), family.sketch,
-                             templateText(family)});
+        templates.push_back(
+            {QLatin1String(family.fileName), QLatin1String(family.picture), family.sketch, templateText(family)});
     }
     return templates;
 }

@@ -32,7 +32,7 @@ struct ReportTemplate {
     QString fileName;  // "CRPT_W.HTM"
     QString picture;   // relative to the program folder, "pics/crpt_w.jpg"
     Sketch sketch = Sketch::Generic;
-    QString text;      // HTML, 7-bit characters only
+    QString text;  // HTML, 7-bit characters only
 };
 
 std::vector<ReportTemplate> reportTemplates();

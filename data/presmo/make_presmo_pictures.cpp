@@ -32,25 +32,43 @@ constexpr double kSectionScale = 0.55;
 
 using Outline = QList<QPolygonF>;
 
-QPolygonF rect(double x0, double y0, double x1, double y1) { return QPolygonF({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}); }
+QPolygonF rect(double x0, double y0, double x1, double y1) {
+    return QPolygonF({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
 
 QPolygonF iShape(double top, double bottom, double d) {
     const double t = 5, w = 3;
-    return QPolygonF({{-top, d}, {top, d}, {top, d - t}, {w, d - t}, {w, -d + t}, {bottom, -d + t}, {bottom, -d},
-                      {-bottom, -d}, {-bottom, -d + t}, {-w, -d + t}, {-w, d - t}, {-top, d - t}});
+    return QPolygonF({{-top, d},
+                      {top, d},
+                      {top, d - t},
+                      {w, d - t},
+                      {w, -d + t},
+                      {bottom, -d + t},
+                      {bottom, -d},
+                      {-bottom, -d},
+                      {-bottom, -d + t},
+                      {-w, -d + t},
+                      {-w, d - t},
+                      {-top, d - t}});
 }
 
 QPolygonF channel(double side, double offset) {
     // Web at x = offset, flanges towards `side`.
     const double d = 32, b = 18 * side, t = 5, w = 3 * side;
-    return QPolygonF({{offset, d}, {offset + b, d}, {offset + b, d - t}, {offset + w, d - t}, {offset + w, -d + t},
-                      {offset + b, -d + t}, {offset + b, -d}, {offset, -d}});
+    return QPolygonF({{offset, d},
+                      {offset + b, d},
+                      {offset + b, d - t},
+                      {offset + w, d - t},
+                      {offset + w, -d + t},
+                      {offset + b, -d + t},
+                      {offset + b, -d},
+                      {offset, -d}});
 }
 
 QPolygonF angle(double side, double offset) {
     const double h = 30, b = 24 * side, t = 5 * side;
-    return QPolygonF({{offset, h}, {offset + t, h}, {offset + t, 5 - h + 5}, {offset + b, 10 - h}, {offset + b, -h},
-                      {offset, -h}});
+    return QPolygonF(
+        {{offset, h}, {offset + t, h}, {offset + t, 5 - h + 5}, {offset + b, 10 - h}, {offset + b, -h}, {offset, -h}});
 }
 
 QPolygonF circle(double r) {
@@ -74,9 +92,7 @@ Outline outlineOf(const QString& prefix) {
     return {iShape(24, 24, 36)};
 }
 
-QPointF at(QPointF centre, QPointF p) {
-    return centre + kSectionScale * (p.x() * kSectionX + p.y() * kSectionY);
-}
+QPointF at(QPointF centre, QPointF p) { return centre + kSectionScale * (p.x() * kSectionX + p.y() * kSectionY); }
 
 void drawMember(QPainter& painter, const Outline& outline, const QColor& fill) {
     const QPointF farEnd = kNearEnd + kAlong;
@@ -88,7 +104,7 @@ void drawMember(QPainter& painter, const Outline& outline, const QColor& fill) {
         painter.drawPolygon(far);
     }
     for (const QPolygonF& part : outline)
-        for (int i = 0; i < part.size(); i += part.size() > 12 ? 10 : 1)
+        for (int i = 0; i<part.size(); i += part.size()> 12 ? 10 : 1)
             painter.drawLine(at(kNearEnd, part[i]), at(farEnd, part[i]));
     painter.setBrush(fill);
     for (const QPolygonF& part : outline) {

@@ -15,7 +15,6 @@
 
 #include <cstdio>
 
-
 namespace {
 
 constexpr int kSize = 160;
@@ -95,8 +94,18 @@ QPainterPath sketchPath(presmo::Sketch sketch) {
         break;
     case Sketch::SShape: {
         // Flanges thinning toward the tips.
-        const QPolygonF outline({{35, 20},  {125, 20}, {125, 28}, {85, 36},  {85, 124}, {125, 132},
-                                 {125, 140}, {35, 140}, {35, 132}, {75, 124}, {75, 36},  {35, 28}});
+        const QPolygonF outline({{35, 20},
+                                 {125, 20},
+                                 {125, 28},
+                                 {85, 36},
+                                 {85, 124},
+                                 {125, 132},
+                                 {125, 140},
+                                 {35, 140},
+                                 {35, 132},
+                                 {75, 124},
+                                 {75, 36},
+                                 {35, 28}});
         path.addPolygon(outline);
         break;
     }
@@ -172,7 +181,6 @@ QImage drawSketch(presmo::Sketch sketch) {
     }
     return image;
 }
-
 
 bool writeText(const QString& text, const QString& path) {
     QFile file(path);

@@ -44,7 +44,7 @@ MidlineSection doubleAngleMidline(double backLeg, double outstandingLeg, double 
     // then the left angle mirrored; the packs join the heels.
     const double e = gap / 2 + t / 2;
     MidlineSection m;
-    m.points = {{e, t / 2}, {e, backLeg}, {gap / 2 + outstandingLeg, t / 2},
+    m.points = {{e, t / 2},  {e, backLeg},  {gap / 2 + outstandingLeg, t / 2},
                 {-e, t / 2}, {-e, backLeg}, {-(gap / 2 + outstandingLeg), t / 2}};
     m.walls = {{0, 1, t}, {0, 2, t}, {3, 4, t}, {3, 5, t}, {0, 3, 0.0}};
     return m;
@@ -131,8 +131,9 @@ Section channelsBackToBack(const Section& channel, double gap) {
     s.Sy = s.Iy / (channel.b + gap / 2);
     s.Zy = 2 * channel.area * e;
     s.ry = std::sqrt(s.Iy / s.area);
-    s.Cw = sectorialProperties(channelPairMidline(channel.d, channel.b, channel.t, channel.w,
-                                                  gap / 2 + channel.w / 2, true)).Cw;
+    s.Cw = sectorialProperties(
+               channelPairMidline(channel.d, channel.b, channel.t, channel.w, gap / 2 + channel.w / 2, true))
+               .Cw;
     return s;
 }
 
@@ -145,8 +146,9 @@ std::optional<Section> channelsToeToToe(const Section& channel) {
     s.Sy = s.Iy / (channel.d / 2);
     s.Zy = 2 * channel.area * e;
     s.ry = std::sqrt(s.Iy / s.area);
-    s.Cw = sectorialProperties(channelPairMidline(channel.d, channel.b, channel.t, channel.w,
-                                                  channel.d / 2 - channel.w / 2, false)).Cw;
+    s.Cw = sectorialProperties(
+               channelPairMidline(channel.d, channel.b, channel.t, channel.w, channel.d / 2 - channel.w / 2, false))
+               .Cw;
     return s;
 }
 

@@ -76,8 +76,7 @@ CsvTable parseCsv(const QByteArray& bytes, const QString& source) {
             rowHasContent = true;
         }
     }
-    if (quoted)
-        throw ImportError(QStringLiteral("%1: row %2: a quoted field is not closed").arg(source).arg(row.line));
+    if (quoted) throw ImportError(QStringLiteral("%1: row %2: a quoted field is not closed").arg(source).arg(row.line));
     if (rowHasContent || !cell.isEmpty()) endRow();
 
     if (rows.empty()) throw ImportError(QStringLiteral("%1: the file is empty").arg(source));
@@ -88,7 +87,10 @@ CsvTable parseCsv(const QByteArray& bytes, const QString& source) {
         if (isBlankRow(current.cells)) continue;
         if (current.cells.size() != table.header.size())
             throw ImportError(QStringLiteral("%1: row %2 has %3 columns, the header has %4")
-                                  .arg(source).arg(current.line).arg(current.cells.size()).arg(table.header.size()));
+                                  .arg(source)
+                                  .arg(current.line)
+                                  .arg(current.cells.size())
+                                  .arg(table.header.size()));
         table.rows.push_back(std::move(current));
     }
     return table;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 namespace sections {
@@ -16,7 +17,7 @@ struct CsvRow {
 };
 
 struct CsvTable {
-    QString source;     // file name used in messages
+    QString source;  // file name used in messages
     QStringList header;
     std::vector<CsvRow> rows;
 };

@@ -1,8 +1,7 @@
 #include "sections/DatabaseWriter.h"
 
-#include "sections/CriterionRange.h"
-
 #include "platform/db/StorageWriter.h"
+#include "sections/CriterionRange.h"
 
 namespace sections {
 
@@ -45,8 +44,8 @@ void writeFormat(db::StorageWriter& writer, const ShapeTable& table) {
         values.reserve(table.sections.size());
         for (const Section& section : table.sections) values.push_back(fieldValue(section, column.field));
         const CriterionRange range = criterionRange(values);
-        writer.insertRow(table.format, {column.name, 1, column.displayFormat, column.unit, range.minimum,
-                                        range.maximum, range.increment});
+        writer.insertRow(table.format, {column.name, 1, column.displayFormat, column.unit, range.minimum, range.maximum,
+                                        range.increment});
     }
     plain(imperialColumn, 1);
     plain(groupColumn, 0);

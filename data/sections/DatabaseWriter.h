@@ -7,6 +7,7 @@
 #include "sections/ShapeTables.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace sections {

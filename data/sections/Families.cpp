@@ -4,6 +4,7 @@
 #include "sections/ImportError.h"
 
 #include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,8 +13,8 @@ namespace sections {
 namespace {
 
 // Exponents that turn the source's SI units into mm units.
-constexpr int mm4 = 6;   // 10^6 mm^4
-constexpr int mm3 = 3;   // 10^3 mm^3
+constexpr int mm4 = 6;      // 10^6 mm^4
+constexpr int mm3 = 3;      // 10^3 mm^3
 constexpr int torsion = 3;  // J in 10^3 mm^4
 constexpr int warping = 9;  // Cw in 10^9 mm^6
 
@@ -29,7 +30,9 @@ std::vector<Section> readFamily(const SourceTable& source, const QString& family
 void requirePositive(const SourceTable& source, const CsvRow& row, double value, const QString& what) {
     if (!(value > 0))
         throw ImportError(QStringLiteral("%1: row %2 (%3): %4 must be greater than zero")
-                              .arg(source.csv().source).arg(row.line).arg(source.metricLabel(row), what));
+                              .arg(source.csv().source)
+                              .arg(row.line)
+                              .arg(source.metricLabel(row), what));
 }
 
 Section common(const SourceTable& source, const CsvRow& row, bool keepCapitalX) {
@@ -205,8 +208,10 @@ double inchesToMm(const QString& text, bool* ok) {
     *ok = m.hasMatch();
     if (!*ok) return 0;
     double inches = m.captured(1).isEmpty() ? 0.0 : m.captured(1).toDouble();
-    if (!m.captured(4).isEmpty()) inches += m.captured(4).toDouble();
-    else inches += m.captured(2).toDouble() / m.captured(3).toDouble();
+    if (!m.captured(4).isEmpty())
+        inches += m.captured(4).toDouble();
+    else
+        inches += m.captured(2).toDouble() / m.captured(3).toDouble();
     return inches * 25.4;
 }
 
@@ -232,7 +237,9 @@ std::vector<SourceDoubleAngle> readSourceDoubleAngles(const SourceTable& source)
         if (ok && !us.captured(4).isEmpty()) pair.gap = inchesToMm(us.captured(4), &ok);
         if (!ok)
             throw ImportError(QStringLiteral("%1: row %2: cannot read the double-angle name \"%3\"")
-                                  .arg(source.csv().source).arg(row.line).arg(s.imperial));
+                                  .arg(source.csv().source)
+                                  .arg(row.line)
+                                  .arg(s.imperial));
         pair.singleLabel = QStringLiteral("L%1X%2X%3").arg(si.captured(1), si.captured(2), si.captured(3));
         const QString arrangement = si.captured(5);
         pair.pair = arrangement == QLatin1String("LLBB")   ? AnglePair::LongLegsBackToBack

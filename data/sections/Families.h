@@ -48,10 +48,10 @@ enum class AnglePair { EqualLegs, LongLegsBackToBack, ShortLegsBackToBack };
 
 // A double angle as the source tabulates it, for checking the derived pairs.
 struct SourceDoubleAngle {
-    Section section;       // A, d, b, t, y, Ix, Sx, Zx, rx, Iy, Sy, Zy, ry, sourceRo
-    QString singleLabel;   // SI name of the single angle, e.g. "L203X152X25.4"
+    Section section;      // A, d, b, t, y, Ix, Sx, Zx, rx, Iy, Sy, Zy, ry, sourceRo
+    QString singleLabel;  // SI name of the single angle, e.g. "L203X152X25.4"
     AnglePair pair = AnglePair::EqualLegs;
-    double gap = 0;        // mm, from the US name's fraction of an inch
+    double gap = 0;  // mm, from the US name's fraction of an inch
 };
 std::vector<SourceDoubleAngle> readSourceDoubleAngles(const SourceTable& source);
 

@@ -31,8 +31,8 @@ struct Section {
     double xo = 0, yo = 0;  // shear centre from the centroid (magnitudes; single angles in principal axes)
     double rxPrincipal = 0, ryPrincipal = 0;  // single angles: major and minor principal radii
 
-    double eo = 0;       // channels: shear centre from the web's outer face (source)
-    double sourceRo = 0; // the source's polar radius about the shear centre, 0 when none
+    double eo = 0;        // channels: shear centre from the web's outer face (source)
+    double sourceRo = 0;  // the source's polar radius about the shear centre, 0 when none
 };
 
 }  // namespace sections

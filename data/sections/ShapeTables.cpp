@@ -9,37 +9,61 @@ namespace sections {
 
 double fieldValue(const Section& s, Field field) {
     switch (field) {
-    case Field::Mass: return s.mass;
-    case Field::Area: return s.area;
-    case Field::Depth: return s.d;
-    case Field::Width: return s.b;
-    case Field::T: return s.t;
-    case Field::W: return s.w;
-    case Field::BT: return s.bt;
-    case Field::HW: return s.hw;
-    case Field::Ix: return s.Ix;
-    case Field::Sx: return s.Sx;
-    case Field::Zx: return s.Zx;
-    case Field::Rx: return s.rx;
-    case Field::Iy: return s.Iy;
-    case Field::Sy: return s.Sy;
-    case Field::Zy: return s.Zy;
-    case Field::Ry: return s.ry;
-    case Field::RxPrincipal: return s.rxPrincipal;
-    case Field::RyPrincipal: return s.ryPrincipal;
-    case Field::J: return s.J;
-    case Field::Cw: return s.Cw;
-    case Field::X: return s.x;
-    case Field::Y: return s.y;
-    case Field::Xo: return s.xo;
-    case Field::Yo: return s.yo;
+    case Field::Mass:
+        return s.mass;
+    case Field::Area:
+        return s.area;
+    case Field::Depth:
+        return s.d;
+    case Field::Width:
+        return s.b;
+    case Field::T:
+        return s.t;
+    case Field::W:
+        return s.w;
+    case Field::BT:
+        return s.bt;
+    case Field::HW:
+        return s.hw;
+    case Field::Ix:
+        return s.Ix;
+    case Field::Sx:
+        return s.Sx;
+    case Field::Zx:
+        return s.Zx;
+    case Field::Rx:
+        return s.rx;
+    case Field::Iy:
+        return s.Iy;
+    case Field::Sy:
+        return s.Sy;
+    case Field::Zy:
+        return s.Zy;
+    case Field::Ry:
+        return s.ry;
+    case Field::RxPrincipal:
+        return s.rxPrincipal;
+    case Field::RyPrincipal:
+        return s.ryPrincipal;
+    case Field::J:
+        return s.J;
+    case Field::Cw:
+        return s.Cw;
+    case Field::X:
+        return s.x;
+    case Field::Y:
+        return s.y;
+    case Field::Xo:
+        return s.xo;
+    case Field::Yo:
+        return s.yo;
     }
     return 0;
 }
 
 const QStringList& mapColumns() {
-    static const QStringList names{"Area", "Depth", "Width", "t", "w", "b/t", "h/w", "Ix", "Sx", "Zx", "Iy",
-                                   "Sy", "Zy", "J", "Cw", "rx", "ry", "X", "Y", "xo", "yo"};
+    static const QStringList names{"Area", "Depth", "Width", "t",  "w",  "b/t", "h/w", "Ix", "Sx", "Zx", "Iy",
+                                   "Sy",   "Zy",    "J",     "Cw", "rx", "ry",  "X",   "Y",  "xo", "yo"};
     return names;
 }
 
@@ -63,30 +87,54 @@ const QString large = QStringLiteral("0.000E+00");
 
 PropertyColumn column(Field field) {
     switch (field) {
-    case Field::Mass: return {"Mass", field, "kg/m", length};
-    case Field::Area: return {"Area", field, mm2, QStringLiteral("#,##0")};
-    case Field::Depth: return {"d", field, mm, length};
-    case Field::Width: return {"b", field, mm, length};
-    case Field::T: return {"t", field, mm, thickness};
-    case Field::W: return {"w", field, mm, thickness};
-    case Field::BT: return {"b/t", field, QString(), ratio};
-    case Field::HW: return {"h/w", field, QString(), ratio};
-    case Field::Ix: return {"Ix", field, mm4, large};
-    case Field::Sx: return {"Sx", field, mm3, modulus};
-    case Field::Zx: return {"Zx", field, mm3, modulus};
-    case Field::Rx: return {"rx", field, mm, length};
-    case Field::Iy: return {"Iy", field, mm4, large};
-    case Field::Sy: return {"Sy", field, mm3, modulus};
-    case Field::Zy: return {"Zy", field, mm3, modulus};
-    case Field::Ry: return {"ry", field, mm, length};
-    case Field::RxPrincipal: return {"rx'", field, mm, length};
-    case Field::RyPrincipal: return {"ry'", field, mm, length};
-    case Field::J: return {"J", field, mm4, large};
-    case Field::Cw: return {"Cw", field, mm6, large};
-    case Field::X: return {"x", field, mm, length};
-    case Field::Y: return {"y", field, mm, length};
-    case Field::Xo: return {"xo", field, mm, length};
-    case Field::Yo: return {"yo", field, mm, length};
+    case Field::Mass:
+        return {"Mass", field, "kg/m", length};
+    case Field::Area:
+        return {"Area", field, mm2, QStringLiteral("#,##0")};
+    case Field::Depth:
+        return {"d", field, mm, length};
+    case Field::Width:
+        return {"b", field, mm, length};
+    case Field::T:
+        return {"t", field, mm, thickness};
+    case Field::W:
+        return {"w", field, mm, thickness};
+    case Field::BT:
+        return {"b/t", field, QString(), ratio};
+    case Field::HW:
+        return {"h/w", field, QString(), ratio};
+    case Field::Ix:
+        return {"Ix", field, mm4, large};
+    case Field::Sx:
+        return {"Sx", field, mm3, modulus};
+    case Field::Zx:
+        return {"Zx", field, mm3, modulus};
+    case Field::Rx:
+        return {"rx", field, mm, length};
+    case Field::Iy:
+        return {"Iy", field, mm4, large};
+    case Field::Sy:
+        return {"Sy", field, mm3, modulus};
+    case Field::Zy:
+        return {"Zy", field, mm3, modulus};
+    case Field::Ry:
+        return {"ry", field, mm, length};
+    case Field::RxPrincipal:
+        return {"rx'", field, mm, length};
+    case Field::RyPrincipal:
+        return {"ry'", field, mm, length};
+    case Field::J:
+        return {"J", field, mm4, large};
+    case Field::Cw:
+        return {"Cw", field, mm6, large};
+    case Field::X:
+        return {"x", field, mm, length};
+    case Field::Y:
+        return {"y", field, mm, length};
+    case Field::Xo:
+        return {"xo", field, mm, length};
+    case Field::Yo:
+        return {"yo", field, mm, length};
     }
     return {};
 }
@@ -112,8 +160,8 @@ std::vector<PropertyColumn> teeColumns() {
 }
 
 std::vector<PropertyColumn> angleColumns() {
-    return columns({Mass, Area, Depth, Width, T, BT, HW, Ix, Sx, Zx, Rx, Iy, Sy, Zy, Ry, RxPrincipal,
-                    RyPrincipal, J, Cw, X, Y, Xo, Yo});
+    return columns({Mass, Area, Depth, Width,       T,           BT, HW, Ix, Sx, Zx, Rx, Iy,
+                    Sy,   Zy,   Ry,    RxPrincipal, RyPrincipal, J,  Cw, X,  Y,  Xo, Yo});
 }
 
 std::vector<PropertyColumn> doubleAngleColumns() {
@@ -137,10 +185,13 @@ std::vector<PropertyColumn> roundHollowColumns() {
 // is zero throughout or "-" for a missing plastic modulus.
 QString mapEntry(const std::vector<PropertyColumn>& cols, const QString& key) {
     static const QList<QPair<QString, QList<Field>>> wanted{
-        {"Area", {Area}}, {"Depth", {Depth}}, {"Width", {Width, Depth}}, {"t", {T}}, {"w", {W, T}},
-        {"b/t", {BT}}, {"h/w", {HW, BT}}, {"Ix", {Ix}}, {"Sx", {Sx}}, {"Zx", {Zx}}, {"Iy", {Iy}},
-        {"Sy", {Sy}}, {"Zy", {Zy}}, {"J", {J}}, {"Cw", {Cw}}, {"rx", {Rx}}, {"ry", {Ry}},
-        {"X", {X}}, {"Y", {Y}}, {"xo", {Xo}}, {"yo", {Yo}}};
+        {"Area", {Area}},  {"Depth", {Depth}}, {"Width", {Width, Depth}},
+        {"t", {T}},        {"w", {W, T}},      {"b/t", {BT}},
+        {"h/w", {HW, BT}}, {"Ix", {Ix}},       {"Sx", {Sx}},
+        {"Zx", {Zx}},      {"Iy", {Iy}},       {"Sy", {Sy}},
+        {"Zy", {Zy}},      {"J", {J}},         {"Cw", {Cw}},
+        {"rx", {Rx}},      {"ry", {Ry}},       {"X", {X}},
+        {"Y", {Y}},        {"xo", {Xo}},       {"yo", {Yo}}};
     for (const auto& [name, fields] : wanted) {
         if (name != key) continue;
         for (const Field field : fields)

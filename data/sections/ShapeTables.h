@@ -13,35 +13,57 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 namespace sections {
 
 enum class Field {
-    Mass, Area, Depth, Width, T, W, BT, HW,
-    Ix, Sx, Zx, Rx, Iy, Sy, Zy, Ry, RxPrincipal, RyPrincipal,
-    J, Cw, X, Y, Xo, Yo
+    Mass,
+    Area,
+    Depth,
+    Width,
+    T,
+    W,
+    BT,
+    HW,
+    Ix,
+    Sx,
+    Zx,
+    Rx,
+    Iy,
+    Sy,
+    Zy,
+    Ry,
+    RxPrincipal,
+    RyPrincipal,
+    J,
+    Cw,
+    X,
+    Y,
+    Xo,
+    Yo
 };
 
 double fieldValue(const Section& section, Field field);
 
 struct PropertyColumn {
-    QString name;           // column name in the shape table
+    QString name;  // column name in the shape table
     Field field;
     QString unit;           // "Unit Str" of the format table
     QString displayFormat;  // "Format" of the format table
 };
 
 struct ShapeTable {
-    QString title;   // "Name" of the index row
-    QString code;    // "Code"
-    QString type;    // "Type": "DS", "SX", "SY" or "AS"
-    QString shape;   // table name of the shape table
-    QString format;  // table name of the format table
-    std::vector<PropertyColumn> columns;      // the property columns, in order
-    QList<QPair<QString, QString>> columnMap; // the 21 map columns of the index row
+    QString title;                             // "Name" of the index row
+    QString code;                              // "Code"
+    QString type;                              // "Type": "DS", "SX", "SY" or "AS"
+    QString shape;                             // table name of the shape table
+    QString format;                            // table name of the format table
+    std::vector<PropertyColumn> columns;       // the property columns, in order
+    QList<QPair<QString, QString>> columnMap;  // the 21 map columns of the index row
     std::vector<Section> sections;
-    std::vector<int> group;                   // "Group" per section
+    std::vector<int> group;  // "Group" per section
 };
 
 // The 21 map columns of the index table, in order.

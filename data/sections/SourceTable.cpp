@@ -25,15 +25,14 @@ SourceTable::SourceTable(CsvTable table) : table_(std::move(table)) {
     const int first = static_cast<int>(header.indexOf(nameColumn));
     const int second = first < 0 ? -1 : static_cast<int>(header.indexOf(nameColumn, first + 1));
     if (second < 0)
-        throw ImportError(QStringLiteral("%1: the header lacks the SI columns (a second \"%2\")")
-                              .arg(table_.source, nameColumn));
+        throw ImportError(
+            QStringLiteral("%1: the header lacks the SI columns (a second \"%2\")").arg(table_.source, nameColumn));
     siStart_ = second;
 }
 
 int SourceTable::siColumn(const QString& name) const {
     const int index = static_cast<int>(table_.header.indexOf(name, siStart_));
-    if (index < 0)
-        throw ImportError(QStringLiteral("%1: the header has no SI column \"%2\"").arg(table_.source, name));
+    if (index < 0) throw ImportError(QStringLiteral("%1: the header has no SI column \"%2\"").arg(table_.source, name));
     return index;
 }
 
@@ -86,8 +85,7 @@ std::optional<double> SourceTable::optionalNumber(const CsvRow& row, const QStri
     for (const QChar ch : value)
         if (!ch.isDigit() && ch != QLatin1Char('.') && ch != QLatin1Char('-') && ch != QLatin1Char('+')) plain = false;
     const double result = plain ? QLocale::c().toDouble(value + QStringLiteral("e%1").arg(exponent), &ok) : 0.0;
-    if (!ok)
-        throw ImportError(place(row, index) + QStringLiteral(": '%1' is not a number").arg(value));
+    if (!ok) throw ImportError(place(row, index) + QStringLiteral(": '%1' is not a number").arg(value));
     return result;
 }
 

@@ -24,10 +24,10 @@ struct MidlineSection {
 
 struct SectorialProperties {
     double area = 0;
-    double cx = 0, cy = 0;          // centroid
-    double Ix = 0, Iy = 0, Ixy = 0; // about centroidal axes parallel to x and y
-    double shearX = 0, shearY = 0;  // shear centre from the centroid
-    double Cw = 0;                  // warping constant about the shear centre
+    double cx = 0, cy = 0;           // centroid
+    double Ix = 0, Iy = 0, Ixy = 0;  // about centroidal axes parallel to x and y
+    double shearX = 0, shearY = 0;   // shear centre from the centroid
+    double Cw = 0;                   // warping constant about the shear centre
 };
 
 // Throws ImportError when the walls do not form one tree over the points or

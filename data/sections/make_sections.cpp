@@ -3,13 +3,12 @@
 // Prints one line per table with its row count; on any error prints the
 // message (naming the row and column of a bad value) and exits with 1,
 // leaving no database file behind.
+#include "platform/db/DatabaseError.h"
 #include "sections/CsvReader.h"
 #include "sections/DatabaseWriter.h"
 #include "sections/ImportError.h"
 #include "sections/ShapeTables.h"
 #include "sections/SourceTable.h"
-
-#include "platform/db/DatabaseError.h"
 
 #include <QCoreApplication>
 #include <QFile>

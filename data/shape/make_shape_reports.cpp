@@ -47,24 +47,44 @@ const Row kRows[] = {
     {"Shear centre, yo", "{yo}", "mm"},
 };
 
-enum class Sketch { I, Tee, Channel, Angle, Rectangle, Round, DoubleAngle, ChannelsBackToBack, ChannelsToeToToe, Blank };
+enum class Sketch {
+    I,
+    Tee,
+    Channel,
+    Angle,
+    Rectangle,
+    Round,
+    DoubleAngle,
+    ChannelsBackToBack,
+    ChannelsToeToToe,
+    Blank
+};
 
 struct Family {
     const char* group;  // file name before "_RPT.HTM"
     Sketch sketch;
-    QStringList tags;   // the rows shown
+    QStringList tags;  // the rows shown
 };
 
-const QStringList kI{"{d}", "{b}", "{t}", "{w}", "{A}", "{rx}", "{ry}", "{Ix}", "{Sx}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}", "{Cw}"};
-const QStringList kTee{"{d}", "{b}", "{t}", "{w}", "{A}", "{rx}", "{ry}", "{Ix}", "{Sx}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}", "{Cw}", "{y}", "{yo}"};
-const QStringList kChannel{"{d}", "{b}", "{t}", "{w}", "{A}", "{rx}", "{ry}", "{Ix}", "{Sx}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}", "{Cw}", "{x}", "{xo}"};
-const QStringList kAngle{"{d}", "{b}", "{t}", "{A}", "{rx}", "{ry}", "{Ix}", "{Sx}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}", "{Cw}", "{x}", "{y}", "{xo}", "{yo}"};
-const QStringList kDoubleAngle{"{d}", "{b}", "{t}", "{g}", "{A}", "{rx}", "{ry}", "{Ix}", "{Sx}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}", "{Cw}", "{y}", "{yo}"};
-const QStringList kDoubleChannel{"{d}", "{b}", "{t}", "{w}", "{g}", "{A}", "{rx}", "{ry}", "{Ix}", "{Sx}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}", "{Cw}"};
-const QStringList kHollow{"{d}", "{b}", "{t}", "{A}", "{rx}", "{ry}", "{Ix}", "{Sx}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}"};
+const QStringList kI{"{d}",  "{b}",  "{t}",  "{w}",  "{A}",  "{rx}", "{ry}", "{Ix}",
+                     "{Sx}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}",  "{Cw}"};
+const QStringList kTee{"{d}",  "{b}",  "{t}",  "{w}",  "{A}", "{rx}", "{ry}", "{Ix}", "{Sx}",
+                       "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}", "{Cw}", "{y}",  "{yo}"};
+const QStringList kChannel{"{d}",  "{b}",  "{t}",  "{w}",  "{A}", "{rx}", "{ry}", "{Ix}", "{Sx}",
+                           "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}", "{Cw}", "{x}",  "{xo}"};
+const QStringList kAngle{"{d}",  "{b}",  "{t}",  "{A}", "{rx}", "{ry}", "{Ix}", "{Sx}", "{Zx}",
+                         "{Iy}", "{Sy}", "{Zy}", "{J}", "{Cw}", "{x}",  "{y}",  "{xo}", "{yo}"};
+const QStringList kDoubleAngle{"{d}",  "{b}",  "{t}",  "{g}",  "{A}", "{rx}", "{ry}", "{Ix}", "{Sx}",
+                               "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}", "{Cw}", "{y}",  "{yo}"};
+const QStringList kDoubleChannel{"{d}",  "{b}",  "{t}",  "{w}",  "{g}",  "{A}",  "{rx}", "{ry}",
+                                 "{Ix}", "{Sx}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}",  "{Cw}"};
+const QStringList kHollow{"{d}",  "{b}",  "{t}",  "{A}",  "{rx}", "{ry}", "{Ix}",
+                          "{Sx}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}"};
 const QStringList kRound{"{d}", "{t}", "{A}", "{rx}", "{Ix}", "{Sx}", "{Zx}", "{J}"};
-const QStringList kWrf{"{d}", "{b}", "{b1}", "{t}", "{w}", "{A}", "{rx}", "{ry}", "{Ix}", "{Sx}", "{Sx2}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}", "{Cw}", "{y}"};
-const QStringList kOther{"{d}", "{b}", "{t}", "{w}", "{A}", "{rx}", "{ry}", "{Ix}", "{Sx}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}", "{Cw}"};
+const QStringList kWrf{"{d}",  "{b}",   "{b1}", "{t}",  "{w}",  "{A}",  "{rx}", "{ry}", "{Ix}",
+                       "{Sx}", "{Sx2}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}",  "{Cw}", "{y}"};
+const QStringList kOther{"{d}",  "{b}",  "{t}",  "{w}",  "{A}",  "{rx}", "{ry}", "{Ix}",
+                         "{Sx}", "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}",  "{Cw}"};
 
 const std::vector<Family>& families() {
     static const std::vector<Family> all{
@@ -90,8 +110,8 @@ const std::vector<Family>& families() {
 }
 
 QString pictureName(const Family& family) {
-    return QStringLiteral("%1SECT.BMP").arg(QString::fromLatin1(family.group).isEmpty() ? QStringLiteral("X")
-                                                                                         : QString::fromLatin1(family.group));
+    return QStringLiteral("%1SECT.BMP")
+        .arg(QString::fromLatin1(family.group).isEmpty() ? QStringLiteral("X") : QString::fromLatin1(family.group));
 }
 
 QString templateText(const Family& family) {
@@ -103,7 +123,8 @@ QString templateText(const Family& family) {
     }
     return QStringLiteral(
                "<HTML>\n<HEAD><TITLE>{sName}</TITLE></HEAD>\n<BODY>\n"
-               "<TABLE WIDTH=\"100%\"><TR><TD><B>&lt;COMPANY&gt;</B></TD><TD ALIGN=\"RIGHT\">&lt;DATE&gt; &lt;TIME&gt;</TD></TR>\n"
+               "<TABLE WIDTH=\"100%\"><TR><TD><B>&lt;COMPANY&gt;</B></TD><TD ALIGN=\"RIGHT\">&lt;DATE&gt; "
+               "&lt;TIME&gt;</TD></TR>\n"
                "<TR><TD>&lt;PROJECT NAME&gt;</TD><TD ALIGN=\"RIGHT\">&lt;PROJECT AREA&gt;</TD></TR></TABLE>\n<HR>\n"
                "<H3>{sType}</H3>\n<H2>{sName}</H2>\n"
                "<TABLE><TR><TD VALIGN=\"TOP\"><IMG SRC=\"PICS\\%1\"></TD><TD VALIGN=\"TOP\">\n"

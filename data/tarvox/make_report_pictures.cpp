@@ -2,6 +2,7 @@
 // as JPEG files, the format the report viewer decodes with libjpeg.
 // Usage: make_report_pictures <program folder>
 #include "JpegWriter.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <utility>
 #include <vector>
-
 
 namespace {
 
@@ -44,8 +44,18 @@ QImage drawISection() {
     QImage image = canvas();
     QPainter painter(&image);
     sectionStyle(painter);
-    painter.drawPolygon(QPolygonF({{40, 20}, {120, 20}, {120, 32}, {86, 32}, {86, 128}, {120, 128}, {120, 140},
-                                   {40, 140}, {40, 128}, {74, 128}, {74, 32}, {40, 32}}));
+    painter.drawPolygon(QPolygonF({{40, 20},
+                                   {120, 20},
+                                   {120, 32},
+                                   {86, 32},
+                                   {86, 128},
+                                   {120, 128},
+                                   {120, 140},
+                                   {40, 140},
+                                   {40, 128},
+                                   {74, 128},
+                                   {74, 32},
+                                   {40, 32}}));
     axes(painter);
     return image;
 }
@@ -55,8 +65,18 @@ QImage drawSSection() {
     QImage image = canvas();
     QPainter painter(&image);
     sectionStyle(painter);
-    painter.drawPolygon(QPolygonF({{50, 20}, {110, 20}, {110, 28}, {85, 36}, {85, 124}, {110, 132}, {110, 140},
-                                   {50, 140}, {50, 132}, {75, 124}, {75, 36}, {50, 28}}));
+    painter.drawPolygon(QPolygonF({{50, 20},
+                                   {110, 20},
+                                   {110, 28},
+                                   {85, 36},
+                                   {85, 124},
+                                   {110, 132},
+                                   {110, 140},
+                                   {50, 140},
+                                   {50, 132},
+                                   {75, 124},
+                                   {75, 36},
+                                   {50, 28}}));
     axes(painter);
     return image;
 }
@@ -99,7 +119,6 @@ QImage drawOtherSection() {
     axes(painter);
     return image;
 }
-
 
 }  // namespace
 

@@ -34,16 +34,14 @@ Variant variantOf(const QString& name) {
 }
 
 QMap<QString, QString> textsOf(const Variant& v) {
-    static const QMap<QString, QString> pictures{{"I", "bi_sect.jpg"},   {"S", "bs_sect.jpg"},
-                                                 {"RE", "bre_sect.jpg"}, {"SQ", "bsq_sect.jpg"},
-                                                 {"RO", "bro_sect.jpg"}, {"X", "bx_sect.jpg"}};
-    static const QMap<QString, QString> families{
-        {"I", "I-shaped section (W, M, HP, WWF or SLB shape)"},
-        {"S", "S shape"},
-        {"RE", "Rectangular hollow section"},
-        {"SQ", "Square hollow section"},
-        {"RO", "Circular hollow section (round HSS or pipe)"},
-        {"X", "Section"}};
+    static const QMap<QString, QString> pictures{{"I", "bi_sect.jpg"},   {"S", "bs_sect.jpg"},   {"RE", "bre_sect.jpg"},
+                                                 {"SQ", "bsq_sect.jpg"}, {"RO", "bro_sect.jpg"}, {"X", "bx_sect.jpg"}};
+    static const QMap<QString, QString> families{{"I", "I-shaped section (W, M, HP, WWF or SLB shape)"},
+                                                 {"S", "S shape"},
+                                                 {"RE", "Rectangular hollow section"},
+                                                 {"SQ", "Square hollow section"},
+                                                 {"RO", "Circular hollow section (round HSS or pipe)"},
+                                                 {"X", "Section"}};
     const bool iShaped = v.family == QLatin1String("I") || v.family == QLatin1String("S");
     QString number = v.klass.mid(1);
     // Only I-shapes and S shapes have a class 2 template; the others share class 1.
@@ -108,15 +106,18 @@ bool reduce(const QString& master, const Variant& v, QString& out, QString& erro
         if (trimmed.startsWith(QLatin1String("@#"))) continue;
         if (trimmed.startsWith(QLatin1String("@if "))) {
             const bool parent = keeping();
-            const bool condition =
-                matches(trimmed.mid(4).split(QLatin1Char(' '), Qt::SkipEmptyParts), v, error);
+            const bool condition = matches(trimmed.mid(4).split(QLatin1Char(' '), Qt::SkipEmptyParts), v, error);
             stack.push_back({parent, condition, false});
         } else if (trimmed == QLatin1String("@else")) {
-            if (stack.empty() || stack.back().inElse) error = QStringLiteral("stray @else");
-            else stack.back().inElse = true;
+            if (stack.empty() || stack.back().inElse)
+                error = QStringLiteral("stray @else");
+            else
+                stack.back().inElse = true;
         } else if (trimmed == QLatin1String("@end")) {
-            if (stack.empty()) error = QStringLiteral("stray @end");
-            else stack.pop_back();
+            if (stack.empty())
+                error = QStringLiteral("stray @end");
+            else
+                stack.pop_back();
         } else if (trimmed.startsWith(QLatin1Char('@'))) {
             error = QStringLiteral("unknown directive ") + trimmed;
         } else if (keeping()) {
@@ -164,8 +165,7 @@ int main(int argc, char** argv) {
         }
         // The templates are 8-bit text; the master keeps to ASCII and HTML entities.
         QFile out(folder.filePath(name));
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toLatin1()) < 0 ||
-            !out.flush()) {
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toLatin1()) < 0 || !out.flush()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(out.fileName()));
             return 1;
         }

@@ -87,7 +87,8 @@ static bool isRelativeFolder(const QString& path) {
 
 QString TFormMain::inInstallRoot(const QString& relative) const {
     // The utility stands two folders below the top of the install tree.
-    return QDir::toNativeSeparators(QDir::cleanPath(QDir(folder_).absoluteFilePath(QStringLiteral("../../") + relative)));
+    return QDir::toNativeSeparators(
+        QDir::cleanPath(QDir(folder_).absoluteFilePath(QStringLiteral("../../") + relative)));
 }
 
 bool TFormMain::ReadAliasPath() {

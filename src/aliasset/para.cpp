@@ -18,8 +18,8 @@ bool UpdateDbAlias(const QString& alias, const QString& path, const QString& net
 void SetConfigParameter(const QString& item, const QString& value) {
     const qsizetype semicolon = item.indexOf(QLatin1Char(';'));
     if (semicolon < 0)
-        throw db::DatabaseError(QStringLiteral(
-            "Invalid parameter passed to function.  There must be a semi-colon delimited sting passed"));
+        throw db::DatabaseError(
+            QStringLiteral("Invalid parameter passed to function.  There must be a semi-colon delimited sting passed"));
     const QString node = item.left(semicolon);
     const QString entry = item.mid(semicolon + 1);
 

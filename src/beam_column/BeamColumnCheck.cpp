@@ -1,9 +1,9 @@
 #include "beam_column/BeamColumnCheck.h"
 
-#include "steel/ShapeCodes.h"
+#include "platform/math/FloatGuard.h"
 #include "steel/ColumnCurve.h"
 #include "steel/LateralTorsionalBuckling.h"
-#include "platform/math/FloatGuard.h"
+#include "steel/ShapeCodes.h"
 
 #include <numbers>
 
@@ -79,8 +79,7 @@ BeamColumnResult unguardedCheck(const BeamColumnInput& in) {
     r.PhiMp = phi * r.Mp;
     r.Mrx = r.PhiMp;
     if (ly > 0) {
-        r.Mu = elasticBucklingMoment(in.DesignOmega2X, ly, in.ModulusE, in.ModulusG, s.Iy, s.Cw,
-                                     s.J);
+        r.Mu = elasticBucklingMoment(in.DesignOmega2X, ly, in.ModulusE, in.ModulusG, s.Iy, s.Cw, s.J);
         const StrongAxis strong = strongAxis(phi, r.Mp, r.Mu);
         r.ElasticBuckling = strong.elastic;
         r.Mrx1 = strong.inelastic;
@@ -147,8 +146,7 @@ BeamColumnResult unguardedCheck(const BeamColumnInput& in) {
     r.LtsSum = r.LtsC + r.LtsMx + r.LtsMy;
     r.LateralTorsionalOK = ly == 0 || r.LtsSum <= 1;
 
-    r.SectionOK = r.SlendernessOK && r.StrengthOK && r.CrossSectionOK && r.OverallMemberOK &&
-                  r.LateralTorsionalOK;
+    r.SectionOK = r.SlendernessOK && r.StrengthOK && r.CrossSectionOK && r.OverallMemberOK && r.LateralTorsionalOK;
     return r;
 }
 
@@ -158,8 +156,8 @@ BeamColumnResult checkBeamColumn(const BeamColumnInput& input) {
     return fpmath::guarded([&] { return unguardedCheck(input); });
 }
 
-double elasticBucklingMoment(double omega2, double length, double modulusE, double modulusG,
-                             double Iy, double Cw, double J) {
+double elasticBucklingMoment(double omega2, double length, double modulusE, double modulusG, double Iy, double Cw,
+                             double J) {
     return steel::elasticCriticalMoment(omega2, length, modulusE, modulusG, Iy, Cw, J);
 }
 
@@ -169,8 +167,6 @@ double momentCapacity(double modulus, double fy) { return modulus * fy * 1e-6; }
 
 double weakAxisResistance(double phi, double modulus, double fy) { return phi * modulus * fy * 1e-6; }
 
-double strongAxisResistance(double phi, double Mp, double Mu) {
-    return strongAxis(phi, Mp, Mu).resistance;
-}
+double strongAxisResistance(double phi, double Mp, double Mu) { return strongAxis(phi, Mp, Mu).resistance; }
 
 }  // namespace beam_column

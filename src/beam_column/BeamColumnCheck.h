@@ -8,8 +8,8 @@
 //
 // The result holds every intermediate value, so the status check, the report
 // and anything else that shows the numbers read them from one computation.
-#include "steel/Section.h"
 #include "steel/ColumnCurve.h"
+#include "steel/Section.h"
 
 #include <string>
 
@@ -24,21 +24,21 @@ struct BeamColumnInput {
     int FlexuralClass = 1;
     steel::Section Section;  // reads A, rx, ry, Ix, Iy, Sx, Sy, Zx, Zy, J, Cw
 
-    double DesignCf = 6000;  // factored compressive force, kN
+    double DesignCf = 6000;   // factored compressive force, kN
     double DesignMfx = 4000;  // maximum factored moments, kN m
     double DesignMfy = 0;
     double DesignLx = 10000;  // unsupported lengths, mm; Ly 0 = laterally supported
     double DesignLy = 5000;
     double DesignKx = 1.0;  // effective length factors
     double DesignKy = 1.0;
-    double DesignFy = 350;  // MPa
+    double DesignFy = 350;       // MPa
     double DesignOmega1X = 0.6;  // equivalent uniform moment factors
     double DesignOmega1Y = 0.6;
     double DesignOmega2X = 1.75;  // moment gradient factor for lateral-torsional buckling
 
-    double ModulusE = 200000;  // MPa
-    double ModulusG = 77000;  // MPa
-    double Phi = 0.9;  // resistance factor
+    double ModulusE = 200000;                        // MPa
+    double ModulusG = 77000;                         // MPa
+    double Phi = 0.9;                                // resistance factor
     double ExponentN = steel::kColumnCurveExponent;  // see columnCurveExponent
 };
 
@@ -150,8 +150,8 @@ using steel::compressiveResistance;
 using steel::slendernessFactor;
 // Elastic lateral-torsional buckling moment over the unbraced length
 // (length > 0), kN m.
-double elasticBucklingMoment(double omega2, double length, double modulusE, double modulusG,
-                             double Iy, double Cw, double J);
+double elasticBucklingMoment(double omega2, double length, double modulusE, double modulusG, double Iy, double Cw,
+                             double J);
 // Classes 1 and 2 bend with the plastic moduli Zx, Zy; the others with the
 // elastic moduli Sx, Sy.
 bool usesPlasticModuli(int flexuralClass);

@@ -46,25 +46,37 @@ struct LengthGroup {
 };
 
 const LengthGroup kStandardLengths[] = {
-    {LengthXGroup, "x", {111, 72},
+    {LengthXGroup,
+     "x",
+     {111, 72},
      {Segment{{77, 132}, {43, 113}}, Segment{{209, 56}, {175, 37}}, Segment{{180, 40}, {121, 74}},
       Segment{{108, 82}, {48, 116}}},
-     {48, 116}, {180, 40}},
-    {LengthYGroup, "y", {201, 172},
+     {48, 116},
+     {180, 40}},
+    {LengthYGroup,
+     "y",
+     {201, 172},
      {Segment{{103, 210}, {132, 226}}, Segment{{261, 118}, {290, 134}}, Segment{{127, 223}, {199, 181}},
       Segment{{213, 174}, {285, 131}}},
-     {127, 223}, {285, 131}},
+     {127, 223},
+     {285, 131}},
 };
 
 const LengthGroup kHollowLengths[] = {
-    {LengthXGroup, "x", {114, 80},
+    {LengthXGroup,
+     "x",
+     {114, 80},
      {Segment{{76, 143}, {42, 124}}, Segment{{218, 60}, {184, 41}}, Segment{{47, 127}, {112, 89}},
       Segment{{125, 82}, {189, 44}}},
-     {47, 127}, {189, 44}},
-    {LengthYGroup, "y", {215, 161},
+     {47, 127},
+     {189, 44}},
+    {LengthYGroup,
+     "y",
+     {215, 161},
      {Segment{{109, 195}, {145, 215}}, Segment{{268, 102}, {304, 122}}, Segment{{140, 212}, {213, 170}},
       Segment{{226, 162}, {299, 119}}},
-     {140, 212}, {299, 119}},
+     {140, 212},
+     {299, 119}},
 };
 
 }  // namespace

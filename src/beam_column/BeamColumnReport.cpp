@@ -2,9 +2,9 @@
 
 #include "beam_column/BeamColumnCheck.h"
 #include "beam_column/CandidateCurves.h"
-#include "steel/ShapeCodes.h"
-#include "steel/ElementClass.h"
 #include "platform/math/FloatGuard.h"
+#include "steel/ElementClass.h"
+#include "steel/ShapeCodes.h"
 
 #include <algorithm>
 
@@ -29,8 +29,8 @@ void iShapeBands(steel::ReportFill& fill, const ReportInput& in) {
 void rectangularHollowBands(steel::ReportFill& fill, const ReportInput& in) {
     const steel::Section& s = in.Section;
     if (in.ShapeCode == "HRE") fill.general("{b}", s.b);
-    const int wallClass = steel::fillElementBand(fill, steel::kFlangeBandTags, s.hw,
-                                                 steel::rectangularWallLimits(in.DesignFy), steel::kRectangularWallFactors);
+    const int wallClass = steel::fillElementBand(
+        fill, steel::kFlangeBandTags, s.hw, steel::rectangularWallLimits(in.DesignFy), steel::kRectangularWallFactors);
     fill.general("{sclass}", wallClass);
 }
 
@@ -190,10 +190,25 @@ ReportKey reportKey(const ReportInput& in) {
     key.ShapeTableName = in.ShapeTableName;
     key.ShapeCode = QString::fromStdString(in.ShapeCode);
     key.Codes = {in.AxialClass, in.FlexuralClass, in.Omega1CaseX, in.Omega1CaseY, in.Omega2CaseX};
-    key.Values = {in.DesignCf,      in.DesignMfx,     in.DesignMfy,     in.DesignMfxMin, in.DesignMfyMin,
-                  in.DesignLx,      in.DesignLy,      in.DesignKx,      in.DesignKy,     in.DesignFy,
-                  in.DesignKappaX,  in.DesignKappaY,  in.DesignOmega1X, in.DesignOmega1Y, in.DesignOmega2X,
-                  in.ExponentN,     in.ModulusE,      in.ModulusG,      in.Phi};
+    key.Values = {in.DesignCf,
+                  in.DesignMfx,
+                  in.DesignMfy,
+                  in.DesignMfxMin,
+                  in.DesignMfyMin,
+                  in.DesignLx,
+                  in.DesignLy,
+                  in.DesignKx,
+                  in.DesignKy,
+                  in.DesignFy,
+                  in.DesignKappaX,
+                  in.DesignKappaY,
+                  in.DesignOmega1X,
+                  in.DesignOmega1Y,
+                  in.DesignOmega2X,
+                  in.ExponentN,
+                  in.ModulusE,
+                  in.ModulusG,
+                  in.Phi};
     return key;
 }
 

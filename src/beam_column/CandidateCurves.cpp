@@ -87,7 +87,6 @@ double momentScale(const QString& shapeCode) {
     return shapeCode == QLatin1String("M") || shapeCode == QLatin1String("SLB") ? 1000 : 1;
 }
 
-
 steel::CurveRun computeCandidateCurves(const CurveInput& input, const std::vector<steel::CandidateRow>& rows,
                                        steel::CurveStore& store, const std::function<void()>& stepProgress) {
     steel::CurveRun run;

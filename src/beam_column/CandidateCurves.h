@@ -14,7 +14,7 @@
 namespace beam_column {
 
 struct CurveInput {
-    QString ShapeCode;  // family code: decides the classes and the moment scale
+    QString ShapeCode;       // family code: decides the classes and the moment scale
     double DesignCf = 6000;  // kN; enters only through the classifier
     double DesignKx = 1.0;
     double DesignKy = 1.0;
@@ -62,7 +62,5 @@ steel::CurveRun computeCandidateCurves(const CurveInput& input, const std::vecto
 
 // 1000 for the families whose moments the curves keep in N m, else 1.
 double momentScale(const QString& shapeCode);
-
-
 
 }  // namespace beam_column

@@ -1,8 +1,8 @@
 #include "beam_column/Classification.h"
 
-#include "steel/ShapeCodes.h"
-#include "steel/ElementClass.h"
 #include "platform/math/FloatGuard.h"
+#include "steel/ElementClass.h"
+#include "steel/ShapeCodes.h"
 
 #include <algorithm>
 
@@ -56,8 +56,8 @@ SectionClasses classifySelectedSection(const ClassificationInput& input) {
     return fpmath::guarded([&] {
         SectionClasses classes;
         classes.AxialClass = unguardedSectionClass(input, ClassKind::Axial);
-        classes.FlexuralClass = adjustedFlexuralClass(
-            input.ShapeCode, unguardedSectionClass(input, ClassKind::Flexure), input.DesignCf);
+        classes.FlexuralClass =
+            adjustedFlexuralClass(input.ShapeCode, unguardedSectionClass(input, ClassKind::Flexure), input.DesignCf);
         return classes;
     });
 }

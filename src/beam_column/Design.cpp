@@ -34,27 +34,24 @@ void TDesignForm::createComponents() {
     // Every input may be 0 and has a hard upper limit.
     MomentGroup = makeGroup(this, "MomentGroup", QStringLiteral("Factored Applied Loads"), {4, 4, 257, 221});
     Label3 = makeLabel(MomentGroup, "Label3", QStringLiteral("Compressive force:"), QRect{8, 19, 90, 13});
-    CfScroll = makeLimitScroll(
-        MomentGroup, LimitScrollRow("CfScroll", {18, 36}, QStringLiteral("Cf"), QStringLiteral("kN")));
+    CfScroll =
+        makeLimitScroll(MomentGroup, LimitScrollRow("CfScroll", {18, 36}, QStringLiteral("Cf"), QStringLiteral("kN")));
     Label1 = makeLabel(MomentGroup, "Label1", QStringLiteral("Maximum moment about x-axis:"), QRect{8, 85, 146, 13});
     Mfx1Scroll = makeLimitScroll(
-        MomentGroup,
-        LimitScrollRow("Mfx1Scroll", {18, 102}, QStringLiteral("Mfx,max"), QStringLiteral("kN m")));
+        MomentGroup, LimitScrollRow("Mfx1Scroll", {18, 102}, QStringLiteral("Mfx,max"), QStringLiteral("kN m")));
     Label2 = makeLabel(MomentGroup, "Label2", QStringLiteral("Maximum moment about y-axis:"), QRect{8, 151, 146, 13});
     Mfy1Scroll = makeLimitScroll(
-        MomentGroup,
-        LimitScrollRow("Mfy1Scroll", {18, 168}, QStringLiteral("Mfy,max"), QStringLiteral("kN m")));
+        MomentGroup, LimitScrollRow("Mfy1Scroll", {18, 168}, QStringLiteral("Mfy,max"), QStringLiteral("kN m")));
 
     LengthGroup = makeGroup(this, "LengthGroup", QStringLiteral("Unsupported Lengths"), {4, 231, 257, 124});
-    LxScroll = makeLimitScroll(
-        LengthGroup, LimitScrollRow("LxScroll", {18, 20}, QStringLiteral("Lx"), QStringLiteral("mm")));
-    LyScroll = makeLimitScroll(
-        LengthGroup, LimitScrollRow("LyScroll", {18, 70}, QStringLiteral("Ly"), QStringLiteral("mm")));
+    LxScroll =
+        makeLimitScroll(LengthGroup, LimitScrollRow("LxScroll", {18, 20}, QStringLiteral("Lx"), QStringLiteral("mm")));
+    LyScroll =
+        makeLimitScroll(LengthGroup, LimitScrollRow("LyScroll", {18, 70}, QStringLiteral("Ly"), QStringLiteral("mm")));
 
     MatGroup = makeGroup(this, "MatGroup", QStringLiteral("Specified Material Properties"), {268, 281, 340, 74});
-    FyScroll = makeLimitScroll(
-        MatGroup,
-        LimitScrollRow("FyScroll", {18, 20}, QStringLiteral("Fy"), QStringLiteral("MPa")));
+    FyScroll =
+        makeLimitScroll(MatGroup, LimitScrollRow("FyScroll", {18, 20}, QStringLiteral("Fy"), QStringLiteral("MPa")));
 
     Panel1 = frame::makePanel(this, "Panel1", {268, 9, 340, 267}, QFrame::Panel | QFrame::Sunken);
 
@@ -108,7 +105,7 @@ void TDesignForm::FyScrollChange(QObject*) { inputChanged(*FyScroll); }
 int TDesignForm::diagramMode() const {
     const QString& prefix = State.DiagramPrefix;
     return prefix == QLatin1String("bcro") || prefix == QLatin1String("bcsq") ? frame::kHollowDiagram
-                                                                               : frame::kStandardDiagram;
+                                                                              : frame::kStandardDiagram;
 }
 
 // ---- mouse moves ------------------------------------------------------------

@@ -32,29 +32,39 @@ QPointF sectionPoint(QPointF centre, double x, double y) { return centre + x * k
 QList<QPolygonF> sectionOutlines(Family family) {
     QList<QPolygonF> outlines;
     switch (family) {
-        case Family::IShape: {
-            const double b = 24, d = 38, t = 6, w = 3;
-            outlines << QPolygonF({{-b, d}, {b, d}, {b, d - t}, {w, d - t}, {w, -d + t}, {b, -d + t}, {b, -d},
-                                   {-b, -d}, {-b, -d + t}, {-w, -d + t}, {-w, d - t}, {-b, d - t}});
-            break;
-        }
-        case Family::Rectangular:
-        case Family::Square: {
-            const double b = family == Family::Square ? 30 : 22, d = family == Family::Square ? 30 : 38, t = 5;
-            outlines << QPolygonF({{-b, d}, {b, d}, {b, -d}, {-b, -d}});
-            outlines << QPolygonF({{-b + t, d - t}, {b - t, d - t}, {b - t, -d + t}, {-b + t, -d + t}});
-            break;
-        }
-        case Family::Round:
-            for (double r : {32.0, 27.0}) {
-                QPolygonF circle;
-                for (int i = 0; i < 48; ++i) {
-                    const double a = 2 * M_PI * i / 48;
-                    circle << QPointF(r * std::cos(a), r * std::sin(a));
-                }
-                outlines << circle;
+    case Family::IShape: {
+        const double b = 24, d = 38, t = 6, w = 3;
+        outlines << QPolygonF({{-b, d},
+                               {b, d},
+                               {b, d - t},
+                               {w, d - t},
+                               {w, -d + t},
+                               {b, -d + t},
+                               {b, -d},
+                               {-b, -d},
+                               {-b, -d + t},
+                               {-w, -d + t},
+                               {-w, d - t},
+                               {-b, d - t}});
+        break;
+    }
+    case Family::Rectangular:
+    case Family::Square: {
+        const double b = family == Family::Square ? 30 : 22, d = family == Family::Square ? 30 : 38, t = 5;
+        outlines << QPolygonF({{-b, d}, {b, d}, {b, -d}, {-b, -d}});
+        outlines << QPolygonF({{-b + t, d - t}, {b - t, d - t}, {b - t, -d + t}, {-b + t, -d + t}});
+        break;
+    }
+    case Family::Round:
+        for (double r : {32.0, 27.0}) {
+            QPolygonF circle;
+            for (int i = 0; i < 48; ++i) {
+                const double a = 2 * M_PI * i / 48;
+                circle << QPointF(r * std::cos(a), r * std::sin(a));
             }
-            break;
+            outlines << circle;
+        }
+        break;
     }
     return outlines;
 }

@@ -56,10 +56,12 @@ MomentGradient momentGradient(const MomentGradientInput& in) {
     out.KappaY = y.Kappa;
     out.MinMomentY = y.MinMoment;
 
-    const Omega1 o1x = in.Omega1XAuto ? omega1(in.LoadX, x.Kappa, in.MaxMomentX) : Omega1{in.Omega1X, omega1_case::Entered};
+    const Omega1 o1x =
+        in.Omega1XAuto ? omega1(in.LoadX, x.Kappa, in.MaxMomentX) : Omega1{in.Omega1X, omega1_case::Entered};
     out.Omega1X = o1x.Omega;
     out.Omega1CaseX = o1x.Case;
-    const Omega1 o1y = in.Omega1YAuto ? omega1(in.LoadY, y.Kappa, in.MaxMomentY) : Omega1{in.Omega1Y, omega1_case::Entered};
+    const Omega1 o1y =
+        in.Omega1YAuto ? omega1(in.LoadY, y.Kappa, in.MaxMomentY) : Omega1{in.Omega1Y, omega1_case::Entered};
     out.Omega1Y = o1y.Omega;
     out.Omega1CaseY = o1y.Case;
     return out;

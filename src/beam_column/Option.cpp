@@ -2,15 +2,15 @@
 
 #include "beam_column/MomentFactors.h"
 #include "controls/LScroll.h"
-#include "frame/DesignInputs.h"
-#include "frame/FormHost.h"
-#include "frame/QuickCheck.h"
 #include "frame/ConfigRecord.h"
+#include "frame/DesignInputs.h"
 #include "frame/DesignState.h"
 #include "frame/EndMoments.h"
 #include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
+#include "frame/FormHost.h"
 #include "frame/Messages.h"
+#include "frame/QuickCheck.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -83,9 +83,7 @@ void TOptionForm::CreateControls() {
     GroupBox3 = makeGroup(this, "GroupBox3", QStringLiteral("Effective Length Factor for Lx"), {4, 4, 297, 63});
     KxScroll = makeLimitScroll(
         GroupBox3,
-        LimitScrollRow("KxScroll", {24, 16}, QStringLiteral("Kx")).onChange([this](QObject*) {
-            KxScrollChange();
-        }));
+        LimitScrollRow("KxScroll", {24, 16}, QStringLiteral("Kx")).onChange([this](QObject*) { KxScrollChange(); }));
 
     GroupBox2 = makeGroup(this, "GroupBox2", QStringLiteral("Moments about X-Axis"), {4, 71, 297, 285});
     Panel1 = makePanel(GroupBox2, "Panel1", {11, 13, 269, 62});
@@ -107,21 +105,23 @@ void TOptionForm::CreateControls() {
                        .onChange([this](QObject*) { Mfx2ScrollChange(); }));
     Label2 = makeLabel(GroupBox2, "Label2", QStringLiteral("Factors for nonuniform moment distribution:"),
                        {16, 176, 201, 13});
-    Omega1ScrollX = makeLimitScroll(GroupBox2, LimitScrollRow("Omega1ScrollX", {24, 192}, QStringLiteral("Omega1"))
-                                                   .onChange([this](QObject*) { Omega1ChangeX(); }));
+    Omega1ScrollX = makeLimitScroll(
+        GroupBox2, LimitScrollRow("Omega1ScrollX", {24, 192}, QStringLiteral("Omega1")).onChange([this](QObject*) {
+            Omega1ChangeX();
+        }));
     Omega1CheckX =
         makeCheck(GroupBox2, "Omega1CheckX", QStringLiteral("Auto"), {244, 216, 49, 20}, [this] { Omega1ClickX(); });
-    Omega2ScrollX = makeLimitScroll(GroupBox2, LimitScrollRow("Omega2ScrollX", {24, 238}, QStringLiteral("Omega2"))
-                                                   .onChange([this](QObject*) { Omega2ChangeX(); }));
+    Omega2ScrollX = makeLimitScroll(
+        GroupBox2, LimitScrollRow("Omega2ScrollX", {24, 238}, QStringLiteral("Omega2")).onChange([this](QObject*) {
+            Omega2ChangeX();
+        }));
     Omega2CheckX =
         makeCheck(GroupBox2, "Omega2CheckX", QStringLiteral("Auto"), {244, 262, 49, 20}, [this] { Omega2ClickX(); });
 
     GroupBox4 = makeGroup(this, "GroupBox4", QStringLiteral("Effective Length Factor for Ly"), {311, 4, 297, 63});
     KyScroll = makeLimitScroll(
         GroupBox4,
-        LimitScrollRow("KyScroll", {24, 16}, QStringLiteral("Ky")).onChange([this](QObject*) {
-            KyScrollChange();
-        }));
+        LimitScrollRow("KyScroll", {24, 16}, QStringLiteral("Ky")).onChange([this](QObject*) { KyScrollChange(); }));
 
     GroupBox1 = makeGroup(this, "GroupBox1", QStringLiteral("Moments about Y-Axis"), {311, 71, 297, 219});
     Panel2 = makePanel(GroupBox1, "Panel2", {11, 13, 277, 62});
@@ -138,8 +138,10 @@ void TOptionForm::CreateControls() {
                        .onChange([this](QObject*) { Mfy2ScrollChange(); }));
     Label6 = makeLabel(GroupBox1, "Label6", QStringLiteral("Factor for nonuniform moment distribution:"),
                        {16, 156, 196, 13});
-    Omega1ScrollY = makeLimitScroll(GroupBox1, LimitScrollRow("Omega1ScrollY", {24, 172}, QStringLiteral("Omega1"))
-                                                   .onChange([this](QObject*) { Omega1ChangeY(); }));
+    Omega1ScrollY = makeLimitScroll(
+        GroupBox1, LimitScrollRow("Omega1ScrollY", {24, 172}, QStringLiteral("Omega1")).onChange([this](QObject*) {
+            Omega1ChangeY();
+        }));
     Omega1CheckY =
         makeCheck(GroupBox1, "Omega1CheckY", QStringLiteral("Auto"), {244, 196, 49, 20}, [this] { Omega1ClickY(); });
 

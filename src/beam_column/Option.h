@@ -5,10 +5,9 @@
 // computed automatically unless its Auto box is cleared and a value entered.
 //
 // Every change goes into the design state at once, where the program's rules
-// derive kappa and the automatic factors, and re-checks the selected section. Check boxes and radio buttons run their click handlers whenever
-// their state changes, by the user or by the program (a radio button only
-// when it becomes checked), so loading a record replays the handlers of the
-// controls it changes.
+// derive kappa and the automatic factors, and re-checks the selected section. Check boxes and radio buttons run their
+// click handlers whenever their state changes, by the user or by the program (a radio button only when it becomes
+// checked), so loading a record replays the handlers of the controls it changes.
 #include "frame/Global.h"
 
 class QCheckBox;

@@ -15,12 +15,24 @@ frame::GraphDescription tarvoxGraph() {
     graph.sectLabel = QPoint(2, 5);
     graph.sectLabelAlignment = Qt::AlignHCenter;
     graph.modeButtons = {
-        {QStringLiteral("MxButton"), QStringLiteral("Mx"),
-         QStringLiteral("Mx | Set graph to display curves for bending about x-axis"), 2, 1, {}},
-        {QStringLiteral("MyButton"), QStringLiteral("My"),
-         QStringLiteral("My | Set graph to display curves for bending about y-axis"), 3, 2, {}},
-        {QStringLiteral("CButton"), QStringLiteral("Cf"), QStringLiteral("Cf | Set graph to display compression curves"),
-         1, 0, {}},
+        {QStringLiteral("MxButton"),
+         QStringLiteral("Mx"),
+         QStringLiteral("Mx | Set graph to display curves for bending about x-axis"),
+         2,
+         1,
+         {}},
+        {QStringLiteral("MyButton"),
+         QStringLiteral("My"),
+         QStringLiteral("My | Set graph to display curves for bending about y-axis"),
+         3,
+         2,
+         {}},
+        {QStringLiteral("CButton"),
+         QStringLiteral("Cf"),
+         QStringLiteral("Cf | Set graph to display compression curves"),
+         1,
+         0,
+         {}},
     };
     graph.startButton = 2;
     graph.modeFromRecordOnShow = true;

@@ -7,8 +7,8 @@
 #include "beam_column/Classification.h"
 #include "beam_column/Design.h"
 #include "beam_column/Option.h"
-#include "beam_column/TarvoxGraph.h"
 #include "beam_column/SplashTitle.h"
+#include "beam_column/TarvoxGraph.h"
 #include "beam_column/TarvoxRecord.h"
 #include "frame/Check.h"
 #include "frame/ColumnMap.h"
@@ -38,7 +38,8 @@ std::vector<frame::DesignInput> tarvoxInputs() {
     using frame::MarksSectionsDirty;
     return {
         // Input tab
-        {QStringLiteral("CfScroll"), &TConfigRecord::CfSlot, &DesignState::DesignCf, MarksSectionsDirty | MarksGraphDirty},
+        {QStringLiteral("CfScroll"), &TConfigRecord::CfSlot, &DesignState::DesignCf,
+         MarksSectionsDirty | MarksGraphDirty},
         {QStringLiteral("Mfx1Scroll"), &TConfigRecord::MfxSlot, &DesignState::DesignMfx, MarksGraphDirty},
         {QStringLiteral("Mfy1Scroll"), &TConfigRecord::MfySlot, &DesignState::DesignMfy, MarksGraphDirty},
         {QStringLiteral("LxScroll"), &TConfigRecord::LxSlot, &DesignState::DesignLx, MarksSectionsDirty},
@@ -48,8 +49,10 @@ std::vector<frame::DesignInput> tarvoxInputs() {
         // curves; omega1 enters only the check and the report. The minimum
         // end moments are entries: the signed moments, kappa and the
         // automatic factors derived from them carry their own flags below.
-        {QStringLiteral("KxScroll"), &TConfigRecord::KxSlot, &DesignState::DesignKx, MarksSectionsDirty | MarksGraphDirty},
-        {QStringLiteral("KyScroll"), &TConfigRecord::KySlot, &DesignState::DesignKy, MarksSectionsDirty | MarksGraphDirty},
+        {QStringLiteral("KxScroll"), &TConfigRecord::KxSlot, &DesignState::DesignKx,
+         MarksSectionsDirty | MarksGraphDirty},
+        {QStringLiteral("KyScroll"), &TConfigRecord::KySlot, &DesignState::DesignKy,
+         MarksSectionsDirty | MarksGraphDirty},
         {QStringLiteral("Mfx2Scroll"), &TConfigRecord::MfxMinSlot, &DesignState::MfxMinEntry, 0},
         {QStringLiteral("Mfy2Scroll"), &TConfigRecord::MfyMinSlot, &DesignState::MfyMinEntry, 0},
         {QStringLiteral("Omega1ScrollX"), &TConfigRecord::Omega1XSlot, &DesignState::DesignOmega1X, MarksGraphDirty},
@@ -79,33 +82,73 @@ std::vector<frame::DerivedValue> tarvoxDerivedValues() {
 // The minimum section property that reaches the window's lower bound.
 std::vector<frame::CriterionKind> tarvoxCriteria() {
     const auto strength = [](const DesignState& s) { return s.Phi * s.DesignFy; };
-    frame::CriterionKind cf{QStringLiteral("Cf"), QStringLiteral("kN"), 0, 12000, 200, 0, 50000,
-                            &DesignState::CfWindow, nullptr, 75000,
+    frame::CriterionKind cf{QStringLiteral("Cf"),
+                            QStringLiteral("kN"),
+                            0,
+                            12000,
+                            200,
+                            0,
+                            50000,
+                            &DesignState::CfWindow,
+                            nullptr,
+                            75000,
                             [strength](const DesignState& s, double low, QString& column, double& value) {
                                 column = QStringLiteral("Area");
                                 value = low * 1000 / strength(s);
                             }};
-    frame::CriterionKind mfx{QStringLiteral("Mfx"), QStringLiteral("kN m"), 0, 12000, 200, 0, 20000,
-                             &DesignState::MfxWindow, &DesignState::MfxWindowChanged, 75000,
+    frame::CriterionKind mfx{QStringLiteral("Mfx"),
+                             QStringLiteral("kN m"),
+                             0,
+                             12000,
+                             200,
+                             0,
+                             20000,
+                             &DesignState::MfxWindow,
+                             &DesignState::MfxWindowChanged,
+                             75000,
                              [strength](const DesignState& s, double low, QString& column, double& value) {
                                  column = frame::strongAxisModulusColumn(s.ColumnMap);
                                  value = low * 1000000 / strength(s);
                              }};
-    frame::CriterionKind mfy{QStringLiteral("Mfy"), QStringLiteral("kN m"), 0, 12000, 200, 0, 20000,
-                             &DesignState::MfyWindow, &DesignState::MfyWindowChanged, 75000,
+    frame::CriterionKind mfy{QStringLiteral("Mfy"),
+                             QStringLiteral("kN m"),
+                             0,
+                             12000,
+                             200,
+                             0,
+                             20000,
+                             &DesignState::MfyWindow,
+                             &DesignState::MfyWindowChanged,
+                             75000,
                              [strength](const DesignState& s, double low, QString& column, double& value) {
                                  column = frame::weakAxisModulusColumn(s.ColumnMap);
                                  value = low * 1000000 / strength(s);
                              }};
     // A radius of gyration that keeps KL/r within 200.
-    frame::CriterionKind lx{QStringLiteral("Lx"), QStringLiteral("mm"), 0, 25000, 500, 0, 50000,
-                            &DesignState::LxWindow, nullptr, 25000,
+    frame::CriterionKind lx{QStringLiteral("Lx"),
+                            QStringLiteral("mm"),
+                            0,
+                            25000,
+                            500,
+                            0,
+                            50000,
+                            &DesignState::LxWindow,
+                            nullptr,
+                            25000,
                             [](const DesignState& s, double low, QString& column, double& value) {
                                 column = s.ColumnMap.value(QStringLiteral("rx"));
                                 value = s.DesignKx * low * 0.005;
                             }};
-    frame::CriterionKind ly{QStringLiteral("Ly"), QStringLiteral("mm"), 0, 25000, 500, 0, 50000,
-                            &DesignState::LyWindow, &DesignState::LyWindowChanged, 25000,
+    frame::CriterionKind ly{QStringLiteral("Ly"),
+                            QStringLiteral("mm"),
+                            0,
+                            25000,
+                            500,
+                            0,
+                            50000,
+                            &DesignState::LyWindow,
+                            &DesignState::LyWindowChanged,
+                            25000,
                             [](const DesignState& s, double low, QString& column, double& value) {
                                 column = s.ColumnMap.value(QStringLiteral("ry"));
                                 value = s.DesignKy * low * 0.005;
@@ -115,14 +158,13 @@ std::vector<frame::CriterionKind> tarvoxCriteria() {
 
 std::vector<frame::SectionColumn> tarvoxColumns() {
     using S = steel::Section;
-    return {{QStringLiteral("Area"), &S::A}, {QStringLiteral("rx"), &S::rx},    {QStringLiteral("ry"), &S::ry},
+    return {{QStringLiteral("Area"), &S::A},  {QStringLiteral("rx"), &S::rx},   {QStringLiteral("ry"), &S::ry},
             {QStringLiteral("Depth"), &S::d}, {QStringLiteral("Width"), &S::b}, {QStringLiteral("t"), &S::t},
             {QStringLiteral("w"), &S::w},     {QStringLiteral("b/t"), &S::bt},  {QStringLiteral("h/w"), &S::hw},
             {QStringLiteral("Ix"), &S::Ix},   {QStringLiteral("Sx"), &S::Sx},   {QStringLiteral("Zx"), &S::Zx},
             {QStringLiteral("Iy"), &S::Iy},   {QStringLiteral("Sy"), &S::Sy},   {QStringLiteral("Zy"), &S::Zy},
             {QStringLiteral("J"), &S::J},     {QStringLiteral("Cw"), &S::Cw}};
 }
-
 
 CurveInput curveInput(const DesignState& s) {
     CurveInput in;
@@ -255,7 +297,8 @@ frame::ProgramDescription tarvoxProgram() {
     };
 
     program.curveViews = 3;
-    program.curveTexts = {QStringLiteral("Computing bending curves:"), QStringLiteral("No sections have been selected."),
+    program.curveTexts = {QStringLiteral("Computing bending curves:"),
+                          QStringLiteral("No sections have been selected."),
                           QStringLiteral("No curves fall inside the specified filter ranges."),
                           QStringLiteral("Shape table is corrupted.")};
 

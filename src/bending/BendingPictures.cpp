@@ -33,8 +33,8 @@ QPolygonF rectangle(double left, double bottom, double right, double top) {
 QPolygonF channel(double web, double toes) {
     const double b = 13, d = 26, t = 4, w = 3;
     const double back = web, inner = web + toes * w, tip = web + toes * b;
-    return QPolygonF({{back, d}, {tip, d}, {tip, d - t}, {inner, d - t}, {inner, -d + t}, {tip, -d + t}, {tip, -d},
-                      {back, -d}});
+    return QPolygonF(
+        {{back, d}, {tip, d}, {tip, d - t}, {inner, d - t}, {inner, -d + t}, {tip, -d + t}, {tip, -d}, {back, -d}});
 }
 
 QList<QPolygonF> outlinesOf(const QString& prefix) {
@@ -56,8 +56,18 @@ QList<QPolygonF> outlinesOf(const QString& prefix) {
     if (prefix == QLatin1String("bcb")) return {channel(-2, -1), channel(2, 1)};
     if (prefix == QLatin1String("bct")) return {channel(-20, 1), channel(20, -1)};
     const double b = 18, d = 26, t = 4, w = 2;
-    return {QPolygonF({{-b, d}, {b, d}, {b, d - t}, {w, d - t}, {w, -d + t}, {b, -d + t}, {b, -d}, {-b, -d},
-                       {-b, -d + t}, {-w, -d + t}, {-w, d - t}, {-b, d - t}})};
+    return {QPolygonF({{-b, d},
+                       {b, d},
+                       {b, d - t},
+                       {w, d - t},
+                       {w, -d + t},
+                       {b, -d + t},
+                       {b, -d},
+                       {-b, -d},
+                       {-b, -d + t},
+                       {-w, -d + t},
+                       {-w, d - t},
+                       {-b, d - t}})};
 }
 
 QPolygonF at(const QPolygonF& outline, QPointF centre) {

@@ -30,8 +30,8 @@ struct ReportInput {
     QString ShapeCode;
     int FlexuralClass = 0;
     BendingDesign design;
-    double MemberGap = 0;     // the design state's gap of a built-up channel pair, mm
-    steel::Section section;   // SectionProperties of the selected section
+    double MemberGap = 0;    // the design state's gap of a built-up channel pair, mm
+    steel::Section section;  // SectionProperties of the selected section
 };
 
 // The placeholders and block choices of the report, after the header tags.

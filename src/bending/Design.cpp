@@ -33,19 +33,18 @@ void TDesignForm::createComponents() {
     MomentGroup = makeGroup(this, "MomentGroup", QStringLiteral("Factored Applied Moments"), {4, 4, 257, 169});
     Label1 = makeLabel(MomentGroup, "Label1", QStringLiteral("Maximum moment about x-axis:"), QRect{8, 24, 146, 13});
     Mfx1Scroll = makeLimitScroll(
-        MomentGroup,
-        LimitScrollRow("Mfx1Scroll", {18, 42}, QStringLiteral("Mfx,max"), QStringLiteral("kN m")));
+        MomentGroup, LimitScrollRow("Mfx1Scroll", {18, 42}, QStringLiteral("Mfx,max"), QStringLiteral("kN m")));
     Label2 = makeLabel(MomentGroup, "Label2", QStringLiteral("Maximum moment about y-axis:"), QRect{8, 96, 146, 13});
-    MfyScroll = makeLimitScroll(
-        MomentGroup, LimitScrollRow("MfyScroll", {18, 114}, QStringLiteral("Mfy"), QStringLiteral("kN m")));
+    MfyScroll = makeLimitScroll(MomentGroup,
+                                LimitScrollRow("MfyScroll", {18, 114}, QStringLiteral("Mfy"), QStringLiteral("kN m")));
 
     LengthGroup = makeGroup(this, "LengthGroup", QStringLiteral("Laterally Unsupported Length"), {4, 182, 257, 76});
-    LyScroll = makeLimitScroll(
-        LengthGroup, LimitScrollRow("LyScroll", {18, 22}, QStringLiteral("L"), QStringLiteral("mm")));
+    LyScroll =
+        makeLimitScroll(LengthGroup, LimitScrollRow("LyScroll", {18, 22}, QStringLiteral("L"), QStringLiteral("mm")));
 
     MatGroup = makeGroup(this, "MatGroup", QStringLiteral("Specified Material Properties"), {4, 267, 257, 76});
-    FyScroll = makeLimitScroll(
-        MatGroup, LimitScrollRow("FyScroll", {18, 22}, QStringLiteral("Fy"), QStringLiteral("MPa")));
+    FyScroll =
+        makeLimitScroll(MatGroup, LimitScrollRow("FyScroll", {18, 22}, QStringLiteral("Fy"), QStringLiteral("MPa")));
 
     Panel1 = frame::makePanel(this, "Panel1", {267, 9, 340, 334}, QFrame::Panel | QFrame::Sunken);
 

@@ -58,12 +58,17 @@ FlexuralClassification classify(const ClassificationInput& in) {
 
 BendingFamily bendingFamily(std::string_view code) {
     switch (steel::shapeFamily(code)) {
-    case steel::ShapeFamily::IShaped: return BendingFamily::IShaped;
-    case steel::ShapeFamily::RectangularHollow: return BendingFamily::RectangularHollow;
-    case steel::ShapeFamily::CircularHollow: return BendingFamily::CircularHollow;
+    case steel::ShapeFamily::IShaped:
+        return BendingFamily::IShaped;
+    case steel::ShapeFamily::RectangularHollow:
+        return BendingFamily::RectangularHollow;
+    case steel::ShapeFamily::CircularHollow:
+        return BendingFamily::CircularHollow;
     case steel::ShapeFamily::Channel:
-    case steel::ShapeFamily::DoubleChannel: return BendingFamily::Channel;
-    default: return BendingFamily::Other;
+    case steel::ShapeFamily::DoubleChannel:
+        return BendingFamily::Channel;
+    default:
+        return BendingFamily::Other;
     }
 }
 

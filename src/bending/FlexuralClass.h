@@ -13,10 +13,10 @@ namespace bending {
 
 // The groups of shape families the flexural rules tell apart (steel::ShapeFamily).
 enum class BendingFamily {
-    IShaped,            // equal-flanged I-shapes
+    IShaped,  // equal-flanged I-shapes
     RectangularHollow,
     CircularHollow,
-    Channel,            // single and built-up channels
+    Channel,  // single and built-up channels
     Other,
 };
 
@@ -26,10 +26,10 @@ BendingFamily bendingFamily(std::string_view shapeCode);
 using ClassLimits = steel::ClassLimits;
 
 // The limits for a yield strength Fy in MPa.
-ClassLimits flangeLimits(double Fy);            // b/t: 145, 170, 200 over sqrt(Fy)
-ClassLimits webLimits(double Fy);               // h/w: 1100, 1700, 1900 over sqrt(Fy)
-ClassLimits rectangularWallLimits(double Fy);   // h/w: 420, 525, 670 over sqrt(Fy)
-ClassLimits circularWallLimits(double Fy);      // D/t: 13000, 18000, 66000 over Fy
+ClassLimits flangeLimits(double Fy);           // b/t: 145, 170, 200 over sqrt(Fy)
+ClassLimits webLimits(double Fy);              // h/w: 1100, 1700, 1900 over sqrt(Fy)
+ClassLimits rectangularWallLimits(double Fy);  // h/w: 420, 525, 670 over sqrt(Fy)
+ClassLimits circularWallLimits(double Fy);     // D/t: 13000, 18000, 66000 over Fy
 
 // The values of the current shape-table row the classifier reads.
 struct ClassificationInput {

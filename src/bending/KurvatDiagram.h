@@ -9,8 +9,13 @@ namespace bending {
 
 // What stands out on the diagram: the strong- or weak-axis moment, the
 // unsupported length, or the material (whose picture carries its own label).
-enum BendingHighlight : int { NoHighlight = 0, MomentXHighlight = 1, MomentYHighlight = 2, LengthHighlight = 3,
-                              MaterialHighlight = 4 };
+enum BendingHighlight : int {
+    NoHighlight = 0,
+    MomentXHighlight = 1,
+    MomentYHighlight = 2,
+    LengthHighlight = 3,
+    MaterialHighlight = 4
+};
 
 // Layouts: hollow round and square sections (prefixes "bro", "bsq") have the
 // length drawn along another edge; channels ("bc") have a layout of their own

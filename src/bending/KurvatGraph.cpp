@@ -16,10 +16,18 @@ frame::GraphDescription kurvatGraph() {
     graph.sectLabel = QPoint(13, 5);
     graph.sectLabelAlignment = Qt::AlignRight;
     graph.modeButtons = {
-        {QStringLiteral("MxButton"), QStringLiteral("Mx"),
-         QStringLiteral("Mx | Set graph to display curves for bending about x-axis"), 1, MrxView, {}},
-        {QStringLiteral("MyButton"), QStringLiteral("My"),
-         QStringLiteral("My | Set graph to display curves for bending about y-axis"), 2, MryView, {}},
+        {QStringLiteral("MxButton"),
+         QStringLiteral("Mx"),
+         QStringLiteral("Mx | Set graph to display curves for bending about x-axis"),
+         1,
+         MrxView,
+         {}},
+        {QStringLiteral("MyButton"),
+         QStringLiteral("My"),
+         QStringLiteral("My | Set graph to display curves for bending about y-axis"),
+         2,
+         MryView,
+         {}},
     };
     graph.startButton = 0;
     // The record's GraphMode is written on save but never read back.

@@ -12,9 +12,8 @@
 #include "frame/ColumnMap.h"
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
-#include "steel/MemberGap.h"
 #include "frame/Select.h"
-
+#include "steel/MemberGap.h"
 
 namespace bending {
 
@@ -60,21 +59,45 @@ std::vector<frame::DerivedValue> kurvatDerivedValues() {
 // The minimum section property that reaches the window's lower bound.
 std::vector<frame::CriterionKind> kurvatCriteria() {
     const auto modulus = [](const DesignState& s, double low) { return low * 1000000 / (s.Phi * s.DesignFy); };
-    frame::CriterionKind mfx{QStringLiteral("Mfx"), QStringLiteral("kN m"), 0, 12000, 200, 0, 20000,
-                             &DesignState::MfxWindow, &DesignState::MfxWindowChanged, 75000,
+    frame::CriterionKind mfx{QStringLiteral("Mfx"),
+                             QStringLiteral("kN m"),
+                             0,
+                             12000,
+                             200,
+                             0,
+                             20000,
+                             &DesignState::MfxWindow,
+                             &DesignState::MfxWindowChanged,
+                             75000,
                              [modulus](const DesignState& s, double low, QString& column, double& value) {
                                  column = frame::strongAxisModulusColumn(s.ColumnMap);
                                  value = modulus(s, low);
                              }};
-    frame::CriterionKind mfy{QStringLiteral("Mfy"), QStringLiteral("kN m"), 0, 12000, 200, 0, 20000,
-                             &DesignState::MfyWindow, &DesignState::MfyWindowChanged, 75000,
+    frame::CriterionKind mfy{QStringLiteral("Mfy"),
+                             QStringLiteral("kN m"),
+                             0,
+                             12000,
+                             200,
+                             0,
+                             20000,
+                             &DesignState::MfyWindow,
+                             &DesignState::MfyWindowChanged,
+                             75000,
                              [modulus](const DesignState& s, double low, QString& column, double& value) {
                                  column = frame::weakAxisModulusColumn(s.ColumnMap);
                                  value = modulus(s, low);
                              }};
     // A radius of gyration that keeps L/ry within 200; the length is not factored.
-    frame::CriterionKind ly{QStringLiteral("Ly"), QStringLiteral("mm"), 0, 25000, 500, 0, 25000,
-                            &DesignState::LyWindow, &DesignState::LyWindowChanged, 25000,
+    frame::CriterionKind ly{QStringLiteral("Ly"),
+                            QStringLiteral("mm"),
+                            0,
+                            25000,
+                            500,
+                            0,
+                            25000,
+                            &DesignState::LyWindow,
+                            &DesignState::LyWindowChanged,
+                            25000,
                             [](const DesignState& s, double low, QString& column, double& value) {
                                 column = s.ColumnMap.value(QStringLiteral("ry"));
                                 value = 0.005 * low;

@@ -56,7 +56,8 @@ void completeOldRecord(TConfigRecord& config, TConfigRecord& old) {
     repairMissingKappa(config);
     if (frame::hasNoLimits(old.KappaSlot)) config.KappaSlot.Value = old.KappaSlot.Value = 0;
     if (frame::hasNoLimits(old.MfxMinSlot))
-        for (TScrollSlot TConfigRecord::*slot : {&TConfigRecord::MfxSlot, &TConfigRecord::MfxMinSlot, &TConfigRecord::MfySlot})
+        for (TScrollSlot TConfigRecord::*slot :
+             {&TConfigRecord::MfxSlot, &TConfigRecord::MfxMinSlot, &TConfigRecord::MfySlot})
             (config.*slot).Value = (old.*slot).Value = 0;
 }
 

@@ -21,9 +21,9 @@ MomentCheck checkMoments(double Mfx, double Mfy, double Mrx, double Mry);
 // The ratios a full report shows, always formed; a zero resistance is a
 // division fault here.
 struct MomentRatios {
-    double rMx = 0;     // Mfx / Mrx
-    double rMy = 0;     // Mfy / Mry
-    double intChk = 0;  // Mfx / Mrx + Mfy / Mry
+    double rMx = 0;          // Mfx / Mrx
+    double rMy = 0;          // Mfy / Mry
+    double intChk = 0;       // Mfx / Mrx + Mfy / Mry
     bool xPasses = false;    // Mfx <= Mrx
     bool yPasses = false;    // Mfy <= Mry
     bool sumPasses = false;  // intChk <= 1

@@ -19,9 +19,9 @@ double CalcOmega2(double kappa);
 // candidate curves, which pass their moment scale (1000 for tables kept in
 // N m).
 struct MomentResistanceInput {
-    int FlexuralClass = 0;  // 1 and 2 use the plastic moduli, any other value the elastic ones
+    int FlexuralClass = 0;   // 1 and 2 use the plastic moduli, any other value the elastic ones
     steel::Section section;  // reads Zx, Sx, Zy, Sy, Iy, Cw, J
-    double L = 0;  // laterally unsupported length, mm; 0 = supported
+    double L = 0;            // laterally unsupported length, mm; 0 = supported
     double omega2 = 1.0;
     double Fy = 0;  // MPa
     double scale = 1.0;
@@ -32,9 +32,9 @@ struct MomentResistanceInput {
 
 // The lateral-torsional part at the input's length.
 struct LateralTorsional {
-    double Mu = 0;   // elastic critical moment
-    double M1 = 0;   // inelastic resistance before the Phi Mp cap; 0 on the elastic branch
-    double Mrx = 0;  // strong-axis resistance at this length
+    double Mu = 0;         // elastic critical moment
+    double M1 = 0;         // inelastic resistance before the Phi Mp cap; 0 on the elastic branch
+    double Mrx = 0;        // strong-axis resistance at this length
     bool elastic = false;  // 0.67 Mp >= Mu: Mrx = Phi Mu
 };
 

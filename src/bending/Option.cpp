@@ -57,10 +57,12 @@ void TOptionForm::CreateControls() {
                             [this] { SCurveClick(); });
     Label2 = makeLabel(GroupBox2, "Label2", QStringLiteral("Ratio of moments at opposite ends of unbraced length:"),
                        QRect{16, 148, 258, 13});
-    KappaScroll = makeLimitScroll(GroupBox2, LimitScrollRow("KappaScroll", {25, 165}, QStringLiteral("Kappa"))
-                                                 .onChange([this](QObject*) { KappaScrollChange(); }));
-    KappaCheck = makeCheck(GroupBox2, "KappaCheck", QStringLiteral("Automatic"), {248, 184, 105, 25},
-                           [this] { KappaClick(); });
+    KappaScroll = makeLimitScroll(
+        GroupBox2, LimitScrollRow("KappaScroll", {25, 165}, QStringLiteral("Kappa")).onChange([this](QObject*) {
+            KappaScrollChange();
+        }));
+    KappaCheck =
+        makeCheck(GroupBox2, "KappaCheck", QStringLiteral("Automatic"), {248, 184, 105, 25}, [this] { KappaClick(); });
     auto* curvature = new QButtonGroup(this);
     curvature->addButton(SCurveRadio);
     curvature->addButton(DCurveRadio);

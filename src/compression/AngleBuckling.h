@@ -23,7 +23,7 @@ struct AngleCubic {
     double F1 = 0;     // the three roots, MPa
     double F2 = 0;
     double F3 = 0;
-    double Fe = 0;     // the smallest root
+    double Fe = 0;  // the smallest root
 };
 
 // Solves the cubic for omega = 1 - (xo² + yo²)/ro², the shear-centre

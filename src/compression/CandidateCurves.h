@@ -30,7 +30,7 @@ struct CurveInput {
     double Cf = 0;   // design Cf, kN: read by the classifier only
     double KLx = 0;  // design effective lengths, mm: only whether they are 0
     double KLy = 0;
-    double Fy = 0;   // MPa
+    double Fy = 0;  // MPa
     double E = 200000;
     double G = 77000;
     double Phi = 0.9;

@@ -22,10 +22,14 @@ const Row& klxRow(int mode) {
     static const Row angle{65, 169, 50, 160, 118, 128, 135, 118, 191, 78, 206, 87};
     static const Row doubled{73, 185, 50, 171, 118, 139, 135, 129, 191, 90, 215, 104};
     switch (mode) {
-    case 2: return hollow;
-    case 4: return angle;
-    case 6: return doubled;
-    default: return standard;
+    case 2:
+        return hollow;
+    case 4:
+        return angle;
+    case 6:
+        return doubled;
+    default:
+        return standard;
     }
 }
 
@@ -36,10 +40,14 @@ const Row& klyRow(int mode) {
     static const Row doubled{128, 229, 161, 248, 203, 217, 220, 207, 269, 186, 236, 167};
     switch (mode) {
     case 3:
-    case 4: return channel;
-    case 5: return welded;
-    case 6: return doubled;
-    default: return plain;
+    case 4:
+        return channel;
+    case 5:
+        return welded;
+    case 6:
+        return doubled;
+    default:
+        return plain;
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "compression/CandidateCurves.h"
 #include "compression/SectionClass.h"
+#include "platform/math/FloatGuard.h"
 #include "steel/ElementClass.h"
 #include "steel/ShapeCodes.h"
-#include "platform/math/FloatGuard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -28,7 +28,7 @@ struct ReportInput {
     // As last read: rx' and ry' of a single angle, b1 and Y (from the far
     // face) of a "WRF" section already in place.
     steel::Section section;
-    DesignInputs design;  // Cf, KLx, KLy, KLz, Fy, E, G, phi and the n set when the section was read
+    DesignInputs design;   // Cf, KLx, KLy, KLz, Fy, E, G, phi and the n set when the section was read
     double MemberGap = 0;  // mm
 };
 

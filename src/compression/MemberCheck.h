@@ -3,8 +3,8 @@
 // flexural and (where the symmetry calls for it) flexural-torsional
 // buckling, and the factored compressive resistance Cr.
 #include "compression/CompressiveResistance.h"
-#include "steel/Section.h"
 #include "compression/TorsionalBuckling.h"
+#include "steel/Section.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ struct DesignInputs {
     double DesignKLx = 0;  // effective lengths, mm (effective length factors included)
     double DesignKLy = 0;
     double DesignKLz = 0;
-    double DesignFy = 0;   // yield strength, MPa
+    double DesignFy = 0;  // yield strength, MPa
     double ModulusE = 200000;
     double ModulusG = 77000;
     double Phi = 0.9;
@@ -29,16 +29,16 @@ struct DesignInputs {
 struct CheckInput {
     DesignInputs design;
     steel::Section section;  // as last read from the shape table
-    std::string ShapeCode;      // family code of the current table
-    std::string ShapeType;      // "DS", "SX", "SY" or "AS"
+    std::string ShapeCode;   // family code of the current table
+    std::string ShapeType;   // "DS", "SX", "SY" or "AS"
 };
 
 struct CheckResult {
-    double KLrx = 0;       // KLx / rx
-    double KLry = 0;       // KLy / ry
-    double KLrxPrime = 0;  // single angle: KLx / ry' (the minor principal radius)
-    double KLryPrime = 0;  // single angle: KLy / ry'
-    double KLr = 0;        // the governing slenderness ratio
+    double KLrx = 0;             // KLx / rx
+    double KLry = 0;             // KLy / ry
+    double KLrxPrime = 0;        // single angle: KLx / ry' (the minor principal radius)
+    double KLryPrime = 0;        // single angle: KLy / ry'
+    double KLr = 0;              // the governing slenderness ratio
     bool slendernessOK = false;  // KLr <= 200
     double lambdaFlexural = 0;   // sqrt(Fy / (pi² E)) KLr
     double CrFlexural = 0;       // resistance for flexural buckling alone, kN

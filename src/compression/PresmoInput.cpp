@@ -29,22 +29,21 @@ void TDesignForm::createComponents() {
     using frame::makeGroup;
     using frame::makeLimitScroll;
     GroupBox7 = makeGroup(this, "GroupBox7", QStringLiteral("Factored Compressive Force"), {4, 4, 257, 74});
-    CfScroll = makeLimitScroll(
-        GroupBox7, LimitScrollRow("CfScroll", {18, 20}, QStringLiteral("Cf"), QStringLiteral("kN")));
+    CfScroll =
+        makeLimitScroll(GroupBox7, LimitScrollRow("CfScroll", {18, 20}, QStringLiteral("Cf"), QStringLiteral("kN")));
 
     GroupBox8 = makeGroup(this, "GroupBox8", QStringLiteral("Factored Unbraced Length"), {4, 86, 257, 188});
-    KLxScroll = makeLimitScroll(
-        GroupBox8, LimitScrollRow("KLxScroll", {18, 24}, QStringLiteral("KLx"), QStringLiteral("mm")));
-    KLyScroll = makeLimitScroll(
-        GroupBox8, LimitScrollRow("KLyScroll", {18, 79}, QStringLiteral("KLy"), QStringLiteral("mm")));
-    KLzScroll = makeLimitScroll(
-        GroupBox8, LimitScrollRow("KLzScroll", {18, 134}, QStringLiteral("KLz"), QStringLiteral("mm")));
+    KLxScroll =
+        makeLimitScroll(GroupBox8, LimitScrollRow("KLxScroll", {18, 24}, QStringLiteral("KLx"), QStringLiteral("mm")));
+    KLyScroll =
+        makeLimitScroll(GroupBox8, LimitScrollRow("KLyScroll", {18, 79}, QStringLiteral("KLy"), QStringLiteral("mm")));
+    KLzScroll =
+        makeLimitScroll(GroupBox8, LimitScrollRow("KLzScroll", {18, 134}, QStringLiteral("KLz"), QStringLiteral("mm")));
     KLzScroll->SetEnabled(false);
 
     GroupBox9 = makeGroup(this, "GroupBox9", QStringLiteral("Specified Material Properties"), {4, 282, 257, 74});
-    FyScroll = makeLimitScroll(
-        GroupBox9,
-        LimitScrollRow("FyScroll", {18, 20}, QStringLiteral("Fy"), QStringLiteral("MPa")));
+    FyScroll =
+        makeLimitScroll(GroupBox9, LimitScrollRow("FyScroll", {18, 20}, QStringLiteral("Fy"), QStringLiteral("MPa")));
 
     Panel2 = frame::makePanel(this, "Panel2", {269, 10, 340, 346}, QFrame::Panel | QFrame::Sunken);
 

@@ -12,7 +12,6 @@
 #include "frame/Select.h"
 #include "steel/MemberGap.h"
 
-
 namespace compression {
 
 using frame::DesignState;
@@ -34,7 +33,8 @@ std::vector<frame::DesignInput> presmoInputs() {
     using frame::MarksSectionsDirty;
     using frame::MarksSectionsDirtyAcrossZero;
     return {
-        {QStringLiteral("CfScroll"), &TConfigRecord::CfSlot, &DesignState::DesignCf, MarksSectionsDirty | MarksGraphDirty},
+        {QStringLiteral("CfScroll"), &TConfigRecord::CfSlot, &DesignState::DesignCf,
+         MarksSectionsDirty | MarksGraphDirty},
         // The curves run over every length; KLx and KLy enter them only by
         // being 0, which switches the torsional curves between pure torsional
         // and flexural-torsional buckling. KLz only places the design line.
@@ -50,20 +50,44 @@ std::vector<frame::DesignInput> presmoInputs() {
 // The minimum section property that reaches the window's lower bound: the
 // area that carries Cf at full yield, the radius that keeps KL/r within 200.
 std::vector<frame::CriterionKind> presmoCriteria() {
-    frame::CriterionKind cf{QStringLiteral("Cf"), QStringLiteral("kN"), 0, 12000, 200, 0, 50000,
-                            &DesignState::CfWindow, &DesignState::CfWindowChanged, 75000,
+    frame::CriterionKind cf{QStringLiteral("Cf"),
+                            QStringLiteral("kN"),
+                            0,
+                            12000,
+                            200,
+                            0,
+                            50000,
+                            &DesignState::CfWindow,
+                            &DesignState::CfWindowChanged,
+                            75000,
                             [](const DesignState& s, double low, QString& column, double& value) {
                                 column = QStringLiteral("Area");
                                 value = low * 1000 / (s.Phi * s.DesignFy);
                             }};
-    frame::CriterionKind klx{QStringLiteral("KLx"), QStringLiteral("mm"), 0, 25000, 500, 0, 50000,
-                             &DesignState::KLxWindow, &DesignState::KLWindowChanged, 25000,
+    frame::CriterionKind klx{QStringLiteral("KLx"),
+                             QStringLiteral("mm"),
+                             0,
+                             25000,
+                             500,
+                             0,
+                             50000,
+                             &DesignState::KLxWindow,
+                             &DesignState::KLWindowChanged,
+                             25000,
                              [](const DesignState& s, double low, QString& column, double& value) {
                                  column = s.ColumnMap.value(QStringLiteral("rx"));
                                  value = 0.005 * low;
                              }};
-    frame::CriterionKind kly{QStringLiteral("KLy"), QStringLiteral("mm"), 0, 25000, 500, 0, 50000,
-                             &DesignState::KLyWindow, &DesignState::KLWindowChanged, 25000,
+    frame::CriterionKind kly{QStringLiteral("KLy"),
+                             QStringLiteral("mm"),
+                             0,
+                             25000,
+                             500,
+                             0,
+                             50000,
+                             &DesignState::KLyWindow,
+                             &DesignState::KLWindowChanged,
+                             25000,
                              [](const DesignState& s, double low, QString& column, double& value) {
                                  column = s.ColumnMap.value(QStringLiteral("ry"));
                                  value = 0.005 * low;
@@ -73,11 +97,21 @@ std::vector<frame::CriterionKind> presmoCriteria() {
 
 std::vector<frame::SectionColumn> presmoColumns() {
     using S = steel::Section;
-    return {{QStringLiteral("Area"), &S::A, {}},  {QStringLiteral("Depth"), &S::d, {}}, {QStringLiteral("Width"), &S::b, {}},
-            {QStringLiteral("t"), &S::t, {}},     {QStringLiteral("w"), &S::w, {}},     {QStringLiteral("b/t"), &S::bt, {}},
-            {QStringLiteral("h/w"), &S::hw, {}},  {QStringLiteral("rx"), &S::rx, {}},   {QStringLiteral("ry"), &S::ry, {}},
-            {QStringLiteral("J"), &S::J, {}},     {QStringLiteral("Cw"), &S::Cw, {}},   {QStringLiteral("X"), &S::X, {}},
-            {QStringLiteral("Y"), &S::Y, {}},     {QStringLiteral("xo"), &S::xo, {}},   {QStringLiteral("yo"), &S::yo, {}},
+    return {{QStringLiteral("Area"), &S::A, {}},
+            {QStringLiteral("Depth"), &S::d, {}},
+            {QStringLiteral("Width"), &S::b, {}},
+            {QStringLiteral("t"), &S::t, {}},
+            {QStringLiteral("w"), &S::w, {}},
+            {QStringLiteral("b/t"), &S::bt, {}},
+            {QStringLiteral("h/w"), &S::hw, {}},
+            {QStringLiteral("rx"), &S::rx, {}},
+            {QStringLiteral("ry"), &S::ry, {}},
+            {QStringLiteral("J"), &S::J, {}},
+            {QStringLiteral("Cw"), &S::Cw, {}},
+            {QStringLiteral("X"), &S::X, {}},
+            {QStringLiteral("Y"), &S::Y, {}},
+            {QStringLiteral("xo"), &S::xo, {}},
+            {QStringLiteral("yo"), &S::yo, {}},
             // The principal radii of single angles and the second flange of
             // WRF sections are data columns of those tables, not in the map.
             {QStringLiteral("rx'"), &S::rxPrime, QStringLiteral("L")},
@@ -178,10 +212,18 @@ frame::GraphDescription presmoGraph() {
     graph.sectLabelAlignment = Qt::AlignHCenter;
     const auto notDoublySymmetric = [](const DesignState& s) { return s.ShapeType != QStringLiteral("DS"); };
     graph.modeButtons = {
-        {QStringLiteral("KLxAxisButton"), QStringLiteral("X"),
-         QStringLiteral("X-Axis Buckling | Set graph to display curves for buckling about x-axis"), 1, kViewX, {}},
-        {QStringLiteral("KLyAxisButton"), QStringLiteral("Y"),
-         QStringLiteral("Y-Axis Buckling | Set graph to display curves for buckling about y-axis"), 2, kViewY, {}},
+        {QStringLiteral("KLxAxisButton"),
+         QStringLiteral("X"),
+         QStringLiteral("X-Axis Buckling | Set graph to display curves for buckling about x-axis"),
+         1,
+         kViewX,
+         {}},
+        {QStringLiteral("KLyAxisButton"),
+         QStringLiteral("Y"),
+         QStringLiteral("Y-Axis Buckling | Set graph to display curves for buckling about y-axis"),
+         2,
+         kViewY,
+         {}},
         {QStringLiteral("KLzAxisButton"), QStringLiteral("Z"),
          QStringLiteral("Z-Axis Buckling | Set graph to display curves for buckling about z-axis"), 3, kViewZ,
          notDoublySymmetric},
@@ -241,15 +283,17 @@ frame::ProgramDescription presmoProgram() {
 
     // Every shape table is listed.
     program.sectionColumns = presmoColumns();
-    program.shapeTableOpened = [](DesignState& s) { s.MemberGap = steel::memberGapOfTitle(s.ShapeTableName, s.MemberGap); };
+    program.shapeTableOpened = [](DesignState& s) {
+        s.MemberGap = steel::memberGapOfTitle(s.ShapeTableName, s.MemberGap);
+    };
     program.diagramPrefix = diagramPrefixOf;
 
     program.criteria = presmoCriteria();
     program.columnLimitsAreRange = false;
 
     program.classify = [](const DesignState& s, const steel::Section& section) {
-        const int c = classifySection(classInputFor(s.ShapeCode.toStdString(), section, s.DesignCf, s.DesignFy))
-                          .sectionClass;
+        const int c =
+            classifySection(classInputFor(s.ShapeCode.toStdString(), section, s.DesignCf, s.DesignFy)).sectionClass;
         return frame::SectionClasses{c, c};
     };
     program.sectionRead = sectionRead;

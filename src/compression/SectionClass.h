@@ -9,10 +9,10 @@ namespace compression {
 
 struct ClassInput {
     std::string ShapeCode;  // family code, compared exactly
-    double A = 0;       // mm²
-    double BT = 0;      // the table's b/t
-    double HW = 0;      // the table's h/w (wall ratio of HRE/HSQ/HRO, stem ratio of tees)
-    double Depth = 0;   // outside diameter and wall of a pipe, mm
+    double A = 0;           // mm²
+    double BT = 0;          // the table's b/t
+    double HW = 0;          // the table's h/w (wall ratio of HRE/HSQ/HRO, stem ratio of tees)
+    double Depth = 0;       // outside diameter and wall of a pipe, mm
     double t = 0;
     double DesignCf = 0;  // kN
     double DesignFy = 0;  // MPa

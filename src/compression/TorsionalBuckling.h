@@ -34,7 +34,7 @@ struct TorsionalInput {
     double KLx = 0;  // mm
     double KLy = 0;
     double KLz = 0;
-    double Fy = 0;   // MPa
+    double Fy = 0;  // MPa
     double E = 200000;
     double G = 77000;
     // Replaces the Euler stress about the axis of symmetry (not for "L"):

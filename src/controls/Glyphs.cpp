@@ -1,13 +1,13 @@
 #include "controls/Glyphs.h"
 
-#include <QPainter>
 #include <QList>
+#include <QPainter>
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <utility>
-#include <initializer_list>
 
 namespace controls::glyphs {
 namespace {

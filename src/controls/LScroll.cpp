@@ -26,18 +26,19 @@ void TLimitScroll::CreateParts() {
     TitleLabel->adjustSize();
 
     const int editLeft = nearestPixel((W - 64) * 0.5);
-    ValueEdit = MakeEdit("ValueEdit", {editLeft, 1, 88, 20}, QStringLiteral("Value | Enter a value"),
-                         [this] { EditExit(); }, [this](int key) { EditKeyDown(key); });
+    ValueEdit = MakeEdit(
+        "ValueEdit", {editLeft, 1, 88, 20}, QStringLiteral("Value | Enter a value"), [this] { EditExit(); },
+        [this](int key) { EditKeyDown(key); });
 
     DimensionLabel = new QLabel(this);
     DimensionLabel->setObjectName(QStringLiteral("DimensionLabel"));
     DimensionLabel->setGeometry(W - 49, 4, 40, 20);
 
-    AcceptButton = MakeEntryButton("AcceptButton", {editLeft - 28, 5, 13, 13},
-                                   QStringLiteral("Accept | Accept value"), glyphs::acceptPair());
+    AcceptButton = MakeEntryButton("AcceptButton", {editLeft - 28, 5, 13, 13}, QStringLiteral("Accept | Accept value"),
+                                   glyphs::acceptPair());
     AcceptButton->onClick = [this] { AcceptClick(); };
-    CancelButton = MakeEntryButton("CancelButton", {editLeft - 14, 5, 13, 13},
-                                   QStringLiteral("Cancel | Cancel value"), glyphs::cancelPair());
+    CancelButton = MakeEntryButton("CancelButton", {editLeft - 14, 5, 13, 13}, QStringLiteral("Cancel | Cancel value"),
+                                   glyphs::cancelPair());
     CancelButton->onClick = [this] { CancelClick(); };
 
     Strip = MakeStrip();
@@ -110,7 +111,9 @@ TLimitScroll::Entry TLimitScroll::ValueEntry() {
     return {ValueEdit, AcceptButton, CancelButton, f.Value, f.CancelValue, [this] { ValidateEdit(); }};
 }
 
-void TLimitScroll::EditKeyDown(int key) { EntryKeyDown(ValueEntry(), key, [this] { ValidateEdit(); }); }
+void TLimitScroll::EditKeyDown(int key) {
+    EntryKeyDown(ValueEntry(), key, [this] { ValidateEdit(); });
+}
 
 void TLimitScroll::EditExit() { ValidateEdit(); }
 
@@ -121,9 +124,12 @@ void TLimitScroll::CancelClick() { CancelEntry(ValueEntry()); }
 void TLimitScroll::ValidateEdit() { ValidateValue(ReadEdit(ValueEdit, 0)); }
 
 void TLimitScroll::ValidateValue(double candidate) {
-    if (candidate < f.LimitMin) PastEnd(End::Min, candidate, f.Value, f.LimitMin, true, ValueEdit);
-    else if (candidate <= f.LimitMax) f.Value = candidate;
-    else PastEnd(End::Max, candidate, f.Value, f.LimitMax, true, ValueEdit);
+    if (candidate < f.LimitMin)
+        PastEnd(End::Min, candidate, f.Value, f.LimitMin, true, ValueEdit);
+    else if (candidate <= f.LimitMax)
+        f.Value = candidate;
+    else
+        PastEnd(End::Max, candidate, f.Value, f.LimitMax, true, ValueEdit);
     UpdateDisplay();
     FireScrollChange();
 }
@@ -139,8 +145,10 @@ void TLimitScroll::StepDown(int Mode) { Step(Direction::Down, f.Value, f.Increme
 void TLimitScroll::StepUp(int Mode) { Step(Direction::Up, f.Value, f.Increment, f.LimitMax, CancelButton, Mode); }
 
 void TLimitScroll::RepeatStep() {
-    if (f.IncHeld) StepUp(1);
-    else if (f.DecHeld) StepDown(1);
+    if (f.IncHeld)
+        StepUp(1);
+    else if (f.DecHeld)
+        StepDown(1);
 }
 
 // ---- dragging ---------------------------------------------------------------

@@ -24,10 +24,12 @@ void TRangeScroll::CreateParts() {
     using namespace controls;
     const int W = width();
 
-    LowEdit = MakeEdit("LowEdit", {30, 1, 54, 20}, QStringLiteral("Lower Bound | Enter lower bound value"),
-                       [this] { LowEditExit(); }, [this](int key) { LowEditKeyDown(key); });
-    HighEdit = MakeEdit("HighEdit", {W - 55, 1, 54, 20}, QStringLiteral("Upper Bound | Enter upper bound value"),
-                        [this] { HighEditExit(); }, [this](int key) { HighEditKeyDown(key); });
+    LowEdit = MakeEdit(
+        "LowEdit", {30, 1, 54, 20}, QStringLiteral("Lower Bound | Enter lower bound value"), [this] { LowEditExit(); },
+        [this](int key) { LowEditKeyDown(key); });
+    HighEdit = MakeEdit(
+        "HighEdit", {W - 55, 1, 54, 20}, QStringLiteral("Upper Bound | Enter upper bound value"),
+        [this] { HighEditExit(); }, [this](int key) { HighEditKeyDown(key); });
 
     TitleLabel = new QLabel(this);
     TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
@@ -52,20 +54,20 @@ void TRangeScroll::CreateParts() {
     Strip = MakeStrip();
     shared.Track = Strip->width() - 98;
 
-    MinButton = MakeButton(Strip, "MinButton", {1, 1, 11, 13},
-                           QStringLiteral("Minimum | Set lower bound to minimum value"));
+    MinButton =
+        MakeButton(Strip, "MinButton", {1, 1, 11, 13}, QStringLiteral("Minimum | Set lower bound to minimum value"));
     MinButton->setGlyphs(glyphs::minimum());
     MinButton->onClick = [this] { MinClick(); };
     DecLowButton = MakeStepButton(Strip, "DecLowButton", 13, QStringLiteral("Decrement Lower | Decrement lower bound"),
                                   glyphs::decrement(), f.DecLowHeld, [this](int Mode) { DecLow(Mode); });
     IncLowButton = MakeStepButton(Strip, "IncLowButton", 25, QStringLiteral("Increment Lower | Increment lower bound"),
                                   glyphs::increment(), f.IncLowHeld, [this](int Mode) { IncLow(Mode); });
-    DecHighButton = MakeStepButton(Strip, "DecHighButton", W - 36,
-                                   QStringLiteral("Decrement Upper | Decrement upper bound"), glyphs::decrement(),
-                                   f.DecHighHeld, [this](int Mode) { DecHigh(Mode); });
-    IncHighButton = MakeStepButton(Strip, "IncHighButton", W - 24,
-                                   QStringLiteral("Increment Upper | Increment upper bound"), glyphs::increment(),
-                                   f.IncHighHeld, [this](int Mode) { IncHigh(Mode); });
+    DecHighButton =
+        MakeStepButton(Strip, "DecHighButton", W - 36, QStringLiteral("Decrement Upper | Decrement upper bound"),
+                       glyphs::decrement(), f.DecHighHeld, [this](int Mode) { DecHigh(Mode); });
+    IncHighButton =
+        MakeStepButton(Strip, "IncHighButton", W - 24, QStringLiteral("Increment Upper | Increment upper bound"),
+                       glyphs::increment(), f.IncHighHeld, [this](int Mode) { IncHigh(Mode); });
     MaxButton = MakeButton(Strip, "MaxButton", {W - 12, 1, 11, 13},
                            QStringLiteral("Maximum | Set upper bound to maximum value"));
     MaxButton->setGlyphs(glyphs::maximum());
@@ -184,13 +186,17 @@ TRangeScroll::Entry TRangeScroll::LowEntry() {
 }
 
 TRangeScroll::Entry TRangeScroll::HighEntry() {
-    return {HighEdit, AcceptHighButton, CancelHighButton, f.RangeHigh, f.CancelHighValue,
-            [this] { ValidateHighEdit(); }};
+    return {HighEdit,    AcceptHighButton,  CancelHighButton,
+            f.RangeHigh, f.CancelHighValue, [this] { ValidateHighEdit(); }};
 }
 
-void TRangeScroll::LowEditKeyDown(int key) { EntryKeyDown(LowEntry(), key, [this] { AcceptLowClick(); }); }
+void TRangeScroll::LowEditKeyDown(int key) {
+    EntryKeyDown(LowEntry(), key, [this] { AcceptLowClick(); });
+}
 
-void TRangeScroll::HighEditKeyDown(int key) { EntryKeyDown(HighEntry(), key, [this] { AcceptHighClick(); }); }
+void TRangeScroll::HighEditKeyDown(int key) {
+    EntryKeyDown(HighEntry(), key, [this] { AcceptHighClick(); });
+}
 
 void TRangeScroll::LowEditExit() { ValidateLowEdit(); }
 
@@ -212,16 +218,22 @@ void TRangeScroll::ValidateLowEdit() { ValidateLow(ReadEdit(LowEdit, 0)); }
 void TRangeScroll::ValidateHighEdit() { ValidateHigh(ReadEdit(HighEdit, f.RangeHigh)); }
 
 void TRangeScroll::ValidateLow(double candidate) {
-    if (candidate < f.RangeMin) PastEnd(End::Min, candidate, f.RangeLow, f.RangeMin, true, LowEdit);
-    else if (candidate <= f.RangeHigh) SetRangeLow(candidate);
-    else PastEnd(End::Max, candidate, f.RangeLow, f.RangeHigh, false, LowEdit);
+    if (candidate < f.RangeMin)
+        PastEnd(End::Min, candidate, f.RangeLow, f.RangeMin, true, LowEdit);
+    else if (candidate <= f.RangeHigh)
+        SetRangeLow(candidate);
+    else
+        PastEnd(End::Max, candidate, f.RangeLow, f.RangeHigh, false, LowEdit);
     UpdateDisplay();
 }
 
 void TRangeScroll::ValidateHigh(double candidate) {
-    if (candidate > f.RangeMax) PastEnd(End::Max, candidate, f.RangeHigh, f.RangeMax, true, HighEdit);
-    else if (candidate >= f.RangeLow) f.RangeHigh = candidate;
-    else PastEnd(End::Min, candidate, f.RangeHigh, f.RangeLow, false, HighEdit);
+    if (candidate > f.RangeMax)
+        PastEnd(End::Max, candidate, f.RangeHigh, f.RangeMax, true, HighEdit);
+    else if (candidate >= f.RangeLow)
+        f.RangeHigh = candidate;
+    else
+        PastEnd(End::Min, candidate, f.RangeHigh, f.RangeLow, false, HighEdit);
     UpdateDisplay();
 }
 
@@ -235,9 +247,7 @@ void TRangeScroll::DecLow(int Mode) {
     Step(Direction::Down, f.RangeLow, f.RangeInc, f.RangeMin, CancelLowButton, Mode);
 }
 
-void TRangeScroll::IncLow(int Mode) {
-    Step(Direction::Up, f.RangeLow, f.RangeInc, f.RangeHigh, CancelLowButton, Mode);
-}
+void TRangeScroll::IncLow(int Mode) { Step(Direction::Up, f.RangeLow, f.RangeInc, f.RangeHigh, CancelLowButton, Mode); }
 
 void TRangeScroll::DecHigh(int Mode) {
     Step(Direction::Down, f.RangeHigh, f.RangeInc, f.RangeLow, CancelHighButton, Mode);
@@ -248,10 +258,14 @@ void TRangeScroll::IncHigh(int Mode) {
 }
 
 void TRangeScroll::RepeatStep() {
-    if (f.IncHighHeld) IncHigh(1);
-    else if (f.DecHighHeld) DecHigh(1);
-    else if (f.IncLowHeld) IncLow(1);
-    else if (f.DecLowHeld) DecLow(1);
+    if (f.IncHighHeld)
+        IncHigh(1);
+    else if (f.DecHighHeld)
+        DecHigh(1);
+    else if (f.IncLowHeld)
+        IncLow(1);
+    else if (f.DecLowHeld)
+        DecLow(1);
 }
 
 // ---- dragging ---------------------------------------------------------------

@@ -91,8 +91,7 @@ SpeedButton* ScrollControl::MakeButton(QWidget* parent, const char* name, QRect 
     return button;
 }
 
-SpeedButton* ScrollControl::MakeEntryButton(const char* name, QRect geometry, const QString& hint,
-                                            const QImage& pair) {
+SpeedButton* ScrollControl::MakeEntryButton(const char* name, QRect geometry, const QString& hint, const QImage& pair) {
     SpeedButton* button = MakeButton(this, name, geometry, hint);
     button->setGlyphs(glyphs::enabledHalf(pair), glyphs::disabledHalf(pair));
     button->setEnabled(false);
@@ -139,8 +138,8 @@ SpeedButton* ScrollControl::MakeStepButton(QWidget* strip, const char* name, int
     return button;
 }
 
-SpeedButton* ScrollControl::MakeThumb(QWidget* strip, const char* name, int left, const QString& hint,
-                                      bool& dragging, std::function<void(QPoint pos)> move) {
+SpeedButton* ScrollControl::MakeThumb(QWidget* strip, const char* name, int left, const QString& hint, bool& dragging,
+                                      std::function<void(QPoint pos)> move) {
     SpeedButton* thumb = MakeButton(strip, name, {left, 1, 11, 13}, hint);
     bool* flag = &dragging;
     pressFlags_.push_back(flag);
@@ -189,9 +188,8 @@ double ScrollControl::ThumbNumber(const SpeedButton* thumb, int trackStart, doub
     return std::clamp(offset + origin, origin, std::max(origin, end));
 }
 
-void ScrollControl::DragThumb(SpeedButton* thumb, SpeedButton* cancelButton, QPoint pos, int trackStart,
-                              double origin, double& bound, double low, double high,
-                              const std::function<void(int newLeft)>& follow) {
+void ScrollControl::DragThumb(SpeedButton* thumb, SpeedButton* cancelButton, QPoint pos, int trackStart, double origin,
+                              double& bound, double low, double high, const std::function<void(int newLeft)>& follow) {
     cancelButton->setEnabled(true);
     const int newLeft = thumb->x() + pos.x() - thumbGrip;
     const double candidate = text::roundToReal48(unsnappedOffset(newLeft - trackStart, shared.Scale) + origin);
@@ -209,8 +207,8 @@ void ScrollControl::DragThumb(SpeedButton* thumb, SpeedButton* cancelButton, QPo
 
 // ---- stepping and auto-repeat -----------------------------------------------
 
-void ScrollControl::Step(Direction direction, double& bound, double increment, double limit,
-                         SpeedButton* cancelButton, int Mode) {
+void ScrollControl::Step(Direction direction, double& bound, double increment, double limit, SpeedButton* cancelButton,
+                         int Mode) {
     cancelButton->setEnabled(true);
     const double before = bound;
     if (direction == Direction::Down) {
@@ -221,8 +219,10 @@ void ScrollControl::Step(Direction direction, double& bound, double increment, d
         if (bound > limit) bound = limit;
     }
     UpdateDisplay();
-    if (Mode == 0) FireScrollChange();
-    else if (bound != before) shared.RepeatChanged = true;
+    if (Mode == 0)
+        FireScrollChange();
+    else if (bound != before)
+        shared.RepeatChanged = true;
 }
 
 void ScrollControl::JumpTo(double& bound, double end, SpeedButton* cancelButton) {
@@ -242,8 +242,10 @@ void ScrollControl::StepPressed(bool& held) {
 void ScrollControl::StepMoved(bool held, const SpeedButton* button, QPoint pos) {
     if (!held) return;
     const bool inside = pos.x() >= 0 && pos.x() <= button->width() && pos.y() >= 0 && pos.y() <= button->height();
-    if (!inside) RepeatClock->stop();
-    else if (!RepeatClock->isActive()) RepeatClock->start();
+    if (!inside)
+        RepeatClock->stop();
+    else if (!RepeatClock->isActive())
+        RepeatClock->start();
 }
 
 void ScrollControl::StepReleased(bool& held, bool clickFollows) {

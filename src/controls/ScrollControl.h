@@ -92,8 +92,7 @@ protected:
     // Sets the enabled flag and the given parts' state. Disabling also disables
     // the Accept and Cancel buttons and ends a hold or a drag without an event,
     // since a disabled part sees no release.
-    void EnableParts(bool enabled, std::initializer_list<QWidget*> parts,
-                     std::initializer_list<QWidget*> entryButtons);
+    void EnableParts(bool enabled, std::initializer_list<QWidget*> parts, std::initializer_list<QWidget*> entryButtons);
 
     // ---- numbers and thumbs -------------------------------------------------
 
@@ -120,8 +119,7 @@ protected:
     // One step of `bound` by `increment`, not past `limit`. A click (Mode 0)
     // fires the change event; an auto-repeat step (Mode 1) only notes a change
     // for the release to report.
-    void Step(Direction direction, double& bound, double increment, double limit, SpeedButton* cancelButton,
-              int Mode);
+    void Step(Direction direction, double& bound, double increment, double limit, SpeedButton* cancelButton, int Mode);
     // Minimum or Maximum: `bound` goes to `end`, with an event even when it stood there.
     void JumpTo(double& bound, double end, SpeedButton* cancelButton);
 

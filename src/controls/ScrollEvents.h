@@ -10,4 +10,5 @@ using EScrChange = std::function<void(QObject* Sender)>;
 
 // The control's own mouse-move event: moves over its free surface only (not
 // over its edits, labels, buttons or strip), in the control's coordinates.
-using EMouseMove = std::function<void(QObject* Sender, Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y)>;
+using EMouseMove =
+    std::function<void(QObject* Sender, Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y)>;

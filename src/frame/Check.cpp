@@ -18,9 +18,7 @@ namespace frame {
 
 namespace {
 
-QString statusText(const TStatusBar* bar) {
-    return bar && !bar->Panels.isEmpty() ? bar->Panels[0].Text : QString();
-}
+QString statusText(const TStatusBar* bar) { return bar && !bar->Panels.isEmpty() ? bar->Panels[0].Text : QString(); }
 
 void setStatusText(TStatusBar* bar, const QString& text) {
     if (!bar || bar->Panels.isEmpty()) return;
@@ -128,8 +126,7 @@ void TCheckForm::FillReportHeader() {
     State.ReportHeaderChanged = false;
     const ReportHeaderTexts header{State.ReportCompany, State.ReportProjectName, State.ReportProjectArea,
                                    State.ReportAuthor, State.ReportChecker};
-    for (const auto& [tag, value] : reportHeaderReplacements(header, Now(), QLocale()))
-        ReplaceText(tag, value);
+    for (const auto& [tag, value] : reportHeaderReplacements(header, Now(), QLocale())) ReplaceText(tag, value);
     // Every program's report names its section here, escaped once.
     const auto [sectionTag, sectionText] = reportSectionReplacement(State.ShapeName);
     ReplaceText(sectionTag, sectionText);
@@ -139,8 +136,7 @@ void TCheckForm::ReplaceText(const QString& tag, const QString& value) {
     ReportText = ReplaceAll(tag, value, ReportText);
 }
 
-void TCheckForm::ReplaceFloat(const QString& tag, double value, text::FloatFormat format, int precision,
-                              int digits) {
+void TCheckForm::ReplaceFloat(const QString& tag, double value, text::FloatFormat format, int precision, int digits) {
     ReplaceText(tag, text::formatFloat(value, format, precision, digits));
 }
 
@@ -179,9 +175,7 @@ void TCheckForm::ExportReport(const QString& fileName) { exportReportFile(Report
 
 void TCheckForm::CopyReport() { Panel1->copy(); }
 
-void TCheckForm::SelectChange() {
-    MainForm.enableCopy(Panel1->hasSelection());
-}
+void TCheckForm::SelectChange() { MainForm.enableCopy(Panel1->hasSelection()); }
 
 TChildForm* createCheckForm(FormHost& mainForm) { return new TCheckForm(mainForm); }
 

@@ -37,9 +37,11 @@ steel::Section readSection(const db::Table& table, const ColumnMap& map, const s
     }
     for (const SectionColumn& c : columns) {
         if (c.mapField == QStringLiteral("Zx"))
-            s.Zx = map.value(c.mapField) == kNoPlasticModulus ? s.Sx : table.fieldByName(map.value(c.mapField)).asFloat();
+            s.Zx =
+                map.value(c.mapField) == kNoPlasticModulus ? s.Sx : table.fieldByName(map.value(c.mapField)).asFloat();
         else if (c.mapField == QStringLiteral("Zy"))
-            s.Zy = map.value(c.mapField) == kNoPlasticModulus ? s.Sy : table.fieldByName(map.value(c.mapField)).asFloat();
+            s.Zy =
+                map.value(c.mapField) == kNoPlasticModulus ? s.Sy : table.fieldByName(map.value(c.mapField)).asFloat();
     }
     if (pipeRatios) {
         s.bt = s.t == 0 ? 0 : s.d / s.t;

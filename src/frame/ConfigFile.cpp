@@ -38,9 +38,7 @@ std::int32_t versionOf(const QByteArray& bytes) {
     return static_cast<std::int32_t>(bits);
 }
 
-void showOpenError(const QString& fileName) {
-    dialogs::showError(QStringLiteral("Error opening file ") + fileName);
-}
+void showOpenError(const QString& fileName) { dialogs::showError(QStringLiteral("Error opening file ") + fileName); }
 
 QString moduleText(const QString& module) {
     return QStringLiteral("This file was created using the ") + module + QStringLiteral(" ") +
@@ -52,14 +50,16 @@ QString moduleText(const QString& module) {
 QString foreignRecordMessage(ProgramKind thisProgram, std::uint8_t kindInFile) {
     if (kindInFile == thisProgram) return {};
     switch (kindInFile) {
-    case pkCompression: return moduleText(QStringLiteral("Compression"));
-    case pkBending: return moduleText(QStringLiteral("Beam Design"));
-    case pkCombined: return moduleText(QStringLiteral("Beam-Column"));
+    case pkCompression:
+        return moduleText(QStringLiteral("Compression"));
+    case pkBending:
+        return moduleText(QStringLiteral("Beam Design"));
+    case pkCombined:
+        return moduleText(QStringLiteral("Beam-Column"));
     default:
         // An unknown kind is answered with the text of the other program that
         // reads most of the same fields.
-        return moduleText(thisProgram == pkCombined ? QStringLiteral("Beam Design")
-                                                    : QStringLiteral("Beam-Column"));
+        return moduleText(thisProgram == pkCombined ? QStringLiteral("Beam Design") : QStringLiteral("Beam-Column"));
     }
 }
 
@@ -163,9 +163,14 @@ bool openConfigFile(DesignState& state, const ProgramDescription& program, const
     const ConfigFileRead read = readConfigFile(fileName, program.programKind);
     PreparedCase prepared;
     switch (read.kind) {
-    case ConfigFileKind::Refused: return false;
-    case ConfigFileKind::Current: prepared = prepareCurrentRecord(program, fromBytes(read.bytes)); break;
-    case ConfigFileKind::Old: prepared = prepareOldRecord(program, state.Config, read.bytes); break;
+    case ConfigFileKind::Refused:
+        return false;
+    case ConfigFileKind::Current:
+        prepared = prepareCurrentRecord(program, fromBytes(read.bytes));
+        break;
+    case ConfigFileKind::Old:
+        prepared = prepareOldRecord(program, state.Config, read.bytes);
+        break;
     }
     // Applied whole or not at all: one impossible number refuses the file
     // before anything of it reaches the design case.
@@ -180,7 +185,9 @@ bool openConfigFile(DesignState& state, const ProgramDescription& program, const
     return true;
 }
 
-QString untitledCaption(const ProgramDescription& program) { return program.captionTitle + QStringLiteral(" - Default"); }
+QString untitledCaption(const ProgramDescription& program) {
+    return program.captionTitle + QStringLiteral(" - Default");
+}
 
 QString configCaption(const ProgramDescription& program, const QString& fileName) {
     return program.captionTitle + QStringLiteral(" - ") + QFileInfo(fileName).completeBaseName();

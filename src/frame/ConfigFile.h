@@ -81,7 +81,6 @@ void writeConfigFile(const QString& fileName, const TConfigRecord& record);
 // the forms write into Config); the file is written; then WorkDir := its
 // folder and IsUntitled := false. A write error propagates and leaves WorkDir
 // and IsUntitled as they were.
-void saveConfigFile(DesignState& state, const QString& fileName,
-                    const std::function<void()>& saveState = {});
+void saveConfigFile(DesignState& state, const QString& fileName, const std::function<void()>& saveState = {});
 
 }  // namespace frame

@@ -16,11 +16,10 @@ namespace {
 // Characters of the code page's bytes 0x80..0x9f. The five bytes the code
 // page leaves undefined map to the control characters of the same number, so
 // that every byte survives a read and a write.
-constexpr char32_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char32_t kHighControls[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t charOfByte(std::uint8_t byte) {
     if (byte >= 0x80 && byte <= 0x9f) return kHighControls[byte - 0x80];
@@ -112,8 +111,8 @@ public:
         return {real(offset), real(offset + 8), real(offset + 16), real(offset + 24)};
     }
     TCriterionSlot criterion(int offset) const {
-        return {real(offset), real(offset + 8), real(offset + 16), real(offset + 24), real(offset + 32),
-                int32(offset + 40)};
+        return {real(offset),      real(offset + 8),  real(offset + 16),
+                real(offset + 24), real(offset + 32), int32(offset + 40)};
     }
 
 private:

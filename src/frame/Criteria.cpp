@@ -54,8 +54,7 @@ QString designBoundText(double value) { return withPoint(text::formatGeneral(val
 
 QString columnBoundText(double value) { return withPoint(text::formatGeneral(value, 15)); }
 
-QString MakeQuery(DesignState& state, const ProgramDescription& program, const QString& name, double low,
-                  double high) {
+QString MakeQuery(DesignState& state, const ProgramDescription& program, const QString& name, double low, double high) {
     if (name.isEmpty() || name == kNoCriterion) return QString();
     if (const CriterionKind* kind = criterionKind(program, name)) {
         CriteriaWindow& window = state.*kind->window;

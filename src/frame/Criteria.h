@@ -52,8 +52,7 @@ QString columnBoundText(double value);
 // One criterion's term, empty or in parentheses. A design quantity also moves
 // its criteria window in `state` to (low, high), raising the window's change
 // flag when the pair differs; its term uses only the lower bound.
-QString MakeQuery(DesignState& state, const ProgramDescription& program, const QString& name, double low,
-                  double high);
+QString MakeQuery(DesignState& state, const ProgramDescription& program, const QString& name, double low, double high);
 
 // The non-empty terms joined with " AND ", the group term appended when asked,
 // all behind "(Filter = 1)" unless the table has no "Filter" column.

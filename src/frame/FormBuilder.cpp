@@ -1,16 +1,16 @@
 #include "frame/FormBuilder.h"
 
+#include "controls/LScroll.h"
+#include "controls/PartHint.h"
+#include "controls/RScroll.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPainter>
-
-#include "controls/LScroll.h"
-#include "controls/PartHint.h"
-#include "controls/RScroll.h"
 
 namespace frame {
 

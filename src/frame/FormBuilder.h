@@ -3,14 +3,15 @@
 // name, its parent and the position and size of the form's design, so that a
 // form's construction reads as its list of widgets. Every design program's
 // forms use these; none writes its own.
+#include "controls/ScrollEvents.h"
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <functional>
 
-#include "controls/ScrollEvents.h"
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -103,8 +104,7 @@ TLimitScroll* makeLimitScroll(QWidget* parent, const LimitScrollRow& row);
 // A criterion row: a TRangeScroll at its designed place with its title (empty
 // for none), hint and change handler.
 struct RangeScrollRow {
-    RangeScrollRow(const char* name, QPoint at, const QString& title = QString())
-        : name(name), at(at), title(title) {}
+    RangeScrollRow(const char* name, QPoint at, const QString& title = QString()) : name(name), at(at), title(title) {}
     // "Short | Long"
     RangeScrollRow& hint(const QString& text) {
         hintText = text;

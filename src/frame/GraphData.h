@@ -51,8 +51,8 @@ enum class FitFloor {
 // view's world units: moments already multiplied by the curve store's
 // MomentScale.
 struct GraphView {
-    int curveView = 0;         // index into CurveStore::Views
-    QString ordinateCaption;   // empty: the chart keeps the caption it has
+    int curveView = 0;        // index into CurveStore::Views
+    QString ordinateCaption;  // empty: the chart keeps the caption it has
     CriteriaWindow loadWindow;
     LoadWindowRule loadWindowRule = LoadWindowRule::BothWhenUpperFits;
     CriteriaWindow lengthWindow;
@@ -70,11 +70,11 @@ QString momentCaption(const QString& prefix, double momentScale);
 // A view button of the tool bar. Buttons follow the six tools two to a row
 // after a gap; exactly one is down.
 struct GraphModeButton {
-    QString name;          // object name, e.g. "CButton"
-    QString glyph;         // the short text drawn on the button
-    QString hint;          // "Short | Long"
-    int graphMode = 1;     // what the design record's GraphMode stores for it
-    int view = 0;          // index into the program's graphViews()
+    QString name;       // object name, e.g. "CButton"
+    QString glyph;      // the short text drawn on the button
+    QString hint;       // "Short | Long"
+    int graphMode = 1;  // what the design record's GraphMode stores for it
+    int view = 0;       // index into the program's graphViews()
     // Whether the current table can have this view; unset: always. A button
     // that becomes unavailable while down gives way to the start button.
     std::function<bool(const DesignState&)> available;
@@ -90,7 +90,7 @@ struct GraphDescription {
     QPoint sectLabel;         // SectLabel's place in Panel3 (the label spans the panel's width)
     Qt::Alignment sectLabelAlignment = Qt::AlignHCenter;
     std::vector<GraphModeButton> modeButtons;
-    int startButton = 0;      // down when the form is created
+    int startButton = 0;  // down when the form is created
     // Each showing of the tab sets the buttons from the record's GraphMode,
     // a value that no button stores giving `fallbackButton`.
     bool modeFromRecordOnShow = false;

@@ -27,8 +27,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -81,8 +81,10 @@ namespace {
 void whenOnScreen(QWidget* window, std::function<void()> action, int delay = 0, int triesLeft = 50) {
     QTimer::singleShot(delay, window, [window, action = std::move(action), triesLeft]() mutable {
         const bool exposed = window->windowHandle() && window->windowHandle()->isExposed();
-        if (exposed || triesLeft <= 0) action();
-        else whenOnScreen(window, std::move(action), 20, triesLeft - 1);
+        if (exposed || triesLeft <= 0)
+            action();
+        else
+            whenOnScreen(window, std::move(action), 20, triesLeft - 1);
     });
 }
 
@@ -208,8 +210,8 @@ void TMainForm::createMenus() {
     Print1 = item(File1, "Print1", QStringLiteral("&Print ..."), &TMainForm::Print1Click);
     N1 = File1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    MERLIXBrowser1 = item(File1, "MERLIXBrowser1", QStringLiteral("Open MERLIX &Browser"),
-                          &TMainForm::MERLIXBrowser1Click);
+    MERLIXBrowser1 =
+        item(File1, "MERLIXBrowser1", QStringLiteral("Open MERLIX &Browser"), &TMainForm::MERLIXBrowser1Click);
     N2 = File1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     Exit1 = item(File1, "Exit1", QStringLiteral("&Exit"), &TMainForm::Exit1Click);
@@ -432,10 +434,13 @@ void TMainForm::OpenConfigFile(const QString& fileName) {
     std::optional<int> shapeTables;
     if (const auto* sections = qobject_cast<const TSelectForm*>(form(TabRole::Sections)))
         shapeTables = sections->SectCombo->count();
-    const bool accepted = openConfigFile(State, Program, fileName, [this] {
-        UseMetricDesignations1->setChecked(State.UseMetric);
-        sendApplyMessages();
-    }, shapeTables);
+    const bool accepted = openConfigFile(
+        State, Program, fileName,
+        [this] {
+            UseMetricDesignations1->setChecked(State.UseMetric);
+            sendApplyMessages();
+        },
+        shapeTables);
     if (!accepted) return;
     SaveDialog1.FileName = fileName;
     setWindowTitle(configCaption(Program, fileName));
@@ -493,7 +498,8 @@ void TMainForm::Export1Click() {
     SaveDialog1.InitialDir = State.WorkDir;
     SaveDialog1.DefaultExt = QStringLiteral(".htm");
     SaveDialog1.Filter = QStringLiteral("HTML file (*.htm)|*.htm");
-    SaveDialog1.FileName = State.IsUntitled ? QStringLiteral("Default.htm") : changeFileExt(remembered, QStringLiteral(".htm"));
+    SaveDialog1.FileName =
+        State.IsUntitled ? QStringLiteral("Default.htm") : changeFileExt(remembered, QStringLiteral(".htm"));
     SaveDialog1.Title = QStringLiteral("Export Report as HTML");
     if (SaveDialog1.Execute(this)) sendMessage(form(TabRole::Check), UM_EXPORTREPORT);
 }

@@ -16,18 +16,15 @@ MessageObserver& currentObserver() {
 
 QString messageName(int message) {
     static const std::array<const char*, 14> names = {
-        "UM_APPLYFILTER",   "UM_UPDATEPROPERTIES", "UM_REDRAWGRAPH",        "UM_SELECTCURVE",
-        "UM_UPDATEREPORT",  "UM_RESETSHAPETABLE",  "UM_SAVESTATE",          "UM_LOADSTATE",
-        "UM_PRINTREPORT",   "UM_EXPORTREPORT",     "UM_COPYREPORT",         "UM_SHOWDEFAULTDIAGRAM",
-        "UM_CHECKSECTION",  "UM_CHANGESHAPETABLE"};
+        "UM_APPLYFILTER",     "UM_UPDATEPROPERTIES",   "UM_REDRAWGRAPH",  "UM_SELECTCURVE",     "UM_UPDATEREPORT",
+        "UM_RESETSHAPETABLE", "UM_SAVESTATE",          "UM_LOADSTATE",    "UM_PRINTREPORT",     "UM_EXPORTREPORT",
+        "UM_COPYREPORT",      "UM_SHOWDEFAULTDIAGRAM", "UM_CHECKSECTION", "UM_CHANGESHAPETABLE"};
     const int index = message - UM_APPLYFILTER;
     if (index >= 0 && index < static_cast<int>(names.size())) return QString::fromLatin1(names[index]);
     return QString::number(message);
 }
 
-void MessageTarget::setHandler(int message, std::function<void()> handler) {
-    handlers[message] = std::move(handler);
-}
+void MessageTarget::setHandler(int message, std::function<void()> handler) { handlers[message] = std::move(handler); }
 
 bool MessageTarget::handles(int message) const { return handlers.count(message) != 0; }
 

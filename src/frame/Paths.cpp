@@ -50,4 +50,3 @@ QString cdWorkingFolder(const QString& root) {
 }
 
 }  // namespace frame
-

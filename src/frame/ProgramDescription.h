@@ -6,11 +6,11 @@
 // as hooks on plain data (the case and a section in; a class, a check,
 // curves, report values out). No hook takes a form.
 #include "frame/ConfigRecord.h"
+#include "frame/GraphData.h"
 #include "frame/RecordLimits.h"
 #include "steel/CurveStore.h"
 #include "steel/ReportFill.h"
 #include "steel/Section.h"
-#include "frame/GraphData.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,10 +61,10 @@ struct DerivedValue {
 // forms by its object name). Its default is the slot of the program's
 // default record.
 struct DesignInput {
-    QString control;                     // "CfScroll"
-    TScrollSlot TConfigRecord::*slot;    // &TConfigRecord::CfSlot
-    double DesignState::*member;         // &DesignState::DesignCf
-    unsigned changes = 0;                // InputChange flags raised by a user change
+    QString control;                   // "CfScroll"
+    TScrollSlot TConfigRecord::*slot;  // &TConfigRecord::CfSlot
+    double DesignState::*member;       // &DesignState::DesignCf
+    unsigned changes = 0;              // InputChange flags raised by a user change
 };
 
 // A design quantity the Sections tab offers as a criterion ("Cf", "Mfx" ...).
@@ -85,8 +85,8 @@ struct CriterionKind {
 
 // A section property read from the shape table through the index row's map.
 struct SectionColumn {
-    QString mapField;                 // the index table's map column: "Area", "rx" ...
-    double steel::Section::*member;   // where the value goes
+    QString mapField;                // the index table's map column: "Area", "rx" ...
+    double steel::Section::*member;  // where the value goes
     // Set: a column the index row does not map, read under its own name
     // (mapField) from the shape table, and only for tables of this family code.
     QString onlyForCode{};

@@ -15,8 +15,7 @@
 namespace frame {
 
 std::unique_ptr<TMainForm> startDesignProgram(const ProgramDescription& program, TSplashForm* entrySplash,
-                                              const QStringList& arguments, QSize screenSize,
-                                              const QString& exePath) {
+                                              const QStringList& arguments, QSize screenSize, const QString& exePath) {
     if (entrySplash) {
         for (const int percent : program.splash.atEntry) {
             entrySplash->SplashProgress->setValue(percent);

@@ -19,8 +19,7 @@ class TSplashForm;
 // form; `entrySplash` (may be null) is the splash the entry shows, advanced
 // through the program's entry steps before the window takes it over.
 std::unique_ptr<TMainForm> startDesignProgram(const ProgramDescription& program, TSplashForm* entrySplash,
-                                              const QStringList& arguments, QSize screenSize,
-                                              const QString& exePath);
+                                              const QStringList& arguments, QSize screenSize, const QString& exePath);
 
 // Runs `program` with the command line's arguments (the program's own name
 // removed): the whole life of the program; returns its exit code.

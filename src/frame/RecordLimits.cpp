@@ -18,10 +18,10 @@ QString withUnit(double value, const QString& unit) {
 
 // "greater than 0 and at most 2000 MPa"
 QString rangeText(const HardLimits& limits, const QString& unit) {
-    const QString low = (limits.equalMin ? QStringLiteral("at least ") : QStringLiteral("greater than ")) +
-                        numberText(limits.min);
-    const QString high = (limits.equalMax ? QStringLiteral("at most ") : QStringLiteral("less than ")) +
-                         withUnit(limits.max, unit);
+    const QString low =
+        (limits.equalMin ? QStringLiteral("at least ") : QStringLiteral("greater than ")) + numberText(limits.min);
+    const QString high =
+        (limits.equalMax ? QStringLiteral("at most ") : QStringLiteral("less than ")) + withUnit(limits.max, unit);
     return low + QStringLiteral(" and ") + high;
 }
 

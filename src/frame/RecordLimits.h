@@ -24,8 +24,8 @@ struct HardLimits {
 };
 
 // The limits of the inputs every program has alike.
-inline constexpr HardLimits kForceLimits{0, 50000};          // forces and moments, kN and kN m
-inline constexpr HardLimits kLengthLimits{0, 50000};         // lengths, mm
+inline constexpr HardLimits kForceLimits{0, 50000};           // forces and moments, kN and kN m
+inline constexpr HardLimits kLengthLimits{0, 50000};          // lengths, mm
 inline constexpr HardLimits kFyLimits{0, 2000, false, true};  // yield strength, MPa; never 0
 
 // A number of the record, named as the program shows it ("Mfx,max", "Kappa

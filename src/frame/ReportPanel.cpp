@@ -76,8 +76,7 @@ void exportReportFile(const QString& reportText, const QString& exePath, const Q
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error(file.errorString().toStdString());
     const QByteArray bytes = toWindows1252(copyReportImages(reportText, exePath, fileName));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(file.errorString().toStdString());
+    if (file.write(bytes) != bytes.size() || !file.commit()) throw std::runtime_error(file.errorString().toStdString());
 }
 
 QString copyReportImages(const QString& reportText, const QString& exePath, const QString& exportFile) {
@@ -86,8 +85,7 @@ QString copyReportImages(const QString& reportText, const QString& exePath, cons
         const QString value = reportText.mid(reference.start, reference.length);
         const QString source = pictureSourcePath(exePath, value);
         const QString target = pictureTargetPath(exportFile, value);
-        if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isFile() || QFileInfo::exists(target))
-            continue;
+        if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isFile() || QFileInfo::exists(target)) continue;
         if (QDir().mkpath(QFileInfo(target).absolutePath())) copyFileLZ(source, target);
     }
     return exportedReportText(reportText, references);

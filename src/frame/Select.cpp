@@ -367,8 +367,7 @@ void TSelectForm::ApplyRange(bool WithGroup) {
 
 void TSelectForm::ApplyFilter() {
     const QString saved = State.ShapeName;
-    const bool nameSearchInForce =
-        ShapeTable->filter().contains(State.NameField) && !SearchEdit->text().isEmpty();
+    const bool nameSearchInForce = ShapeTable->filter().contains(State.NameField) && !SearchEdit->text().isEmpty();
     if (!nameSearchInForce) {
         ApplyRange(false);
         if (ShapeTable->recordCount() > kMaxFilteredRows) ApplyRange(true);
@@ -442,8 +441,9 @@ void TSelectForm::CalcCurves() {
             State.ShapeSelected = true;
             ShapeTable->next();
         }
-        run = program.candidateCurves(State, rows, State.Curves,
-                                      [progress] { progress->setValue(std::min(progress->value() + 1, progress->maximum())); });
+        run = program.candidateCurves(State, rows, State.Curves, [progress] {
+            progress->setValue(std::min(progress->value() + 1, progress->maximum()));
+        });
     } catch (...) {
         restore();
         throw;
@@ -496,7 +496,7 @@ void TSelectForm::SaveState() {
     const auto all = criteria();
     for (int k = 0; k < 3; ++k) {
         const TRangeScroll* scroll = all[k].scroll;
-        State.Config.Criteria[k] = {scroll->RangeMin(), scroll->RangeMax(), scroll->RangeLow(),
+        State.Config.Criteria[k] = {scroll->RangeMin(),  scroll->RangeMax(), scroll->RangeLow(),
                                     scroll->RangeHigh(), scroll->RangeInc(), all[k].combo->currentIndex()};
     }
     State.Config.SearchText = SearchEdit->text().left(offsets::SearchTextLength);

@@ -66,7 +66,10 @@ double steppedMargin(double margin, UpDownButton button) {
 }
 
 TSetupForm::TSetupForm(DesignState& state, FormHost* mainForm, QWidget* parent, SetupVariant variant)
-    : QDialog(parent), MessageTarget(QStringLiteral("Setup")), State(state), MainForm(mainForm),
+    : QDialog(parent),
+      MessageTarget(QStringLiteral("Setup")),
+      State(state),
+      MainForm(mainForm),
       Variant(std::move(variant)) {
     setObjectName(QStringLiteral("SetupForm"));
     setWindowTitle(QStringLiteral("Report Setup"));
@@ -106,9 +109,8 @@ TSetupForm::TSetupForm(DesignState& state, FormHost* mainForm, QWidget* parent, 
         auto* result = new TUpDown(Margins);
         result->setObjectName(QString::fromLatin1(name));
         result->setGeometry(geometry);
-        connect(result, &TUpDown::clicked, this, [this, handler](UpDownButton button) {
-            dialogs::guarded([&] { (this->*handler)(button); });
-        });
+        connect(result, &TUpDown::clicked, this,
+                [this, handler](UpDownButton button) { dialogs::guarded([&] { (this->*handler)(button); }); });
         return result;
     };
     UpDown4 = upDown("UpDown4", {62, 84, 16, 21}, &TSetupForm::LMargClick);
@@ -203,7 +205,6 @@ bool TSetupForm::keyDown(int key, double& margin, QLineEdit* edit) {
     return true;
 }
 
-
 TSetupForm::MarginControls* TSetupForm::controlsOf(QObject* watched) {
     for (MarginControls& controls : marginControls)
         if (controls.edit == watched) return &controls;
@@ -234,8 +235,8 @@ void TSetupForm::resetUpDowns() {
 
 void TSetupForm::OnOKClick() {
     if (CompanyEdit->text() != State.ReportCompany || PNameEdit->text() != State.ReportProjectName ||
-        PAreaEdit->text() != State.ReportProjectArea ||
-        (PAuthEdit && PAuthEdit->text() != State.ReportAuthor) || (PChkEdit && PChkEdit->text() != State.ReportChecker))
+        PAreaEdit->text() != State.ReportProjectArea || (PAuthEdit && PAuthEdit->text() != State.ReportAuthor) ||
+        (PChkEdit && PChkEdit->text() != State.ReportChecker))
         State.ReportHeaderChanged = true;
     State.ReportCompany = CompanyEdit->text();
     State.ReportProjectName = PNameEdit->text();

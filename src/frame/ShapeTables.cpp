@@ -6,9 +6,9 @@
 #include "frame/FormBuilder.h"
 #include "frame/FormFont.h"
 #include "frame/StatusBar.h"
-#include "platform/db/TableModel.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"
+#include "platform/db/TableModel.h"
 #include "platform/dialogs/DialogService.h"
 
 #include <QComboBox>
@@ -76,8 +76,8 @@ IndexRow ShapeTables::readIndexRow(const QString& title, const QStringList& mapF
     return row;
 }
 
-ShapeTables::OpenOutcome ShapeTables::open(const QString& title, const QString& shapeName,
-                                           const QString& formatName, int listIndex) {
+ShapeTables::OpenOutcome ShapeTables::open(const QString& title, const QString& shapeName, const QString& formatName,
+                                           int listIndex) {
     ShapeTable->close();
     ShapeTable->setTableName(shapeName);
     try {

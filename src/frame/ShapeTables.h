@@ -35,7 +35,7 @@ struct IndexRow {
     QString shape;   // data-table name
     QString code;
     QString type;
-    QString name;    // the raw title
+    QString name;  // the raw title
     ColumnMap columns;
 };
 

@@ -99,8 +99,7 @@ void TInfo::LoadFromBytes(const QByteArray& bytes, const QString& sourceName) {
 
 bool TInfo::SaveToFile(const QString& fileName) const {
     QByteArray bytes;
-    for (int i = 0; i < count_; ++i)
-        bytes += (keyAt(i) + QLatin1Char('=') + valueAt(i)).toUtf8() + "\r\n";
+    for (int i = 0; i < count_; ++i) bytes += (keyAt(i) + QLatin1Char('=') + valueAt(i)).toUtf8() + "\r\n";
     try {
         files::writeAtomically(fileName, bytes);
     } catch (const files::WriteError& error) {

@@ -106,7 +106,8 @@ QString FindOnCD(const QString& path) {
     while (relative.startsWith(QLatin1Char('/'))) relative.remove(0, 1);
     if (relative.isEmpty()) return {};
     for (const QString& drive : GetCDDrives()) {
-        const QString candidate = drive.endsWith(QLatin1Char('/')) ? drive + relative : drive + QLatin1Char('/') + relative;
+        const QString candidate =
+            drive.endsWith(QLatin1Char('/')) ? drive + relative : drive + QLatin1Char('/') + relative;
         if (QFileInfo(candidate).isFile()) return QDir::toNativeSeparators(candidate);
     }
     return {};

@@ -82,7 +82,7 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
     btnZRTURL = makeButton("btnZRTURL", 465, 440, 148, 17, false);
 
     const std::pair<QToolButton*, QString> captions[] = {
-        {btnMedia, QStringLiteral("CD-ROM")}, {btnBeam, QStringLiteral("Beams")},
+        {btnMedia, QStringLiteral("CD-ROM")},   {btnBeam, QStringLiteral("Beams")},
         {btnColumn, QStringLiteral("Columns")}, {btnTarvoxen, QStringLiteral("Beam-columns")},
         {btnShape, QStringLiteral("Shapes")},
     };
@@ -137,15 +137,16 @@ void TForm1::btnShapeClick(QObject* sender) {
     info.LoadFromFile(data);
     const QString value = info.GetValue(sender->objectName());
     if (value.isEmpty()) {
-        kv::ShowInfoBox(QStringLiteral("Error"),
-                        QStringLiteral("File ") + data + QStringLiteral(" is corrupted.") + QStringLiteral(" Operation aborted."));
+        kv::ShowInfoBox(QStringLiteral("Error"), QStringLiteral("File ") + data + QStringLiteral(" is corrupted.") +
+                                                     QStringLiteral(" Operation aborted."));
         return;
     }
     if (value.startsWith(cdPrefix)) {
         const QString target = kv::FindOnCD(value.mid(cdPrefix.size()));
         if (target.isEmpty())
-            kv::ShowInfoBox(QStringLiteral("Error"), QStringLiteral("MERLIX CD-ROM cannot be found. Please insert MERLIX "
-                                                                    "CD-ROM into the CD drive and try again."));
+            kv::ShowInfoBox(QStringLiteral("Error"),
+                            QStringLiteral("MERLIX CD-ROM cannot be found. Please insert MERLIX "
+                                           "CD-ROM into the CD drive and try again."));
         else
             kv::RunProgram(target, QString(), QString(), shown);
         return;

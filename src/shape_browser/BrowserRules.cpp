@@ -9,9 +9,9 @@ namespace shape_browser {
 
 QString reportTemplateGroup(const QString& code) {
     static const std::array<std::pair<const char*, const char*>, 21> groups{{
-        {"W", "W"},     {"M", "W"},     {"HP", "W"},    {"SLB", "W"},  {"WWF", "WWF"}, {"S", "S"},   {"HRE", "HRE"},
-        {"HSQ", "HSQ"}, {"HRO", "RO"},  {"PIPE", "RO"}, {"CTT", "CTT"}, {"CBB", "CBB"}, {"C", "C"},  {"MC", "C"},
-        {"LE", "LE"},   {"LL", "LL"},   {"LS", "LS"},   {"WRF", "WRF"}, {"WT", "WT"},  {"WWT", "WWT"}, {"L", "L"},
+        {"W", "W"},     {"M", "W"},    {"HP", "W"},    {"SLB", "W"},   {"WWF", "WWF"}, {"S", "S"},     {"HRE", "HRE"},
+        {"HSQ", "HSQ"}, {"HRO", "RO"}, {"PIPE", "RO"}, {"CTT", "CTT"}, {"CBB", "CBB"}, {"C", "C"},     {"MC", "C"},
+        {"LE", "LE"},   {"LL", "LL"},  {"LS", "LS"},   {"WRF", "WRF"}, {"WT", "WT"},   {"WWT", "WWT"}, {"L", "L"},
     }};
     for (const auto& [family, group] : groups)
         if (code == QLatin1String(family)) return QString::fromLatin1(group);

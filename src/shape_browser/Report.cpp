@@ -93,7 +93,9 @@ void TReportForm::UMExportReport() {
     if (Panel1->reportReady()) ExportReport(MainForm.SaveDialog1.FileName);
 }
 
-void TReportForm::ExportReport(const QString& fileName) { frame::exportReportFile(ReportText, State.ExePath, fileName); }
+void TReportForm::ExportReport(const QString& fileName) {
+    frame::exportReportFile(ReportText, State.ExePath, fileName);
+}
 
 void TReportForm::CopyReport() { Panel1->copy(); }
 

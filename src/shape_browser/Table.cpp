@@ -27,16 +27,16 @@ const QString kNameField = QStringLiteral("Designation");
 // Every property the report shows, read through the column map.
 const std::vector<frame::SectionColumn>& browserColumns() {
     static const std::vector<frame::SectionColumn> columns{
-        {QStringLiteral("Area"), &steel::Section::A}, {QStringLiteral("Depth"), &steel::Section::d},
+        {QStringLiteral("Area"), &steel::Section::A},  {QStringLiteral("Depth"), &steel::Section::d},
         {QStringLiteral("Width"), &steel::Section::b}, {QStringLiteral("t"), &steel::Section::t},
-        {QStringLiteral("w"), &steel::Section::w},    {QStringLiteral("b/t"), &steel::Section::bt},
-        {QStringLiteral("h/w"), &steel::Section::hw}, {QStringLiteral("rx"), &steel::Section::rx},
-        {QStringLiteral("ry"), &steel::Section::ry},  {QStringLiteral("Ix"), &steel::Section::Ix},
-        {QStringLiteral("Sx"), &steel::Section::Sx},  {QStringLiteral("Zx"), &steel::Section::Zx},
-        {QStringLiteral("Iy"), &steel::Section::Iy},  {QStringLiteral("Sy"), &steel::Section::Sy},
-        {QStringLiteral("Zy"), &steel::Section::Zy},  {QStringLiteral("J"), &steel::Section::J},
-        {QStringLiteral("Cw"), &steel::Section::Cw},  {QStringLiteral("X"), &steel::Section::X},
-        {QStringLiteral("Y"), &steel::Section::Y},    {QStringLiteral("xo"), &steel::Section::xo},
+        {QStringLiteral("w"), &steel::Section::w},     {QStringLiteral("b/t"), &steel::Section::bt},
+        {QStringLiteral("h/w"), &steel::Section::hw},  {QStringLiteral("rx"), &steel::Section::rx},
+        {QStringLiteral("ry"), &steel::Section::ry},   {QStringLiteral("Ix"), &steel::Section::Ix},
+        {QStringLiteral("Sx"), &steel::Section::Sx},   {QStringLiteral("Zx"), &steel::Section::Zx},
+        {QStringLiteral("Iy"), &steel::Section::Iy},   {QStringLiteral("Sy"), &steel::Section::Sy},
+        {QStringLiteral("Zy"), &steel::Section::Zy},   {QStringLiteral("J"), &steel::Section::J},
+        {QStringLiteral("Cw"), &steel::Section::Cw},   {QStringLiteral("X"), &steel::Section::X},
+        {QStringLiteral("Y"), &steel::Section::Y},     {QStringLiteral("xo"), &steel::Section::xo},
         {QStringLiteral("yo"), &steel::Section::yo},
     };
     return columns;
@@ -45,7 +45,10 @@ const std::vector<frame::SectionColumn>& browserColumns() {
 }  // namespace
 
 TTableForm::TTableForm(TMainForm& mainForm)
-    : QWidget(nullptr), MessageTarget(QStringLiteral("Table")), MainForm(mainForm), State(mainForm.State),
+    : QWidget(nullptr),
+      MessageTarget(QStringLiteral("Table")),
+      MainForm(mainForm),
+      State(mainForm.State),
       Tables(std::make_unique<frame::ShapeTables>(this)) {
     setObjectName(QStringLiteral("TableForm"));
     resize(622, 388);
@@ -257,7 +260,8 @@ void TTableForm::UpdateProperties() {
 }
 
 void TTableForm::GetProperties() {
-    State.SectionProperties = frame::readSection(*ShapeTable, State.ColumnMap, browserColumns(), State.ShapeCode, false);
+    State.SectionProperties =
+        frame::readSection(*ShapeTable, State.ColumnMap, browserColumns(), State.ShapeCode, false);
 }
 
 }  // namespace shape_browser

@@ -92,6 +92,8 @@ inline ClassLimits circularWallLimits(double Fy) {
 inline double circularWallAxialLimit(double Fy) { return 23000 / Fy; }
 
 // The class of a circular wall in axial compression: 3 or 4.
-inline int circularWallAxialClass(double ratio, double Fy) { return classThreeOrFour(ratio, circularWallAxialLimit(Fy)); }
+inline int circularWallAxialClass(double ratio, double Fy) {
+    return classThreeOrFour(ratio, circularWallAxialLimit(Fy));
+}
 
 }  // namespace steel

@@ -86,9 +86,8 @@ QString selectAlternativeAll(const QString& param, int k, const QString& text) {
 }
 
 void fillSectionConstants(ReportFill& fill, const Section& s) {
-    const std::pair<const char*, double> constants[] = {{"{Ix}", s.Ix}, {"{Sx}", s.Sx}, {"{Zx}", s.Zx},
-                                                        {"{Iy}", s.Iy}, {"{Sy}", s.Sy}, {"{Zy}", s.Zy},
-                                                        {"{J}", s.J},   {"{Cw}", s.Cw}};
+    const std::pair<const char*, double> constants[] = {{"{Ix}", s.Ix}, {"{Sx}", s.Sx}, {"{Zx}", s.Zx}, {"{Iy}", s.Iy},
+                                                        {"{Sy}", s.Sy}, {"{Zy}", s.Zy}, {"{J}", s.J},   {"{Cw}", s.Cw}};
     for (const auto& [tag, value] : constants) fill.exponent(QLatin1String(tag), value);
 }
 
@@ -129,11 +128,15 @@ int fillWebBand(ReportFill& fill, double hw, double Fy, double p) {
 QString applyReportFill(QString text, const ReportFill& fill, const std::function<void()>& stepProgress) {
     for (const ReportStep& step : fill.steps) {
         switch (step.kind) {
-        case ReportStep::Kind::Text: text = replaceAll(step.tag, step.text, text); break;
+        case ReportStep::Kind::Text:
+            text = replaceAll(step.tag, step.text, text);
+            break;
         case ReportStep::Kind::Float:
             text = replaceAll(step.tag, text::formatFloat(step.value, step.format, step.precision, step.digits), text);
             break;
-        case ReportStep::Kind::Alternative: text = selectAlternativeAll(step.tag, step.choice, text); break;
+        case ReportStep::Kind::Alternative:
+            text = selectAlternativeAll(step.tag, step.choice, text);
+            break;
         case ReportStep::Kind::Progress:
             if (stepProgress) stepProgress();
             break;

@@ -17,8 +17,8 @@ namespace steel {
 struct ReportStep {
     enum class Kind { Text, Float, Alternative, Progress };
     Kind kind = Kind::Text;
-    QString tag;    // placeholder ("{Cf}") or block parameter ("w2Param")
-    QString text;   // Kind::Text: the replacement
+    QString tag;       // placeholder ("{Cf}") or block parameter ("w2Param")
+    QString text;      // Kind::Text: the replacement
     double value = 0;  // Kind::Float: the number
     text::FloatFormat format = text::FloatFormat::General;
     int precision = 0;

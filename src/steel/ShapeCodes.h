@@ -8,16 +8,16 @@
 namespace steel {
 
 enum class ShapeFamily {
-    IShaped,             // "W", "S", "M", "HP", "WWF", "SLB": equal flanges
-    UnequalFlangeI,      // "WRF": I-shape with a narrower second flange (b1)
-    Tee,                 // "WT", "WWT"
-    Channel,             // "C", "MC"
-    DoubleChannel,       // "CBB" back to back, "CTT" toe to toe
-    Angle,               // "L"
-    DoubleAngle,         // "LE", "LL", "LS"
-    RectangularHollow,   // "HSQ", "HRE"
-    CircularHollow,      // "HRO", "PIPE"
-    Unknown,             // not a code of the table
+    IShaped,            // "W", "S", "M", "HP", "WWF", "SLB": equal flanges
+    UnequalFlangeI,     // "WRF": I-shape with a narrower second flange (b1)
+    Tee,                // "WT", "WWT"
+    Channel,            // "C", "MC"
+    DoubleChannel,      // "CBB" back to back, "CTT" toe to toe
+    Angle,              // "L"
+    DoubleAngle,        // "LE", "LL", "LS"
+    RectangularHollow,  // "HSQ", "HRE"
+    CircularHollow,     // "HRO", "PIPE"
+    Unknown,            // not a code of the table
 };
 
 struct ShapeCode {
@@ -66,9 +66,7 @@ inline bool hasIShapeElements(std::string_view code) {
     return family == ShapeFamily::IShaped || family == ShapeFamily::UnequalFlangeI;
 }
 // "HSQ", "HRE".
-inline bool isRectangularHollow(std::string_view code) {
-    return shapeFamily(code) == ShapeFamily::RectangularHollow;
-}
+inline bool isRectangularHollow(std::string_view code) { return shapeFamily(code) == ShapeFamily::RectangularHollow; }
 // "HRO", "PIPE".
 inline bool isCircularHollow(std::string_view code) { return shapeFamily(code) == ShapeFamily::CircularHollow; }
 // Single and built-up channels: "C", "MC", "CBB", "CTT".

@@ -7,13 +7,14 @@
 #include "platform/db/EngineConfig.h"
 #include "platform/dialogs/RecordingDialogs.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -42,8 +43,10 @@ protected:
         qputenv("SUITE_DB_CONFIG", engineFile.toUtf8());
     }
     void TearDown() override {
-        if (savedConfig.isNull()) qunsetenv("SUITE_DB_CONFIG");
-        else qputenv("SUITE_DB_CONFIG", savedConfig);
+        if (savedConfig.isNull())
+            qunsetenv("SUITE_DB_CONFIG");
+        else
+            qputenv("SUITE_DB_CONFIG", savedConfig);
     }
     void writeEngine(const QByteArray& text) { testsupport::writeFile(engineFile, text); }
     void writeSettings(const QByteArray& text) { testsupport::writeFile(folder + "/ldcfg.ini", text); }
@@ -105,7 +108,9 @@ TEST_F(AliasUtility, AliasPathIsTrimmedAndCleaned) {
 }
 
 TEST_F(AliasUtility, NoUsableAliasPathIsLoggedAndChangesNothing) {
-    const struct { const char* settings; } cases[] = {
+    const struct {
+        const char* settings;
+    } cases[] = {
         {nullptr}, {"other=/srv\n"}, {"dbAliasPath=\n"}, {"dbAliasPath=  C  \n"}, {"dbAliasPath\n"},
     };
     for (const auto& c : cases) {
@@ -176,7 +181,8 @@ TEST_F(AliasUtility, SetConfigParameterChangesEveryEntryOfExactlyThatName) {
     writeEngine("[\\SYSTEM\\INIT]\nLOCAL SHARE=FALSE\nlocal share=keep\nLOCAL SHARE=FALSE\nOTHER=1\n");
     aliasset::SetConfigParameter("\\system\\init\\;LOCAL SHARE", "TRUE");
     EXPECT_EQ(engine().readNode("\\SYSTEM\\INIT"),
-              QList<db::ConfigEntry>({{"LOCAL SHARE", "TRUE"}, {"local share", "keep"}, {"LOCAL SHARE", "TRUE"}, {"OTHER", "1"}}));
+              QList<db::ConfigEntry>(
+                  {{"LOCAL SHARE", "TRUE"}, {"local share", "keep"}, {"LOCAL SHARE", "TRUE"}, {"OTHER", "1"}}));
     // Only the first ";" separates node and entry.
     writeEngine("[\\N]\nA;B=x\n");
     aliasset::SetConfigParameter("\\N;A;B", "y");
@@ -184,7 +190,10 @@ TEST_F(AliasUtility, SetConfigParameterChangesEveryEntryOfExactlyThatName) {
 }
 
 TEST_F(AliasUtility, EngineErrorEndsTheProgramWithItsTextAndNoLog) {
-    const struct { QByteArray engine; QString text; } cases[] = {
+    const struct {
+        QByteArray engine;
+        QString text;
+    } cases[] = {
         {"[\\DATABASES\\shape\\DB INFO]\nPATH=/x\n[\\DRIVERS\\PARADOX\\INIT]\nNET DIR=/n\n[\\SYSTEM\\INIT]\nOTHER=1\n",
          "\\SYSTEM\\INIT\\;LOCAL SHARE entry was not found in configuration file."},
         {"[\\DATABASES\\shape\\DB INFO]\nPATH=/x\n[\\SYSTEM\\INIT]\nLOCAL SHARE=FALSE\n",
@@ -240,13 +249,13 @@ TEST_F(AliasUtility, RelativeAliasPathIsTakenFromTheTopOfTheInstallTree) {
     const QString top = dir.filePath("tree");
     const QString utility = top + "/suite/aliset";
     ASSERT_TRUE(QDir().mkpath(utility));
-    const struct { const char* value; QString path; } cases[] = {
-        {"database", top + "/database"},
-        {"data\\shapes\\", top + "/data/shapes"},
-        {"./db", top + "/db"},
-        {"../elsewhere", dir.filePath("elsewhere")},
-        {"/srv/shapes", "/srv/shapes"},
-        {"\\\\server\\shapes", "//server/shapes"},
+    const struct {
+        const char* value;
+        QString path;
+    } cases[] = {
+        {"database", top + "/database"}, {"data\\shapes\\", top + "/data/shapes"},
+        {"./db", top + "/db"},           {"../elsewhere", dir.filePath("elsewhere")},
+        {"/srv/shapes", "/srv/shapes"},  {"\\\\server\\shapes", "//server/shapes"},
     };
     for (const auto& c : cases) {
         testsupport::writeFile(utility + "/ldcfg.ini", QByteArray("dbAliasPath=") + c.value + "\n");
@@ -260,10 +269,14 @@ TEST_F(AliasUtility, RelativeAliasPathIsTakenFromTheTopOfTheInstallTree) {
 TEST_F(AliasUtility, FullLogDropsItsOldestEntriesAndIsStillWritten) {
     writeEngine(engineWithShape);
     writeSettings("dbAliasPath=/srv/shapes\n");
-    const struct { int pairs; int firstKept; } cases[] = {{kv::TInfo::Capacity, 3}, {kv::TInfo::Capacity + 40, 43}};
+    const struct {
+        int pairs;
+        int firstKept;
+    } cases[] = {{kv::TInfo::Capacity, 3}, {kv::TInfo::Capacity + 40, 43}};
     for (const auto& c : cases) {
         QByteArray old;
-        for (int i = 1; i <= c.pairs; ++i) old += "old " + QByteArray::number(i) + "Info=run " + QByteArray::number(i) + "\r\n";
+        for (int i = 1; i <= c.pairs; ++i)
+            old += "old " + QByteArray::number(i) + "Info=run " + QByteArray::number(i) + "\r\n";
         testsupport::writeFile(logFile(), old);
         boxes.clear();
         EXPECT_EQ(runOnce(), 0);

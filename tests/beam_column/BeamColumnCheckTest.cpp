@@ -1,8 +1,7 @@
 #include "beam_column/BeamColumnCheck.h"
 
-#include "platform/math/FloatGuard.h"
-
 #include "common/NextValue.h"
+#include "platform/math/FloatGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -62,13 +61,11 @@ BeamColumnInput inputFor(const Loading& l) {
 }
 
 // A moderately loaded class 1 column: every check passes with some margin.
-BeamColumnInput moderate() {
-    return inputFor({"W", 1, 1500, 400, 60, 6000, 4000, 1, 1, 350, 0.85, 0.6, 1.75});
-}
+BeamColumnInput moderate() { return inputFor({"W", 1, 1500, 400, 60, 6000, 4000, 1, 1, 350, 0.85, 0.6, 1.75}); }
 
 struct Expected {
-    double Lambda, Cr, Mu, Mrx1, Mrx, Mry, InteractionSum, CssSum, LambdaO, Cro, Cex, Cey, U1x,
-        U1y, OmsSum, Cry, LtsSum;
+    double Lambda, Cr, Mu, Mrx1, Mrx, Mry, InteractionSum, CssSum, LambdaO, Cro, Cex, Cey, U1x, U1y, OmsSum, Cry,
+        LtsSum;
 };
 
 struct WorkedCase {
@@ -117,46 +114,41 @@ INSTANTIATE_TEST_SUITE_P(
         // Inelastic lateral-torsional buckling capped at phi Mp; biaxial.
         WorkedCase{"CappedInelastic",
                    {"W", 1, 1500.0, 400.0, 60.0, 6000.0, 4000.0, 1.0, 1.0, 350.0, 0.85, 0.6, 1.75},
-                   {0.5648296030129139, 4654.065960831434, 6542.923783323811, 888.4563307712898,
-                    803.25, 390.59999999999997, 0.6515867995943897, 0.7939202845824238,
-                    0.5648296030129139, 4654.065960831434, 22754.92125806713, 18628.878307056162,
-                    0.9099861079003566, 0.6525428451219277, 0.7676203296477835,
+                   {0.5648296030129139, 4654.065960831434, 6542.923783323811, 888.4563307712898, 803.25,
+                    390.59999999999997, 0.6515867995943897, 0.7939202845824238, 0.5648296030129139, 4654.065960831434,
+                    22754.92125806713, 18628.878307056162, 0.9099861079003566, 0.6525428451219277, 0.7676203296477835,
                     4654.065960831434, 0.8057214479968389},
                    true},
         // Inelastic branch below phi Mp; class 2; Mfy = 0, so Cro takes Kx.
         WorkedCase{"Inelastic",
                    {"W", 2, 800.0, 250.0, 0.0, 9000.0, 12000.0, 0.8, 1.0, 350.0, 0.4, 0.6, 1.0},
-                   {1.6944888090387416, 1594.5759524404348, 780.3364682543407, 627.9138256734528,
-                    627.9138256734528, 390.59999999999997, 0.3981438053730843, 0.4597550521183132,
-                    0.6266286066366797, 4465.256129755895, 10113.298336918724, 2069.875367450685,
-                    0.4343594705574385, 0.9779898502666565, 0.31434918797210504,
+                   {1.6944888090387416, 1594.5759524404348, 780.3364682543407, 627.9138256734528, 627.9138256734528,
+                    390.59999999999997, 0.3981438053730843, 0.4597550521183132, 0.6266286066366797, 4465.256129755895,
+                    10113.298336918724, 2069.875367450685, 0.4343594705574385, 0.9779898502666565, 0.31434918797210504,
                     1594.5759524404348, 0.8998445859320987},
                    true},
         // Elastic buckling; Cro at K = 1 about y, which has the larger L/r.
         WorkedCase{"ElasticYGoverns",
                    {"W", 1, 600.0, 300.0, 20.0, 7000.0, 16000.0, 1.2, 0.5, 350.0, 0.6, 0.6, 1.0},
-                   {1.1296592060258277, 2814.518616635292, 559.8866331741381, 0, 503.8979698567243,
-                    390.59999999999997, 0.6465618970996259, 0.4595718687399502,
-                    2.2593184120516554, 974.5078509745666, 16717.901332457484, 1164.3048941910101,
-                    0.6223354140576012, 1.237952999709665, 0.8512945471970846, 2814.518616635292,
+                   {1.1296592060258277, 2814.518616635292, 559.8866331741381, 0, 503.8979698567243, 390.59999999999997,
+                    0.6465618970996259, 0.4595718687399502, 2.2593184120516554, 974.5078509745666, 16717.901332457484,
+                    1164.3048941910101, 0.6223354140576012, 1.237952999709665, 0.8512945471970846, 2814.518616635292,
                     0.7572675046383216},
                    true},
         // A hollow section (moment coefficients 1 in class 1); Cro at K = 1 about x.
         WorkedCase{"HollowXGoverns",
                    {"HRE", 1, 900.0, 150.0, 30.0, 14000.0, 3000.0, 0.7, 1.0, 300.0, 0.6, 0.4, 2.5},
-                   {0.7896422943532939, 3359.8027493318023, 15425.38630580596, 780.7802539600797,
-                    688.5, 334.8, 0.3074706585143018, 0.5024024323934441, 1.1280604205047053,
-                    2416.414605052014, 4179.475333114371, 33118.00587921096, 0.7646604853365938,
-                    0.41117387591738863, 0.5758888760185513, 4355.104788152816,
+                   {0.7896422943532939, 3359.8027493318023, 15425.38630580596, 780.7802539600797, 688.5, 334.8,
+                    0.3074706585143018, 0.5024024323934441, 1.1280604205047053, 2416.414605052014, 4179.475333114371,
+                    33118.00587921096, 0.7646604853365938, 0.41117387591738863, 0.5758888760185513, 4355.104788152816,
                     0.46136250122363365},
                    true},
         // The program's start values on this section: far over every limit.
         WorkedCase{"StartValuesFail",
                    {"W", 1, 6000.0, 4000.0, 0.0, 10000.0, 5000.0, 1.0, 1.0, 350.0, 0.6, 0.6, 1.75},
-                   {0.8703175092176106, 3642.488163253311, 4544.477254175548, 872.9413383429253,
-                    803.25, 390.59999999999997, 4.979769685652038, 5.3467000835421885,
-                    0.8703175092176108, 3642.48816325331, 8191.771652904168, 11922.482116515946,
-                    2.2425068712016074, 1.2078532495624983, 11.139318245092085,
+                   {0.8703175092176106, 3642.488163253311, 4544.477254175548, 872.9413383429253, 803.25,
+                    390.59999999999997, 4.979769685652038, 5.3467000835421885, 0.8703175092176108, 3642.48816325331,
+                    8191.771652904168, 11922.482116515946, 2.2425068712016074, 1.2078532495624983, 11.139318245092085,
                     4205.159837697506, 10.918911111737229},
                    false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -361,9 +353,8 @@ struct ClassCase {
 
 TEST(BeamColumnCheck, ClassDecidesModuliAndMomentCoefficients) {
     const ClassCase cases[] = {
-        {"W", 1, true, 0.85, 0.6},  {"SLB", 1, true, 0.85, 0.6}, {"W", 2, true, 1, 1},
-        {"HRE", 1, true, 1, 1},     {"PIPE", 1, true, 1, 1},     {"W", 3, false, 1, 1},
-        {"W", 4, false, 1, 1},      {"HSQ", 4, false, 1, 1},
+        {"W", 1, true, 0.85, 0.6}, {"SLB", 1, true, 0.85, 0.6}, {"W", 2, true, 1, 1},  {"HRE", 1, true, 1, 1},
+        {"PIPE", 1, true, 1, 1},   {"W", 3, false, 1, 1},       {"W", 4, false, 1, 1}, {"HSQ", 4, false, 1, 1},
     };
     for (const ClassCase& c : cases) {
         BeamColumnInput in = moderate();
@@ -416,16 +407,14 @@ TEST_P(CheckFaults, BecomeErrors) {
 INSTANTIATE_TEST_SUITE_P(
     BadData, CheckFaults,
     ::testing::Values(
-        FaultCase{"ZeroRadius", [](BeamColumnInput& in) { in.Section.rx = 0; },
-                  "Floating point division by zero"},
+        FaultCase{"ZeroRadius", [](BeamColumnInput& in) { in.Section.rx = 0; }, "Floating point division by zero"},
         FaultCase{"ZeroRadiusAndLength",
                   [](BeamColumnInput& in) {
                       in.Section.ry = 0;
                       in.DesignLy = 0;
                   },
                   "Invalid floating point operation"},
-        FaultCase{"ZeroArea", [](BeamColumnInput& in) { in.Section.A = 0; },
-                  "Floating point division by zero"},
+        FaultCase{"ZeroArea", [](BeamColumnInput& in) { in.Section.A = 0; }, "Floating point division by zero"},
         FaultCase{"ZeroMomentOfInertia", [](BeamColumnInput& in) { in.Section.Ix = 0; },
                   "Invalid floating point operation"},
         // No torsional stiffness under Ly > 0 leaves Mrx = 0.
@@ -456,17 +445,14 @@ TEST(BeamColumnCheck, ColumnCurveExponent) {
     in.ExponentN = 2.24;
     const BeamColumnResult r = checkBeamColumn(in);
     EXPECT_GT(r.Cr, ordinary);
-    EXPECT_DOUBLE_EQ(r.Cr, 0.9 * 17100 * 350 *
-                               std::pow(1 + std::pow(r.Lambda, 4.48), -1 / 2.24) * 0.001);
+    EXPECT_DOUBLE_EQ(r.Cr, 0.9 * 17100 * 350 * std::pow(1 + std::pow(r.Lambda, 4.48), -1 / 2.24) * 0.001);
 }
 
 TEST(BeamColumnCheck, BuildingBlocksAgreeWithTheCheck) {
     const BeamColumnInput in = moderate();
     const BeamColumnResult r = checkBeamColumn(in);
     EXPECT_EQ(beam_column::slendernessFactor(350, 200000) * r.KLrmax, r.Lambda);
-    EXPECT_EQ(beam_column::elasticBucklingMoment(1.75, 4000, 200000, 77000, 151e6, 4.16e12,
-                                                 3.08e6),
-              r.Mu);
+    EXPECT_EQ(beam_column::elasticBucklingMoment(1.75, 4000, 200000, 77000, 151e6, 4.16e12, 3.08e6), r.Mu);
     EXPECT_EQ(beam_column::strongAxisResistance(0.9, r.Mp, r.Mu), r.Mrx);
     // A zero slenderness gives the squash resistance.
     EXPECT_EQ(beam_column::compressiveResistance(0.9, 1000, 300, 0, 1.34), 0.9 * 1000 * 300 * 0.001);

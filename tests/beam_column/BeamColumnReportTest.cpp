@@ -1,8 +1,9 @@
 #include "beam_column/BeamColumnReport.h"
-#include "beam_column/BeamColumnTemplate.h"
-#include "platform/math/FloatGuard.h"
+
 #include "ReportFillHelpers.h"
+#include "beam_column/BeamColumnTemplate.h"
 #include "common/TestSupport.h"
+#include "platform/math/FloatGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-using beam_column::ReportInput;
 using beam_column::beamColumnReport;
+using beam_column::ReportInput;
 
 namespace {
 
@@ -29,8 +30,22 @@ ReportInput wideFlange() {
     in.ShapeCode = "W";
     in.AxialClass = 3;
     in.FlexuralClass = 3;
-    in.Section = {.A = 12300, .rx = 134, .ry = 76.9, .d = 308, .b = 305, .t = 15.4, .w = 9.9, .bt = 9.9, .hw = 27.9,
-                  .Ix = 222e6, .Sx = 1440e3, .Zx = 1590e3, .Iy = 72.4e6, .Sy = 475e3, .Zy = 722e3, .J = 914e3,
+    in.Section = {.A = 12300,
+                  .rx = 134,
+                  .ry = 76.9,
+                  .d = 308,
+                  .b = 305,
+                  .t = 15.4,
+                  .w = 9.9,
+                  .bt = 9.9,
+                  .hw = 27.9,
+                  .Ix = 222e6,
+                  .Sx = 1440e3,
+                  .Zx = 1590e3,
+                  .Iy = 72.4e6,
+                  .Sy = 475e3,
+                  .Zy = 722e3,
+                  .J = 914e3,
                   .Cw = 1.61e12};
     in.DesignCf = 1500;
     in.DesignMfx = 200;
@@ -45,8 +60,21 @@ ReportInput squareHollow() {
     ReportInput in;
     in.ShapeName = "HSS203x203x8.0";
     in.ShapeCode = "HSQ";
-    in.Section = {.A = 6920, .rx = 79, .ry = 79, .d = 203, .b = 203, .t = 8.86, .bt = 18.9, .hw = 18.9, .Ix = 43.2e6,
-                  .Sx = 426e3, .Zx = 500e3, .Iy = 43.2e6, .Sy = 426e3, .Zy = 500e3, .J = 68.0e6};
+    in.Section = {.A = 6920,
+                  .rx = 79,
+                  .ry = 79,
+                  .d = 203,
+                  .b = 203,
+                  .t = 8.86,
+                  .bt = 18.9,
+                  .hw = 18.9,
+                  .Ix = 43.2e6,
+                  .Sx = 426e3,
+                  .Zx = 500e3,
+                  .Iy = 43.2e6,
+                  .Sy = 426e3,
+                  .Zy = 500e3,
+                  .J = 68.0e6};
     in.DesignCf = 800;
     in.DesignMfx = 90;
     in.DesignMfy = 0;
@@ -65,8 +93,21 @@ ReportInput rectangularHollow() {
     in.ShapeCode = "HRE";
     in.FlexuralClass = 2;
     in.AxialClass = 2;
-    in.Section = {.A = 7150, .rx = 90.7, .ry = 62.3, .d = 254, .b = 152, .t = 8.86, .bt = 25.7, .hw = 25.7,
-                  .Ix = 58.8e6, .Sx = 463e3, .Zx = 571e3, .Iy = 27.8e6, .Sy = 365e3, .Zy = 417e3, .J = 60.1e6};
+    in.Section = {.A = 7150,
+                  .rx = 90.7,
+                  .ry = 62.3,
+                  .d = 254,
+                  .b = 152,
+                  .t = 8.86,
+                  .bt = 25.7,
+                  .hw = 25.7,
+                  .Ix = 58.8e6,
+                  .Sx = 463e3,
+                  .Zx = 571e3,
+                  .Iy = 27.8e6,
+                  .Sy = 365e3,
+                  .Zy = 417e3,
+                  .J = 60.1e6};
     in.DesignCf = 900;
     in.DesignMfx = 120;
     in.DesignMfy = 30;
@@ -89,8 +130,20 @@ ReportInput pipe() {
     in.ShapeCode = "PIPE";
     in.FlexuralClass = 3;
     in.AxialClass = 3;
-    in.Section = {.A = 5440, .rx = 74.6, .ry = 74.6, .d = 219, .t = 8.18, .bt = 26.8, .hw = 26.8, .Ix = 30.3e6,
-                  .Sx = 277e3, .Zx = 366e3, .Iy = 30.3e6, .Sy = 277e3, .Zy = 366e3, .J = 60.6e6};
+    in.Section = {.A = 5440,
+                  .rx = 74.6,
+                  .ry = 74.6,
+                  .d = 219,
+                  .t = 8.18,
+                  .bt = 26.8,
+                  .hw = 26.8,
+                  .Ix = 30.3e6,
+                  .Sx = 277e3,
+                  .Zx = 366e3,
+                  .Iy = 30.3e6,
+                  .Sy = 277e3,
+                  .Zy = 366e3,
+                  .J = 60.6e6};
     in.DesignCf = 600;
     in.DesignMfx = 60;
     in.DesignMfy = 20;
@@ -165,65 +218,84 @@ std::vector<WorkedReport> workedReports() {
     return {
         {"W310x97",
          wideFlange(),
-         {{"{Section}", "W310x97"}, {"{b}", "305"},       {"{w}", "9.9"},        {"{h/w}", "27.9"},
-          {"{hwfact1}", "1100.0"},  {"{hwfact2}", "0.39"}, {"{hwcmp}", "50.8"},  {"{wclass}", "1"},
-          {"{b/t}", "9.9"},         {"{btfact}", "200"},  {"{btcmp}", "10.7"},   {"{fclass}", "3"},
-          {"{sclass}", "3"},        {"{A}", "12300"},     {"{d}", "308"},        {"{t}", "15.4"},
-          {"{rx}", "134"},          {"{Ix}", "2.22E+8"},  {"{Cw}", "1.61E+12"},  {"{Cf}", "1500"},
-          {"{w2x}", "1.75"},        {"{Kx}", "1.00"},     {"{phi}", "0.9"},      {"{n}", "1.34"},
-          {"{KLrx}", "44.8"},       {"{KLry}", "52.0"},   {"{KLrmax}", "52.0"},  {"{Lambda}", "0.693"},
-          {"{Cr}", "3057"},         {"{Mp}", "504"},      {"{Mu}", "2713"},      {"{Mucmp}", "338"},
-          {"{Mrx1}", "495"},        {"{Mrx2}", "454"},    {"{Mrx}", "454"},      {"{Mry}", "150"},
-          {"{rMx}", "0.44"},        {"{rMy}", "0.33"},    {"{intChk}", "0.78"},  {"{cssC}", "0.39"},
-          {"{cssMx}", "0.44"},      {"{cssMy}", "0.33"},  {"{cssChk}", "1.16"},  {"{Lrx}", "44.78"},
-          {"{Lry}", "52.02"},       {"{Lrmax}", "52.02"}, {"{LambdaO}", "0.69"}, {"{LambdaX}", "0.69"},
-          {"{Cro}", "3057"},        {"{Cex}", "12173"},   {"{Cey}", "8932"},     {"{Climx}", "1500"},
-          {"{U1x}", "0.68"},        {"{U1y}", "0.72"},    {"{omsC}", "0.49"},    {"{omsMx}", "0.30"},
-          {"{omsMy}", "0.24"},      {"{omsChk}", "1.03"}, {"{LambdaY}", "0.69"}, {"{Cry}", "3057"},
-          {"{U1xs}", "1.00"},       {"{ltsC}", "0.49"},   {"{ltsMx}", "0.44"},   {"{ltsMy}", "0.24"},
+         {{"{Section}", "W310x97"}, {"{b}", "305"},        {"{w}", "9.9"},        {"{h/w}", "27.9"},
+          {"{hwfact1}", "1100.0"},  {"{hwfact2}", "0.39"}, {"{hwcmp}", "50.8"},   {"{wclass}", "1"},
+          {"{b/t}", "9.9"},         {"{btfact}", "200"},   {"{btcmp}", "10.7"},   {"{fclass}", "3"},
+          {"{sclass}", "3"},        {"{A}", "12300"},      {"{d}", "308"},        {"{t}", "15.4"},
+          {"{rx}", "134"},          {"{Ix}", "2.22E+8"},   {"{Cw}", "1.61E+12"},  {"{Cf}", "1500"},
+          {"{w2x}", "1.75"},        {"{Kx}", "1.00"},      {"{phi}", "0.9"},      {"{n}", "1.34"},
+          {"{KLrx}", "44.8"},       {"{KLry}", "52.0"},    {"{KLrmax}", "52.0"},  {"{Lambda}", "0.693"},
+          {"{Cr}", "3057"},         {"{Mp}", "504"},       {"{Mu}", "2713"},      {"{Mucmp}", "338"},
+          {"{Mrx1}", "495"},        {"{Mrx2}", "454"},     {"{Mrx}", "454"},      {"{Mry}", "150"},
+          {"{rMx}", "0.44"},        {"{rMy}", "0.33"},     {"{intChk}", "0.78"},  {"{cssC}", "0.39"},
+          {"{cssMx}", "0.44"},      {"{cssMy}", "0.33"},   {"{cssChk}", "1.16"},  {"{Lrx}", "44.78"},
+          {"{Lry}", "52.02"},       {"{Lrmax}", "52.02"},  {"{LambdaO}", "0.69"}, {"{LambdaX}", "0.69"},
+          {"{Cro}", "3057"},        {"{Cex}", "12173"},    {"{Cey}", "8932"},     {"{Climx}", "1500"},
+          {"{U1x}", "0.68"},        {"{U1y}", "0.72"},     {"{omsC}", "0.49"},    {"{omsMx}", "0.30"},
+          {"{omsMy}", "0.24"},      {"{omsChk}", "1.03"},  {"{LambdaY}", "0.69"}, {"{Cry}", "3057"},
+          {"{U1xs}", "1.00"},       {"{ltsC}", "0.49"},    {"{ltsMx}", "0.44"},   {"{ltsMy}", "0.24"},
           {"{ltsChk}", "1.17"}},
-         {{"nParam", 1},    {"slParam", 1},   {"sokParam", 1},  {"cParam", 1},    {"cokParam", 1},
-          {"mParam", 1},    {"xParam", 1},    {"yParam", 1},    {"iParam", 1},    {"iokParam", 1},
-          {"w2Param", 1},   {"wxParam", 1},   {"wyParam", 1},   {"croParam", 1},  {"cssParam", 2},
-          {"csokParam", 2}, {"omsParam", 2},  {"omokParam", 2}, {"ltsParam", 2},  {"ltokParam", 2},
-          {"c4Param", 1}},
+         {{"nParam", 1},   {"slParam", 1},   {"sokParam", 1}, {"cParam", 1},    {"cokParam", 1}, {"mParam", 1},
+          {"xParam", 1},   {"yParam", 1},    {"iParam", 1},   {"iokParam", 1},  {"w2Param", 1},  {"wxParam", 1},
+          {"wyParam", 1},  {"croParam", 1},  {"cssParam", 2}, {"csokParam", 2}, {"omsParam", 2}, {"omokParam", 2},
+          {"ltsParam", 2}, {"ltokParam", 2}, {"c4Param", 1}},
          {"{btcmpc}"}},
         {"HSS203x203x8.0",
          squareHollow(),
-         {{"{b/t}", "18.9"},      {"{btfact}", "420"},    {"{btcmp}", "22.4"},   {"{sclass}", "1"},
-          {"{Fy}", "350"},        {"{Ly}", "0"},          {"{n}", "2.24"},       {"{KLrmax}", "63.3"},
-          {"{Lambda}", "0.843"},  {"{Cr}", "1838"},       {"{Mp}", "175"},       {"{Mu}", "0"},
-          {"{Mucmp}", "117"},     {"{Mrx1}", "0"},        {"{Mrx}", "158"},      {"{Mry}", "158"},
-          {"{rMx}", "0.57"},      {"{rMy}", "0.00"},      {"{cssChk}", "0.94"},  {"{LambdaX}", "0.84"},
-          {"{Cro}", "1838"},      {"{Cex}", "3411"},      {"{U1x}", "0.78"},     {"{U1y}", "0.60"},
-          {"{omsChk}", "0.88"},   {"{LambdaY}", "0.00"},  {"{Cry}", "2180"},     {"{ltsChk}", "0.94"},
-          {"{J}", "6.80E+7"},     {"{Cw}", "0.00E+0"}},
-         {{"nParam", 2},   {"mParam", 2},    {"croParam", 2}, {"cssParam", 1}, {"omsParam", 1},
-          {"ltsParam", 1}, {"ltokParam", 1}, {"w2Param", 3},  {"wyParam", 4},  {"c4Param", 1}},
+         {{"{b/t}", "18.9"},     {"{btfact}", "420"},   {"{btcmp}", "22.4"},  {"{sclass}", "1"},
+          {"{Fy}", "350"},       {"{Ly}", "0"},         {"{n}", "2.24"},      {"{KLrmax}", "63.3"},
+          {"{Lambda}", "0.843"}, {"{Cr}", "1838"},      {"{Mp}", "175"},      {"{Mu}", "0"},
+          {"{Mucmp}", "117"},    {"{Mrx1}", "0"},       {"{Mrx}", "158"},     {"{Mry}", "158"},
+          {"{rMx}", "0.57"},     {"{rMy}", "0.00"},     {"{cssChk}", "0.94"}, {"{LambdaX}", "0.84"},
+          {"{Cro}", "1838"},     {"{Cex}", "3411"},     {"{U1x}", "0.78"},    {"{U1y}", "0.60"},
+          {"{omsChk}", "0.88"},  {"{LambdaY}", "0.00"}, {"{Cry}", "2180"},    {"{ltsChk}", "0.94"},
+          {"{J}", "6.80E+7"},    {"{Cw}", "0.00E+0"}},
+         {{"nParam", 2},
+          {"mParam", 2},
+          {"croParam", 2},
+          {"cssParam", 1},
+          {"omsParam", 1},
+          {"ltsParam", 1},
+          {"ltokParam", 1},
+          {"w2Param", 3},
+          {"wyParam", 4},
+          {"c4Param", 1}},
          {"{b}", "{w}", "{h/w}", "{fclass}", "{btcmpc}"}},
         {"HSS254x152x8.0",
          rectangularHollow(),
-         {{"{b}", "152"},       {"{b/t}", "25.7"},    {"{btfact}", "525"},   {"{btcmp}", "28.1"},
-          {"{sclass}", "2"},    {"{KLrx}", "44.1"},   {"{KLry}", "64.2"},    {"{Lambda}", "0.855"},
-          {"{Cr}", "1545"},     {"{Mp}", "200"},      {"{Mu}", "3984"},      {"{Mrx1}", "204"},
-          {"{Mrx}", "180"},     {"{Mry}", "131"},     {"{intChk}", "0.90"},  {"{cssChk}", "1.30"},
-          {"{LambdaO}", "0.85"}, {"{Cex}", "7254"},   {"{Cey}", "3430"},     {"{U1x}", "1.14"},
-          {"{U1y}", "1.15"},    {"{omsChk}", "1.61"}, {"{U1xs}", "1.14"},    {"{ltsMx}", "0.76"},
-          {"{ltsChk}", "1.61"}, {"{w1x}", "1.00"},    {"{w1y}", "0.85"},     {"{Kappax}", "-1.00"}},
-         {{"nParam", 1},    {"mParam", 1},    {"iParam", 1},   {"croParam", 1}, {"cssParam", 2},
-          {"omsParam", 2},  {"ltsParam", 2},  {"w2Param", 2},  {"wxParam", 2},  {"wyParam", 3},
+         {{"{b}", "152"},       {"{b/t}", "25.7"},     {"{btfact}", "525"},   {"{btcmp}", "28.1"}, {"{sclass}", "2"},
+          {"{KLrx}", "44.1"},   {"{KLry}", "64.2"},    {"{Lambda}", "0.855"}, {"{Cr}", "1545"},    {"{Mp}", "200"},
+          {"{Mu}", "3984"},     {"{Mrx1}", "204"},     {"{Mrx}", "180"},      {"{Mry}", "131"},    {"{intChk}", "0.90"},
+          {"{cssChk}", "1.30"}, {"{LambdaO}", "0.85"}, {"{Cex}", "7254"},     {"{Cey}", "3430"},   {"{U1x}", "1.14"},
+          {"{U1y}", "1.15"},    {"{omsChk}", "1.61"},  {"{U1xs}", "1.14"},    {"{ltsMx}", "0.76"}, {"{ltsChk}", "1.61"},
+          {"{w1x}", "1.00"},    {"{w1y}", "0.85"},     {"{Kappax}", "-1.00"}},
+         {{"nParam", 1},
+          {"mParam", 1},
+          {"iParam", 1},
+          {"croParam", 1},
+          {"cssParam", 2},
+          {"omsParam", 2},
+          {"ltsParam", 2},
+          {"w2Param", 2},
+          {"wxParam", 2},
+          {"wyParam", 3},
           {"c4Param", 1}},
          {"{w}", "{fclass}", "{btcmpc}"}},
         {"PIPE219x8.2",
          pipe(),
-         {{"{b/t}", "26.8"},     {"{btfact}", "13000"}, {"{btcmp}", "37.1"},   {"{sclass}", "1"},
-          {"{btcmpc}", "65.7"},  {"{d}", "219"},        {"{t}", "8.18"},       {"{KLrmax}", "46.9"},
-          {"{Lambda}", "0.625"}, {"{Cr}", "1422"},      {"{Mp}", "97"},        {"{Mu}", "8353"},
-          {"{Mucmp}", "65"},     {"{Mrx1}", "100"},     {"{Mrx}", "87"},       {"{Mry}", "87"},
-          {"{intChk}", "0.92"},  {"{cssChk}", "1.27"},  {"{Cex}", "4882"},     {"{U1x}", "0.68"},
-          {"{omsChk}", "1.05"},  {"{ltsChk}", "1.27"},  {"{Mfxe}", "-30.00"},  {"{Kappax}", "-0.50"},
+         {{"{b/t}", "26.8"},     {"{btfact}", "13000"}, {"{btcmp}", "37.1"},  {"{sclass}", "1"},
+          {"{btcmpc}", "65.7"},  {"{d}", "219"},        {"{t}", "8.18"},      {"{KLrmax}", "46.9"},
+          {"{Lambda}", "0.625"}, {"{Cr}", "1422"},      {"{Mp}", "97"},       {"{Mu}", "8353"},
+          {"{Mucmp}", "65"},     {"{Mrx1}", "100"},     {"{Mrx}", "87"},      {"{Mry}", "87"},
+          {"{intChk}", "0.92"},  {"{cssChk}", "1.27"},  {"{Cex}", "4882"},    {"{U1x}", "0.68"},
+          {"{omsChk}", "1.05"},  {"{ltsChk}", "1.27"},  {"{Mfxe}", "-30.00"}, {"{Kappax}", "-0.50"},
           {"{Sx}", "2.77E+5"}},
-         {{"nParam", 3}, {"mParam", 1}, {"iParam", 1}, {"cssParam", 2}, {"omsParam", 2}, {"ltsParam", 2},
+         {{"nParam", 3},
+          {"mParam", 1},
+          {"iParam", 1},
+          {"cssParam", 2},
+          {"omsParam", 2},
+          {"ltsParam", 2},
           {"c4Param", 1}},
          {"{b}", "{w}", "{h/w}", "{fclass}"}},
     };
@@ -239,9 +311,14 @@ TEST(BeamColumnReport, PlaceholdersAndBlocksWorkedByHand) {
         for (const auto& [param, k] : c.blocks) EXPECT_EQ(blocks.value(param), k) << param;
         for (const char* tag : c.unfilled) EXPECT_FALSE(texts.contains(tag)) << tag;
         // Paired blocks always agree.
-        for (const auto& [a, b] : {std::pair{"slParam", "sokParam"}, {"cParam", "cokParam"}, {"xParam", "xokParam"},
-                                   {"yParam", "yokParam"}, {"iParam", "iokParam"}, {"cssParam", "csokParam"},
-                                   {"omsParam", "omokParam"}, {"ltsParam", "ltokParam"}})
+        for (const auto& [a, b] : {std::pair{"slParam", "sokParam"},
+                                   {"cParam", "cokParam"},
+                                   {"xParam", "xokParam"},
+                                   {"yParam", "yokParam"},
+                                   {"iParam", "iokParam"},
+                                   {"cssParam", "csokParam"},
+                                   {"omsParam", "omokParam"},
+                                   {"ltsParam", "ltokParam"}})
             EXPECT_EQ(blocks.value(a), blocks.value(b)) << a;
         EXPECT_EQ(texts.value("{Section}"), c.name);
     }
@@ -275,7 +352,9 @@ TEST(BeamColumnReport, BandEdges) {
     const Case cases[] = {
         {"flange at the class 1 limit", classOneFlange, {{"{btfact}", "145"}, {"{btcmp}", "7.8"}, {"{fclass}", "1"}}},
         {"slender flange", slenderFlange, {{"{btfact}", "200"}, {"{btcmp}", "10.7"}, {"{fclass}", "3"}}},
-        {"web at full squash load", squashed, {{"{hwfact1}", "1900.0"}, {"{hwfact2}", "0.65"}, {"{hwcmp}", "35.5"}, {"{wclass}", "3"}}},
+        {"web at full squash load",
+         squashed,
+         {{"{hwfact1}", "1900.0"}, {"{hwfact2}", "0.65"}, {"{hwcmp}", "35.5"}, {"{wclass}", "3"}}},
         {"slender pipe", slenderPipe, {{"{btfact}", "66000"}, {"{btcmp}", "188.6"}, {"{sclass}", "3"}}},
     };
     for (const Case& c : cases) {
@@ -343,16 +422,26 @@ TEST(BeamColumnReport, KeyFollowsEveryInputTheReportReads) {
 // support condition.
 ReportInput inputFor(const QString& templateName) {
     ReportInput in;
-    if (templateName.startsWith("BI_")) in = wideFlange();
-    else if (templateName.startsWith("BS_")) { in = wideFlange(); in.ShapeCode = "S"; }
-    else if (templateName.startsWith("BRE_")) in = rectangularHollow();
-    else if (templateName.startsWith("BSQ_")) in = squareHollow();
-    else if (templateName.startsWith("BRO_")) in = pipe();
-    else { in = wideFlange(); in.ShapeCode = "WT"; }
+    if (templateName.startsWith("BI_"))
+        in = wideFlange();
+    else if (templateName.startsWith("BS_")) {
+        in = wideFlange();
+        in.ShapeCode = "S";
+    } else if (templateName.startsWith("BRE_"))
+        in = rectangularHollow();
+    else if (templateName.startsWith("BSQ_"))
+        in = squareHollow();
+    else if (templateName.startsWith("BRO_"))
+        in = pipe();
+    else {
+        in = wideFlange();
+        in.ShapeCode = "WT";
+    }
     const int sectionClass = templateName.contains("C1") ? 1 : templateName.contains("C2") ? 2 : 3;
     in.FlexuralClass = sectionClass;
     in.DesignLy = templateName.endsWith("S.HTM") ? 0 : 4000;
-    EXPECT_EQ(beam_column::beamColumnTemplateName(QString::fromStdString(in.ShapeCode), in.FlexuralClass, in.DesignLy), templateName);
+    EXPECT_EQ(beam_column::beamColumnTemplateName(QString::fromStdString(in.ShapeCode), in.FlexuralClass, in.DesignLy),
+              templateName);
     return in;
 }
 
@@ -362,8 +451,8 @@ ReportInput inputFor(const QString& templateName) {
 TEST(BeamColumnTemplates, EveryTemplateFillsCompletely) {
     const QStringList names = beam_column::beamColumnTemplateNames();
     EXPECT_EQ(names.size(), 28);
-    const QStringList headerTags{"&lt;COMPANY&gt;", "&lt;PROJECT NAME&gt;", "&lt;PROJECT AREA&gt;",
-                                 "&lt;AUTHOR&gt;",  "&lt;CHECKED&gt;",      "&lt;TIME&gt;", "&lt;DATE&gt;"};
+    const QStringList headerTags{"&lt;COMPANY&gt;", "&lt;PROJECT NAME&gt;", "&lt;PROJECT AREA&gt;", "&lt;AUTHOR&gt;",
+                                 "&lt;CHECKED&gt;", "&lt;TIME&gt;",         "&lt;DATE&gt;"};
     // Only laterally unsupported members show the buckling moment.
     const QStringList unsupportedOnly{"{Mu}", "{Mucmp}", "{Mrx1}", "{mParam"};
     for (const QString& name : names) {
@@ -399,10 +488,10 @@ TEST(BeamColumnTemplates, RuleNamesTheFamilyClassAndSupport) {
         const char* expected;
     };
     const Case cases[] = {
-        {"W", 2, 5000, "BI_C2U.HTM"},  {"S", 1, 0, "BS_C1S.HTM"},     {"HRE", 2, 1, "BRE_C1U.HTM"},
-        {"HRE", 2, 0, "BRE_C1S.HTM"},  {"HP", 4, 1, "BI_C3U.HTM"},    {"HP", 4, 0, "BI_C3S.HTM"},
-        {"PIPE", 2, 1, "BRO_C1U.HTM"}, {"HRO", 3, 0, "BRO_C3S.HTM"},  {"HSQ", 1, 1, "BSQ_C1U.HTM"},
-        {"SLB", 2, 0, "BI_C2S.HTM"},   {"WT", 2, 1, "BC1U.HTM"},      {"CBB", 4, 0, "BC3S.HTM"},
+        {"W", 2, 5000, "BI_C2U.HTM"},  {"S", 1, 0, "BS_C1S.HTM"},    {"HRE", 2, 1, "BRE_C1U.HTM"},
+        {"HRE", 2, 0, "BRE_C1S.HTM"},  {"HP", 4, 1, "BI_C3U.HTM"},   {"HP", 4, 0, "BI_C3S.HTM"},
+        {"PIPE", 2, 1, "BRO_C1U.HTM"}, {"HRO", 3, 0, "BRO_C3S.HTM"}, {"HSQ", 1, 1, "BSQ_C1U.HTM"},
+        {"SLB", 2, 0, "BI_C2S.HTM"},   {"WT", 2, 1, "BC1U.HTM"},     {"CBB", 4, 0, "BC3S.HTM"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(beam_column::beamColumnTemplateName(c.code, c.flexuralClass, c.ly), c.expected) << c.code;

@@ -1,6 +1,6 @@
-#include "beam_column/BeamColumnCheck.h"
 #include "beam_column/CandidateCurves.h"
 
+#include "beam_column/BeamColumnCheck.h"
 #include "common/NextValue.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <cmath>
 #include <limits>
 
-using beam_column::CurveInput;
 using beam_column::computeCandidateCurves;
+using beam_column::CurveInput;
 using steel::CandidateRow;
 using steel::CurveOutcome;
 using steel::CurveStore;
@@ -70,8 +70,7 @@ CurveInput unscreened() {
 
 std::vector<CandidateRow> rows(int count, int groupEvery = 1) {
     std::vector<CandidateRow> list;
-    for (int i = 0; i < count; ++i)
-        list.push_back(row(QString("S%1").arg(i), column(), i % groupEvery == 0 ? 1 : 0));
+    for (int i = 0; i < count; ++i) list.push_back(row(QString("S%1").arg(i), column(), i % groupEvery == 0 ? 1 : 0));
     return list;
 }
 

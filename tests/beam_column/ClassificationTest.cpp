@@ -1,8 +1,7 @@
 #include "beam_column/Classification.h"
 
-#include "platform/math/FloatGuard.h"
-
 #include "common/NextValue.h"
+#include "platform/math/FloatGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +38,12 @@ enum class Ratio { Flange, Web, PipeDOverT };
 ClassificationInput withRatio(const std::string& code, Ratio which, double ratio) {
     ClassificationInput in = stocky(code);
     switch (which) {
-    case Ratio::Flange: in.Section.bt = ratio; break;
-    case Ratio::Web: in.Section.hw = ratio; break;
+    case Ratio::Flange:
+        in.Section.bt = ratio;
+        break;
+    case Ratio::Web:
+        in.Section.hw = ratio;
+        break;
     case Ratio::PipeDOverT:
         in.Section.d = ratio;
         in.Section.t = 1;
@@ -66,33 +69,27 @@ class ClassLimits : public ::testing::TestWithParam<LimitCase> {};
 TEST_P(ClassLimits, EqualityPassesAndTheNextRatioFails) {
     const LimitCase& c = GetParam();
     EXPECT_NEAR(c.limit, c.workedValue, 0.0005);
-    EXPECT_EQ(beam_column::sectionClass(withRatio(c.code, c.ratio, c.limit), c.kind),
-              c.classAtLimit);
-    EXPECT_EQ(beam_column::sectionClass(withRatio(c.code, c.ratio, above(c.limit)), c.kind),
-              c.classAbove);
+    EXPECT_EQ(beam_column::sectionClass(withRatio(c.code, c.ratio, c.limit), c.kind), c.classAtLimit);
+    EXPECT_EQ(beam_column::sectionClass(withRatio(c.code, c.ratio, above(c.limit)), c.kind), c.classAbove);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fy350, ClassLimits,
-    ::testing::Values(
-        LimitCase{"Flange1", "W", Ratio::Flange, ClassKind::Flexure, 145 / rootFy350, 7.751, 1, 2},
-        LimitCase{"Flange2", "WWF", Ratio::Flange, ClassKind::Axial, 170 / rootFy350, 9.087, 2, 3},
-        LimitCase{"Flange3", "SLB", Ratio::Flange, ClassKind::Flexure, 200 / rootFy350, 10.690, 3,
-                  4},
-        LimitCase{"Web1", "S", Ratio::Web, ClassKind::Axial, 1100 / rootFy350, 58.797, 1, 2},
-        LimitCase{"Web2", "M", Ratio::Web, ClassKind::Flexure, 1700 / rootFy350, 90.869, 2, 3},
-        LimitCase{"Web3", "HP", Ratio::Web, ClassKind::Flexure, 1900 / rootFy350, 101.559, 3, 4},
-        LimitCase{"Wall1", "HRE", Ratio::Web, ClassKind::Flexure, 420 / rootFy350, 22.450, 1, 2},
-        LimitCase{"Wall2", "HSQ", Ratio::Web, ClassKind::Axial, 525 / rootFy350, 28.062, 2, 3},
-        LimitCase{"Wall3", "HRE", Ratio::Web, ClassKind::Axial, 670 / rootFy350, 35.813, 3, 4},
-        LimitCase{"Round1", "HRO", Ratio::Web, ClassKind::Flexure, 13000 / 350.0, 37.143, 1, 2},
-        LimitCase{"Round2", "HRO", Ratio::Web, ClassKind::Flexure, 18000 / 350.0, 51.429, 2, 3},
-        LimitCase{"Round3", "PIPE", Ratio::PipeDOverT, ClassKind::Flexure, 66000 / 350.0,
-                  188.571, 3, 4},
-        LimitCase{"RoundAxialHro", "HRO", Ratio::Web, ClassKind::Axial, 23000 / 350.0, 65.714, 3,
-                  4},
-        LimitCase{"RoundAxialPipe", "PIPE", Ratio::PipeDOverT, ClassKind::Axial, 23000 / 350.0,
-                  65.714, 3, 4}),
+    ::testing::Values(LimitCase{"Flange1", "W", Ratio::Flange, ClassKind::Flexure, 145 / rootFy350, 7.751, 1, 2},
+                      LimitCase{"Flange2", "WWF", Ratio::Flange, ClassKind::Axial, 170 / rootFy350, 9.087, 2, 3},
+                      LimitCase{"Flange3", "SLB", Ratio::Flange, ClassKind::Flexure, 200 / rootFy350, 10.690, 3, 4},
+                      LimitCase{"Web1", "S", Ratio::Web, ClassKind::Axial, 1100 / rootFy350, 58.797, 1, 2},
+                      LimitCase{"Web2", "M", Ratio::Web, ClassKind::Flexure, 1700 / rootFy350, 90.869, 2, 3},
+                      LimitCase{"Web3", "HP", Ratio::Web, ClassKind::Flexure, 1900 / rootFy350, 101.559, 3, 4},
+                      LimitCase{"Wall1", "HRE", Ratio::Web, ClassKind::Flexure, 420 / rootFy350, 22.450, 1, 2},
+                      LimitCase{"Wall2", "HSQ", Ratio::Web, ClassKind::Axial, 525 / rootFy350, 28.062, 2, 3},
+                      LimitCase{"Wall3", "HRE", Ratio::Web, ClassKind::Axial, 670 / rootFy350, 35.813, 3, 4},
+                      LimitCase{"Round1", "HRO", Ratio::Web, ClassKind::Flexure, 13000 / 350.0, 37.143, 1, 2},
+                      LimitCase{"Round2", "HRO", Ratio::Web, ClassKind::Flexure, 18000 / 350.0, 51.429, 2, 3},
+                      LimitCase{"Round3", "PIPE", Ratio::PipeDOverT, ClassKind::Flexure, 66000 / 350.0, 188.571, 3, 4},
+                      LimitCase{"RoundAxialHro", "HRO", Ratio::Web, ClassKind::Axial, 23000 / 350.0, 65.714, 3, 4},
+                      LimitCase{"RoundAxialPipe", "PIPE", Ratio::PipeDOverT, ClassKind::Axial, 23000 / 350.0, 65.714, 3,
+                                4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The web limits shrink with the axial load ratio p = min(1000 Cf, A Fy) / (A Fy).
@@ -113,24 +110,23 @@ TEST_P(WebUnderLoad, Classifies) {
     EXPECT_EQ(beam_column::sectionClass(in, ClassKind::Flexure), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fy350, WebUnderLoad,
-    ::testing::Values(
-        // p = 0.5 exactly, at each limit.
-        WebCase{"HalfLoadClass1", 1750, 1100 * (1 - 0.39 * 0.5) / rootFy350, 1},
-        WebCase{"HalfLoadClass2", 1750, above(1100 * (1 - 0.39 * 0.5) / rootFy350), 2},
-        WebCase{"HalfLoadClass2AtLimit", 1750, 1700 * (1 - 0.61 * 0.5) / rootFy350, 2},
-        WebCase{"HalfLoadClass3AtLimit", 1750, 1900 * (1 - 0.65 * 0.5) / rootFy350, 3},
-        WebCase{"HalfLoadClass4", 1750, above(1900 * (1 - 0.65 * 0.5) / rootFy350), 4},
-        // A load at or beyond the squash load gives p = 1: limits 671, 663
-        // and 665 over root Fy (35.866, 35.439, 35.546). The class 1 limit is
-        // then the largest; the tests still run from class 1 upward.
-        WebCase{"SquashLoadBetweenLimits", 3500, 35.5, 1},
-        WebCase{"SquashLoadBelowClass1Limit", 3500, 35.86, 1},
-        WebCase{"BeyondSquashLoadAboveAll", 9000, 35.87, 4},
-        // A tensile (negative) force makes p negative and the limits larger.
-        WebCase{"TensionWidensLimit", -1750, 60, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fy350, WebUnderLoad,
+                         ::testing::Values(
+                             // p = 0.5 exactly, at each limit.
+                             WebCase{"HalfLoadClass1", 1750, 1100 * (1 - 0.39 * 0.5) / rootFy350, 1},
+                             WebCase{"HalfLoadClass2", 1750, above(1100 * (1 - 0.39 * 0.5) / rootFy350), 2},
+                             WebCase{"HalfLoadClass2AtLimit", 1750, 1700 * (1 - 0.61 * 0.5) / rootFy350, 2},
+                             WebCase{"HalfLoadClass3AtLimit", 1750, 1900 * (1 - 0.65 * 0.5) / rootFy350, 3},
+                             WebCase{"HalfLoadClass4", 1750, above(1900 * (1 - 0.65 * 0.5) / rootFy350), 4},
+                             // A load at or beyond the squash load gives p = 1: limits 671, 663
+                             // and 665 over root Fy (35.866, 35.439, 35.546). The class 1 limit is
+                             // then the largest; the tests still run from class 1 upward.
+                             WebCase{"SquashLoadBetweenLimits", 3500, 35.5, 1},
+                             WebCase{"SquashLoadBelowClass1Limit", 3500, 35.86, 1},
+                             WebCase{"BeyondSquashLoadAboveAll", 9000, 35.87, 4},
+                             // A tensile (negative) force makes p negative and the limits larger.
+                             WebCase{"TensionWidensLimit", -1750, 60, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CombinedCase {
     const char* name;
@@ -152,18 +148,17 @@ TEST_P(ElementCombination, WorseElementDecidesForBothKinds) {
     EXPECT_EQ(beam_column::sectionClass(in, ClassKind::Flexure), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fy350, ElementCombination,
-    ::testing::Values(CombinedCase{"SlenderFlange", "W", 10.0, 20, 3},
-                      CombinedCase{"SlenderWeb", "W", 7.0, 80, 2},
-                      CombinedCase{"SlenderWebAndFlange", "HP", 8.0, 95, 3},
-                      CombinedCase{"HollowIgnoresFlange", "HSQ", 50.0, 25, 2},
-                      // CTT, CBB and unknown codes are class 4 whatever the ratios.
-                      CombinedCase{"FamilyCtt", "CTT", 1.0, 1, 4},
-                      CombinedCase{"FamilyCbb", "CBB", 1.0, 1, 4},
-                      CombinedCase{"UnknownFamily", "C", 1.0, 1, 4},
-                      CombinedCase{"CodesAreCaseSensitive", "w", 1.0, 1, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fy350, ElementCombination,
+                         ::testing::Values(CombinedCase{"SlenderFlange", "W", 10.0, 20, 3},
+                                           CombinedCase{"SlenderWeb", "W", 7.0, 80, 2},
+                                           CombinedCase{"SlenderWebAndFlange", "HP", 8.0, 95, 3},
+                                           CombinedCase{"HollowIgnoresFlange", "HSQ", 50.0, 25, 2},
+                                           // CTT, CBB and unknown codes are class 4 whatever the ratios.
+                                           CombinedCase{"FamilyCtt", "CTT", 1.0, 1, 4},
+                                           CombinedCase{"FamilyCbb", "CBB", 1.0, 1, 4},
+                                           CombinedCase{"UnknownFamily", "C", 1.0, 1, 4},
+                                           CombinedCase{"CodesAreCaseSensitive", "w", 1.0, 1, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Classification, CircularSectionsDifferByKind) {
     // D/t below 13000 / Fy: flexural class 1, but axial class 3 at best.
@@ -232,9 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
     BadData, ClassificationFaults,
     ::testing::Values(ClassificationFaultCase{"ZeroArea", zeroArea(), "Invalid floating point operation"},
                       ClassificationFaultCase{"ZeroAreaUnderLoad", zeroAreaUnderLoad(),
-                                "Invalid floating point operation"},
-                      ClassificationFaultCase{"PipeWithoutWall", pipeWithoutWall(),
-                                "Floating point division by zero"},
+                                              "Invalid floating point operation"},
+                      ClassificationFaultCase{"PipeWithoutWall", pipeWithoutWall(), "Floating point division by zero"},
                       ClassificationFaultCase{"ZeroYield", zeroYield(), "Floating point division by zero"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -247,9 +241,8 @@ struct AdjustCase {
 
 TEST(Classification, CircularSectionsUnderCompressionAreTakenAsClass3) {
     const AdjustCase cases[] = {
-        {"PIPE", 1, 100, 3}, {"HRO", 2, 0.001, 3}, {"HRO", 4, 100, 3},
-        {"PIPE", 1, 0, 1},   {"HRO", 4, -50, 4},   {"W", 1, 100, 1},
-        {"HRE", 2, 100, 2},  {"SLB", 4, 100, 4},
+        {"PIPE", 1, 100, 3}, {"HRO", 2, 0.001, 3}, {"HRO", 4, 100, 3}, {"PIPE", 1, 0, 1},
+        {"HRO", 4, -50, 4},  {"W", 1, 100, 1},     {"HRE", 2, 100, 2}, {"SLB", 4, 100, 4},
     };
     for (const AdjustCase& c : cases) {
         EXPECT_EQ(beam_column::adjustedFlexuralClass(c.code, c.flexuralClass, c.cf), c.expected)

@@ -1,15 +1,14 @@
-#include "beam_column/TarvoxRecord.h"
 #include "MainFormFixture.h"
-
-#include "beam_column/MomentFactors.h"
 #include "beam_column/Design.h"
+#include "beam_column/MomentFactors.h"
 #include "beam_column/Option.h"
-#include "steel/MomentGradient.h"
 #include "beam_column/TarvoxProgram.h"
-#include "frame/QuickCheck.h"
+#include "beam_column/TarvoxRecord.h"
 #include "controls/LScroll.h"
 #include "frame/ConfigFile.h"
 #include "frame/DesignState.h"
+#include "frame/QuickCheck.h"
+#include "steel/MomentGradient.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -78,12 +77,11 @@ TEST_F(FactorsTabForm, ControlsCarryTheirCaptionsLimitsAndPlaces) {
         const char* dimension;
         double absMin, absMax;
     };
-    for (const Limits& l : {Limits{f.KxScroll, "Kx", "", 0.5, 2.0}, Limits{f.KyScroll, "Ky", "", 0.5, 2.0},
-                            Limits{f.Mfx2Scroll, "Mfx,min", "kN m", 0, 50000},
-                            Limits{f.Mfy2Scroll, "Mfy,min", "kN m", 0, 50000},
-                            Limits{f.Omega1ScrollX, "Omega1", "", 0.4, 1.0},
-                            Limits{f.Omega1ScrollY, "Omega1", "", 0.4, 1.0},
-                            Limits{f.Omega2ScrollX, "Omega2", "", 1.0, 2.5}}) {
+    for (const Limits& l :
+         {Limits{f.KxScroll, "Kx", "", 0.5, 2.0}, Limits{f.KyScroll, "Ky", "", 0.5, 2.0},
+          Limits{f.Mfx2Scroll, "Mfx,min", "kN m", 0, 50000}, Limits{f.Mfy2Scroll, "Mfy,min", "kN m", 0, 50000},
+          Limits{f.Omega1ScrollX, "Omega1", "", 0.4, 1.0}, Limits{f.Omega1ScrollY, "Omega1", "", 0.4, 1.0},
+          Limits{f.Omega2ScrollX, "Omega2", "", 1.0, 2.5}}) {
         SCOPED_TRACE(l.title);
         EXPECT_EQ(l.scroll->Title(), QString::fromLatin1(l.title));
         EXPECT_EQ(l.scroll->Dimension(), QString::fromLatin1(l.dimension));
@@ -273,12 +271,12 @@ TEST_F(FactorsTabForm, ClearingAnAutoBoxMarksTheFactorEnteredAndKeepsItsValue) {
         double typed;
     };
     const Case cases[] = {
-        {f.Omega1CheckX, f.Omega1ScrollX, &DesignState::DesignOmega1X, &DesignState::Omega1CaseX,
-         omega1_case::Entered, 0.9},
-        {f.Omega1CheckY, f.Omega1ScrollY, &DesignState::DesignOmega1Y, &DesignState::Omega1CaseY,
-         omega1_case::Entered, 0.55},
-        {f.Omega2CheckX, f.Omega2ScrollX, &DesignState::DesignOmega2X, &DesignState::Omega2CaseX,
-         omega2_case::Entered, 2.1},
+        {f.Omega1CheckX, f.Omega1ScrollX, &DesignState::DesignOmega1X, &DesignState::Omega1CaseX, omega1_case::Entered,
+         0.9},
+        {f.Omega1CheckY, f.Omega1ScrollY, &DesignState::DesignOmega1Y, &DesignState::Omega1CaseY, omega1_case::Entered,
+         0.55},
+        {f.Omega2CheckX, f.Omega2ScrollX, &DesignState::DesignOmega2X, &DesignState::Omega2CaseX, omega2_case::Entered,
+         2.1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box->parentWidget()->objectName().toStdString() + " " + c.box->objectName().toStdString());
@@ -551,8 +549,14 @@ TEST_F(FactorsTabForm, EveryChangeChecksTheSelectedSection) {
     // Each kind of handler runs the check with its new factor.
     const std::function<void()> changes[] = {
         [&] { enter(f.KyScroll, 2.0); },
-        [&] { f.Omega1CheckX->click(); enter(f.Omega1ScrollX, 1.0); },
-        [&] { f.Omega2CheckX->click(); enter(f.Omega2ScrollX, 1.0); },
+        [&] {
+            f.Omega1CheckX->click();
+            enter(f.Omega1ScrollX, 1.0);
+        },
+        [&] {
+            f.Omega2CheckX->click();
+            enter(f.Omega2ScrollX, 1.0);
+        },
         [&] { enter(f.Mfx2Scroll, 100); },
         [&] { f.DCurveRadioX->click(); },
         [&] { f.DistRadioX->click(); },

@@ -1,9 +1,8 @@
-#include "beam_column/TarvoxRecord.h"
-#include "compression/PresmoRecord.h"
 #include "MainFormFixture.h"
 #include "RefusedCaseFiles.h"
-
+#include "beam_column/TarvoxRecord.h"
 #include "common/TestSupport.h"
+#include "compression/PresmoRecord.h"
 #include "frame/Check.h"
 #include "frame/ConfigFile.h"
 #include "frame/Global.h"
@@ -12,8 +11,8 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 
@@ -56,8 +55,8 @@ struct DialogScript {
 TEST_F(FileCommands, OpenAppliesTheRecordWithItsMessagesOnEachTab) {
     // The Sections form filters the stored table inside its UM_LOADSTATE; its
     // curve step ends with a redraw of the graph.
-    const QStringList loads{"Input:UM_LOADSTATE", "Factors:UM_LOADSTATE", "Sections:UM_LOADSTATE",
-                            "Graph:UM_REDRAWGRAPH", "Setup:UM_LOADSTATE", "Sections:UM_APPLYFILTER",
+    const QStringList loads{"Input:UM_LOADSTATE",   "Factors:UM_LOADSTATE", "Sections:UM_LOADSTATE",
+                            "Graph:UM_REDRAWGRAPH", "Setup:UM_LOADSTATE",   "Sections:UM_APPLYFILTER",
                             "Graph:UM_REDRAWGRAPH"};
     struct Case {
         int tab;
@@ -256,7 +255,8 @@ TEST_F(FileCommands, PrintCopyAndMetricSendTheirMessages) {
         main.Print1Click();  // not on the Check tab: nothing
         main.Copy1Click();
         main.UseMetricDesignations1->trigger();
-        EXPECT_EQ(log.sends, (QStringList{"Check:UM_COPYREPORT", "Sections:UM_CHANGESHAPETABLE", "Graph:UM_REDRAWGRAPH"}));
+        EXPECT_EQ(log.sends,
+                  (QStringList{"Check:UM_COPYREPORT", "Sections:UM_CHANGESHAPETABLE", "Graph:UM_REDRAWGRAPH"}));
         EXPECT_FALSE(main.State.UseMetric);
         EXPECT_EQ(main.State.NameField, QStringLiteral("Name Imperial"));
     }
@@ -386,7 +386,8 @@ TEST_F(FileCommands, MessagesOfACommandLineFileComeOnceTheMainWindowIsOnTheScree
         make(true, {file});
         EXPECT_TRUE(boxesSeen.texts.isEmpty()) << "no box inside the show event";
         EXPECT_TRUE(QTest::qWaitFor([&] { return !boxesSeen.texts.isEmpty(); })) << file.toStdString();
-        EXPECT_EQ(boxesSeen.shownAtBox, QList<bool>(boxesSeen.texts.size(), true)) << boxesSeen.texts.join('|').toStdString();
+        EXPECT_EQ(boxesSeen.shownAtBox, QList<bool>(boxesSeen.texts.size(), true))
+            << boxesSeen.texts.join('|').toStdString();
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Beam-Column Design - Default"));
     }
     EXPECT_TRUE(boxes.boxes.isEmpty());

@@ -5,10 +5,7 @@
 // With FORM_LAYOUT_PICTURES set to a folder, each form is also written there
 // as a PNG, to look at.
 #include "MainFormFixture.h"
-
 #include "bending/KurvatProgram.h"
-#include "platform/db/StorageWriter.h"
-
 #include "controls/LScroll.h"
 #include "controls/RScroll.h"
 #include "frame/FormBuilder.h"
@@ -16,6 +13,7 @@
 #include "frame/Pictures.h"
 #include "frame/Splash.h"
 #include "frame/StatusBar.h"
+#include "platform/db/StorageWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -69,9 +67,8 @@ std::optional<Caption> labelCaption(const QLabel& label) {
     const int margin = label.margin() + qMax(0, label.indent());
     const QRect room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
     const QSize need(metrics.horizontalAdvance(label.text()), metrics.height());
-    const QRect ink = QStyle::alignedRect(label.layoutDirection(), QStyle::visualAlignment(label.layoutDirection(),
-                                                                                           label.alignment()),
-                                          need, room);
+    const QRect ink = QStyle::alignedRect(
+        label.layoutDirection(), QStyle::visualAlignment(label.layoutDirection(), label.alignment()), need, room);
     return Caption{label.text(), room.translated(label.pos()), ink.translated(label.pos())};
 }
 
@@ -79,18 +76,22 @@ std::optional<Caption> buttonCaption(const QAbstractButton& button) {
     const QString text = shownText(button.text());
     if (text.isEmpty()) return std::nullopt;
     QStyle::SubElement contents;
-    if (qobject_cast<const QCheckBox*>(&button)) contents = QStyle::SE_CheckBoxContents;
-    else if (qobject_cast<const QRadioButton*>(&button)) contents = QStyle::SE_RadioButtonContents;
-    else if (qobject_cast<const QPushButton*>(&button)) contents = QStyle::SE_PushButtonContents;
-    else return std::nullopt;
+    if (qobject_cast<const QCheckBox*>(&button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(&button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<const QPushButton*>(&button))
+        contents = QStyle::SE_PushButtonContents;
+    else
+        return std::nullopt;
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = button.text();
     const QFontMetrics metrics(button.font());
     const QRect room = button.style()->subElementRect(contents, &option, &button);
     const QSize need(metrics.horizontalAdvance(text), metrics.height());
-    const Qt::Alignment align = contents == QStyle::SE_PushButtonContents ? Qt::AlignCenter
-                                                                           : Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment align =
+        contents == QStyle::SE_PushButtonContents ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
     const QRect ink = QStyle::alignedRect(button.layoutDirection(), align, need, room);
     return Caption{text, room.translated(button.pos()), ink.translated(button.pos())};
 }
@@ -160,8 +161,8 @@ QStringList layoutDefects(const QWidget& top) {
         if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
             const QRect frame = groupPlaces(*box).frame.translated(box->pos());
             if (!parent->rect().contains(frame))
-                report(widget, QStringLiteral("frame %1 runs out of its parent %2").arg(rectText(frame),
-                                                                                        rectText(parent->rect())));
+                report(widget, QStringLiteral("frame %1 runs out of its parent %2")
+                                   .arg(rectText(frame), rectText(parent->rect())));
         }
 
         const std::optional<Caption> caption = captionOf(*widget);
@@ -182,9 +183,9 @@ QStringList layoutDefects(const QWidget& top) {
             const std::optional<Caption> other = captionOf(*sibling);
             const QRect occupied = other ? other->ink : sibling->geometry();
             if (clearance.intersects(occupied))
-                report(widget, QStringLiteral("\"%1\" at %2 touches %3 at %4")
-                                   .arg(caption->text, rectText(caption->ink), sibling->objectName(),
-                                        rectText(occupied)));
+                report(widget,
+                       QStringLiteral("\"%1\" at %2 touches %3 at %4")
+                           .arg(caption->text, rectText(caption->ink), sibling->objectName(), rectText(occupied)));
         }
 
         // Inside the frame of the group box it stands in, not on its lines.
@@ -260,9 +261,9 @@ QWidget* valueEntryControls() {
     host->setObjectName(QStringLiteral("ValueEntryControls"));
     host->setFont(frame::formFont());
     host->resize(460, 60);
-    frame::makeLimitScroll(host, frame::LimitScrollRow("LimitScroll", {4, 8}, QStringLiteral("Omega2"),
-                                                       QStringLiteral("kN m"))
-                                     .hint(QStringLiteral("Omega2 | Factor for the moment gradient")));
+    frame::makeLimitScroll(
+        host, frame::LimitScrollRow("LimitScroll", {4, 8}, QStringLiteral("Omega2"), QStringLiteral("kN m"))
+                  .hint(QStringLiteral("Omega2 | Factor for the moment gradient")));
     frame::makeRangeScroll(host, frame::RangeScrollRow("RangeScroll", {236, 8}, QStringLiteral("[kg/m]")));
     return host;
 }
@@ -302,9 +303,7 @@ const FormRow kForms[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, EveryForm, ::testing::ValuesIn(kForms),
-                         [](const ::testing::TestParamInfo<FormRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<FormRow>& info) { return std::string(info.param.name); });
 
 // The status bar shows the selected section's whole name, the longest the
 // tables hold included.
@@ -312,8 +311,8 @@ class StatusBarLayout : public testsupport::MainFormFixture {};
 
 TEST_F(StatusBarLayout, ShowsTheWholeSectionName) {
     frame::TMainForm& main = make();
-    for (const QString& name : {QStringLiteral("HSS28.000X1.000"), QStringLiteral("2L3-1/2X2-1/2X5/16X3/8LLBB"),
-                                QStringLiteral("W310x97")}) {
+    for (const QString& name :
+         {QStringLiteral("HSS28.000X1.000"), QStringLiteral("2L3-1/2X2-1/2X5/16X3/8LLBB"), QStringLiteral("W310x97")}) {
         main.SetShapeName(name);
         const QRect panel = main.AStatusBar->panelRect(1).adjusted(1, 1, -2, -1);
         const frame::SectionPanelLayout layout = frame::sectionPanelLayout(panel, name, true);

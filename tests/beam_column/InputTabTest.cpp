@@ -1,14 +1,13 @@
 #include "MainFormFixture.h"
-
 #include "beam_column/Design.h"
 #include "beam_column/DiagramPictures.h"
 #include "beam_column/TarvoxProgram.h"
-#include "frame/QuickCheck.h"
 #include "common/TestSupport.h"
 #include "controls/LScroll.h"
 #include "controls/SpeedButton.h"
 #include "frame/DesignState.h"
 #include "frame/Global.h"
+#include "frame/QuickCheck.h"
 #include "frame/View.h"
 
 #include <QApplication>
@@ -220,14 +219,10 @@ TEST_F(InputTabForm, HoverShowsThePictureOfTheInputUnderThePointer) {
         QPoint at;
         const char* picture;
     } cases[] = {
-        {&tab, {264, 100}, "bcwdef.bmp"},
-        {tab.MomentGroup, {5, 77}, "bccf.bmp"},
-        {tab.MomentGroup, {5, 83}, "bccf.bmp"},
-        {tab.MomentGroup, {5, 84}, "bcmfx.bmp"},
-        {tab.MomentGroup, {5, 151}, "bcmfx.bmp"},
-        {tab.MomentGroup, {5, 152}, "bcmfy.bmp"},
-        {tab.LengthGroup, {5, 66}, "bcwklx.bmp"},
-        {tab.LengthGroup, {5, 67}, "bcwkly.bmp"},
+        {&tab, {264, 100}, "bcwdef.bmp"},         {tab.MomentGroup, {5, 77}, "bccf.bmp"},
+        {tab.MomentGroup, {5, 83}, "bccf.bmp"},   {tab.MomentGroup, {5, 84}, "bcmfx.bmp"},
+        {tab.MomentGroup, {5, 151}, "bcmfx.bmp"}, {tab.MomentGroup, {5, 152}, "bcmfy.bmp"},
+        {tab.LengthGroup, {5, 66}, "bcwklx.bmp"}, {tab.LengthGroup, {5, 67}, "bcwkly.bmp"},
         {tab.MatGroup, {300, 10}, "bcwmat.bmp"},
     };
     for (const auto& c : cases) {

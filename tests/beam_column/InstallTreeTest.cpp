@@ -1,8 +1,8 @@
+#include "common/TestSupport.h"
 #include "frame/Paths.h"
 #include "launcher/OInfo.h"
 #include "platform/db/AliasFolder.h"
 #include "platform/db/EngineConfig.h"
-#include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@
 #include <QTemporaryDir>
 
 TEST(InstallTree, SplashPictureBesideTheProgram) {
-    QImageReader reader(QDir(testsupport::stagedPath(QStringLiteral("suite/tarvox"))).filePath(QStringLiteral("splash1.bmp")));
+    QImageReader reader(
+        QDir(testsupport::stagedPath(QStringLiteral("suite/tarvox"))).filePath(QStringLiteral("splash1.bmp")));
     EXPECT_EQ(reader.format(), QByteArray("bmp"));
     const QImage picture = reader.read();
     EXPECT_EQ(picture.size(), QSize(400, 160)) << reader.errorString().toStdString();
@@ -87,8 +88,9 @@ protected:
         } else {
             QProcess install;
             install.setProcessChannelMode(QProcess::MergedChannels);
-            install.start(QStringLiteral(SUITE_CMAKE_COMMAND),
-                          {QStringLiteral("--install"), QStringLiteral(SUITE_BUILD_FOLDER), QStringLiteral("--prefix"), root});
+            install.start(
+                QStringLiteral(SUITE_CMAKE_COMMAND),
+                {QStringLiteral("--install"), QStringLiteral(SUITE_BUILD_FOLDER), QStringLiteral("--prefix"), root});
             ASSERT_TRUE(install.waitForFinished(120000));
             ASSERT_EQ(install.exitCode(), 0) << install.readAll().toStdString();
         }
@@ -138,8 +140,9 @@ TEST_P(MovedTree, AliasUtilityPointsTheAliasAtTheTreesDatabase) {
     const QString engineFile = dir.filePath(QStringLiteral("engine.cfg"));
     QFile engine(engineFile);
     ASSERT_TRUE(engine.open(QIODevice::WriteOnly));
-    engine.write("[\\DATABASES\\shape\\DB INFO]\nPATH=/old/place\nLOCAL SHARE=FALSE\n"
-                 "[\\DRIVERS\\PARADOX\\INIT]\nNET DIR=/somewhere\n[\\SYSTEM\\INIT]\nLOCAL SHARE=FALSE\n");
+    engine.write(
+        "[\\DATABASES\\shape\\DB INFO]\nPATH=/old/place\nLOCAL SHARE=FALSE\n"
+        "[\\DRIVERS\\PARADOX\\INIT]\nNET DIR=/somewhere\n[\\SYSTEM\\INIT]\nLOCAL SHARE=FALSE\n");
     engine.close();
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -81,8 +81,9 @@ protected:
     // A folder name long enough that every path and message built from it
     // runs past 100 characters.
     static QString longFolder() {
-        return QStringLiteral("install_tree_of_the_steel_member_design_suite_with_a_rather_long_name_"
-                              "that_runs_well_past_one_hundred_characters");
+        return QStringLiteral(
+            "install_tree_of_the_steel_member_design_suite_with_a_rather_long_name_"
+            "that_runs_well_past_one_hundred_characters");
     }
 
     void SetUp() override {

@@ -1,5 +1,4 @@
 #include "MainFormFixture.h"
-
 #include "frame/Global.h"
 #include "frame/Splash.h"
 
@@ -25,9 +24,9 @@ int countColour(const QImage& image, const QRect& area, Ink ink) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            const bool match = ink == Ink::Blue    ? c.blue() > 150 && c.red() < 100 && c.green() < 100
-                               : ink == Ink::Red   ? c.red() > 150 && c.green() < 100 && c.blue() < 100
-                                                   : c.red() < 80 && c.green() < 80 && c.blue() < 80;
+            const bool match = ink == Ink::Blue  ? c.blue() > 150 && c.red() < 100 && c.green() < 100
+                               : ink == Ink::Red ? c.red() > 150 && c.green() < 100 && c.blue() < 100
+                                                 : c.red() < 80 && c.green() < 80 && c.blue() < 80;
             if (match) ++count;
         }
     return count;
@@ -163,14 +162,25 @@ TEST_F(MainForm, EachTabSwitchSendsItsMessagesAndSetsTheMenus) {
         {InputTab, SectionsTab, true, true, {"Sections:UM_APPLYFILTER", "Graph:UM_REDRAWGRAPH"}, false},
         {InputTab, SectionsTab, false, true, {}, false},
         // The selected section has a curve: selecting it reads the section again.
-        {InputTab, GraphTab, true, true,
+        {InputTab,
+         GraphTab,
+         true,
+         true,
          {"Sections:UM_APPLYFILTER", "Graph:UM_REDRAWGRAPH", "Graph:UM_SELECTCURVE", "Sections:UM_UPDATEPROPERTIES"},
          false},
-        {InputTab, GraphTab, false, true,
-         {"Graph:UM_REDRAWGRAPH", "Graph:UM_SELECTCURVE", "Sections:UM_UPDATEPROPERTIES"}, false},
+        {InputTab,
+         GraphTab,
+         false,
+         true,
+         {"Graph:UM_REDRAWGRAPH", "Graph:UM_SELECTCURVE", "Sections:UM_UPDATEPROPERTIES"},
+         false},
         {InputTab, GraphTab, false, false, {"Graph:UM_SELECTCURVE", "Sections:UM_UPDATEPROPERTIES"}, false},
-        {InputTab, CheckTab, true, true,
-         {"Sections:UM_APPLYFILTER", "Graph:UM_REDRAWGRAPH", "Check:UM_UPDATEREPORT"}, true},
+        {InputTab,
+         CheckTab,
+         true,
+         true,
+         {"Sections:UM_APPLYFILTER", "Graph:UM_REDRAWGRAPH", "Check:UM_UPDATEREPORT"},
+         true},
         {InputTab, CheckTab, false, true, {"Check:UM_UPDATEREPORT"}, true},
         {CheckTab, FactorsTab, false, true, {}, false},
     };
@@ -182,8 +192,10 @@ TEST_F(MainForm, EachTabSwitchSendsItsMessagesAndSetsTheMenus) {
         main.State.GraphDirty = c.graphDirty;
         MessageLog log;
         switchTo(c.to);
-        const QString label = QStringLiteral("%1 -> %2, dirty %3/%4").arg(c.from).arg(c.to).arg(c.sectionsDirty).arg(c.graphDirty);
-        EXPECT_EQ(log.sends, c.messages) << label.toStdString() << " " << log.sends.join(QLatin1Char('|')).toStdString();
+        const QString label =
+            QStringLiteral("%1 -> %2, dirty %3/%4").arg(c.from).arg(c.to).arg(c.sectionsDirty).arg(c.graphDirty);
+        EXPECT_EQ(log.sends, c.messages) << label.toStdString() << " "
+                                         << log.sends.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(main.Print1->isEnabled(), c.reportMenus) << label.toStdString();
         EXPECT_EQ(main.Export1->isEnabled(), c.reportMenus) << label.toStdString();
         // Copy is the Check form's to enable; every other tab disables it.

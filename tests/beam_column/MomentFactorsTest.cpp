@@ -123,9 +123,9 @@ TEST(MomentFactors, TruncationKeepsWholeHundredthsExactly) {
         double shown;
     };
     const Case cases[] = {
-        {0.7333, 0.73}, {1.4333, 1.43}, {0.6, 0.6},   {0.85, 0.85}, {0.57, 0.57},  {0.29, 0.29},
-        {1.13, 1.13},   {2.35, 2.35},   {0.999, 0.99}, {2.5, 2.5},  {0.4, 0.4},    {1.0 / 3, 0.33},
-        {0.6 + 0.4 / 3, 0.73}, {1.2, 1.2}, {0.0, 0.0},
+        {0.7333, 0.73},        {1.4333, 1.43}, {0.6, 0.6},    {0.85, 0.85}, {0.57, 0.57}, {0.29, 0.29},
+        {1.13, 1.13},          {2.35, 2.35},   {0.999, 0.99}, {2.5, 2.5},   {0.4, 0.4},   {1.0 / 3, 0.33},
+        {0.6 + 0.4 / 3, 0.73}, {1.2, 1.2},     {0.0, 0.0},
     };
     for (const Case& c : cases) EXPECT_EQ(truncateToHundredths(c.value), c.shown) << c.value;
 }
@@ -170,8 +170,8 @@ TEST(MomentFactors, GradientOfBothAxesFromTheInputs) {
          omega1_case::FromKappa, omega2_case::FromKappa, -0.5, 0.8, omega1_case::FromKappa},
         {"maximum between supports", between, -1, -2000, 1.0, 1.0, omega1_case::DistributedLoads,
          omega2_case::MomentBetweenSupports, -1, 1.0, omega1_case::NoMoment},
-        {"entered factors stay", entered, -0.5, -2000, 0.9, 2.1, omega1_case::Entered, omega2_case::Entered, -0.5,
-         0.55, omega1_case::Entered},
+        {"entered factors stay", entered, -0.5, -2000, 0.9, 2.1, omega1_case::Entered, omega2_case::Entered, -0.5, 0.55,
+         omega1_case::Entered},
         {"no moment about x", noMoment, -1, -120, 1.0, 1.0, omega1_case::NoMoment, omega2_case::NoMoment, -1, 1.0,
          omega1_case::NoMoment},
     };

@@ -4,13 +4,11 @@
 // the check that the limits a program declares for its record are those of
 // the controls that show the inputs.
 #include "MainFormFixture.h"
-
 #include "controls/LScroll.h"
 #include "frame/Global.h"
 #include "frame/Select.h"
 
 #include <QComboBox>
-
 #include <QFile>
 
 #include <functional>
@@ -45,9 +43,21 @@ inline TLimitScroll* inputControl(const frame::TMainForm& main, const QString& n
 
 inline VisibleCase visibleCase(const frame::TMainForm& main) {
     const frame::DesignState& s = main.State;
-    VisibleCase seen{frame::toBytes(s.Config), {}, {}, s.DesignKappa, s.DesignKappaX, s.DesignKappaY,
-                     s.DesignMfxMin, main.windowTitle(), main.AStatusBar->Panels[0].Text, s.ShapeName,
-                     main.SaveDialog1.FileName, s.WorkDir, s.SectionOK, s.IsUntitled, s.UseMetric};
+    VisibleCase seen{frame::toBytes(s.Config),
+                     {},
+                     {},
+                     s.DesignKappa,
+                     s.DesignKappaX,
+                     s.DesignKappaY,
+                     s.DesignMfxMin,
+                     main.windowTitle(),
+                     main.AStatusBar->Panels[0].Text,
+                     s.ShapeName,
+                     main.SaveDialog1.FileName,
+                     s.WorkDir,
+                     s.SectionOK,
+                     s.IsUntitled,
+                     s.UseMetric};
     for (const frame::DesignInput& input : main.Program.inputs) {
         if (input.member) seen.workingInputs.push_back(s.*input.member);
         if (const TLimitScroll* scroll = inputControl(main, input.control)) seen.shownInputs.push_back(scroll->Value());

@@ -1,5 +1,4 @@
 #include "MainFormFixture.h"
-
 #include "controls/RScroll.h"
 #include "frame/ColumnMap.h"
 #include "frame/Select.h"

@@ -1,18 +1,15 @@
-#include "beam_column/TarvoxRecord.h"
 #include "MainFormFixture.h"
-
 #include "beam_column/Design.h"
 #include "beam_column/Option.h"
+#include "beam_column/TarvoxRecord.h"
 #include "common/TestSupport.h"
 #include "controls/LScroll.h"
 #include "frame/Global.h"
 #include "frame/Graph.h"
 
-#include "controls/LScroll.h"
-
 #include <QLabel>
-#include <QToolButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 using namespace frame;
 using namespace beam_column;
@@ -28,8 +25,9 @@ TEST_F(TabForms, EachFormAnswersExactlyItsMessages) {
     const std::map<QString, QList<int>> answers = {
         {"Input", {UM_SAVESTATE, UM_LOADSTATE, UM_SHOWDEFAULTDIAGRAM}},
         {"Factors", {UM_SAVESTATE, UM_LOADSTATE}},
-        {"Sections", {UM_APPLYFILTER, UM_UPDATEPROPERTIES, UM_RESETSHAPETABLE, UM_SAVESTATE, UM_LOADSTATE,
-                      UM_CHECKSECTION, UM_CHANGESHAPETABLE}},
+        {"Sections",
+         {UM_APPLYFILTER, UM_UPDATEPROPERTIES, UM_RESETSHAPETABLE, UM_SAVESTATE, UM_LOADSTATE, UM_CHECKSECTION,
+          UM_CHANGESHAPETABLE}},
         {"Graph", {UM_REDRAWGRAPH, UM_SELECTCURVE, UM_SAVESTATE, UM_LOADSTATE}},
         {"Check", {UM_UPDATEREPORT, UM_PRINTREPORT, UM_EXPORTREPORT, UM_COPYREPORT}},
         {"Setup", {UM_SAVESTATE, UM_LOADSTATE}},

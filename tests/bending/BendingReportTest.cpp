@@ -13,13 +13,13 @@ using bending::ReportInput;
 using bending_test::applyFill;
 
 // Every tag the formatter may fill.
-const char* const allTags[] = {"{b}", "{w}", "{xo}", "{g}", "{h/w}", "{hwfact1}", "{hwfact2}", "{hwcmp}",
-                               "{wclass}", "{b/t}", "{btfact}", "{btcmp}", "{fclass}", "{sclass}", "{Section}",
-                               "{Mfx}", "{Mfy}", "{L}", "{Kappa}", "{phi}", "{Fy}", "{d}", "{t}", "{Ix}", "{Sx}",
-                               "{Zx}", "{Iy}", "{Sy}", "{Zy}", "{J}", "{Cw}", "{w2}", "{Mu}", "{Mp}", "{Mucmp}",
-                               "{Mrx1}", "{Mrx2}", "{Mrx}", "{Mry}", "{rMx}", "{rMy}", "{intChk}"};
-const char* const allBlocks[] = {"mParam", "xParam", "xokParam", "yParam", "yokParam", "iParam", "iokParam",
-                                 "c4Param"};
+const char* const allTags[] = {"{b}",       "{w}",      "{xo}",  "{g}",      "{h/w}",   "{hwfact1}", "{hwfact2}",
+                               "{hwcmp}",   "{wclass}", "{b/t}", "{btfact}", "{btcmp}", "{fclass}",  "{sclass}",
+                               "{Section}", "{Mfx}",    "{Mfy}", "{L}",      "{Kappa}", "{phi}",     "{Fy}",
+                               "{d}",       "{t}",      "{Ix}",  "{Sx}",     "{Zx}",    "{Iy}",      "{Sy}",
+                               "{Zy}",      "{J}",      "{Cw}",  "{w2}",     "{Mu}",    "{Mp}",      "{Mucmp}",
+                               "{Mrx1}",    "{Mrx2}",   "{Mrx}", "{Mry}",    "{rMx}",   "{rMy}",     "{intChk}"};
+const char* const allBlocks[] = {"mParam", "xParam", "xokParam", "yParam", "yokParam", "iParam", "iokParam", "c4Param"};
 
 using Expected = std::map<QString, QString>;
 
@@ -57,9 +57,8 @@ ReportInput report(const char* name, const char* code, int flexuralClass, double
 // Section property tags in exponent (3, 1).
 Expected properties(const steel::Section& s) {
     Expected e;
-    const std::pair<const char*, double> values[] = {{"{Ix}", s.Ix}, {"{Sx}", s.Sx}, {"{Zx}", s.Zx},
-                                                     {"{Iy}", s.Iy}, {"{Sy}", s.Sy}, {"{Zy}", s.Zy},
-                                                     {"{J}", s.J},   {"{Cw}", s.Cw}};
+    const std::pair<const char*, double> values[] = {{"{Ix}", s.Ix}, {"{Sx}", s.Sx}, {"{Zx}", s.Zx}, {"{Iy}", s.Iy},
+                                                     {"{Sy}", s.Sy}, {"{Zy}", s.Zy}, {"{J}", s.J},   {"{Cw}", s.Cw}};
     for (const auto& [tag, value] : values) e[tag] = text::formatFloat(value, text::FloatFormat::Exponent, 3, 1);
     return e;
 }
@@ -108,20 +107,26 @@ TEST(BendingReport, WSectionOfClassTwoUnsupported) {
     ReportInput in = report("W410x60", "W", 2, 200, 20, 5000, 0);
     in.section = wSection();
     const auto fill = bending::bendingReport(in);
-    expectPlaceholders(fill, merged(properties(in.section),
-                                    {{"{b}", "200"},       {"{w}", "8"},        {"{h/w}", "40.0"},
-                                     {"{hwfact1}", "1100.0"}, {"{hwfact2}", "0.39"}, {"{hwcmp}", "58.8"},
-                                     {"{wclass}", "1"},    {"{b/t}", "8.5"},    {"{btfact}", "170"},
-                                     {"{btcmp}", "9.1"},   {"{fclass}", "2"},   {"{sclass}", "2"},
-                                     {"{Section}", "W410x60"}, {"{Mfx}", "200"}, {"{Mfy}", "20"},
-                                     {"{L}", "5000"},      {"{Kappa}", "0.00"}, {"{phi}", "0.9"},
-                                     {"{Fy}", "350"},      {"{d}", "400"},      {"{t}", "12"},
-                                     {"{w2}", "1.75"},     {"{Mu}", "474"},     {"{Mp}", "420"},
-                                     {"{Mucmp}", "281"},   {"{Mrx1}", "327"},   {"{Mrx2}", "378"},
-                                     {"{Mrx}", "327"},     {"{Mry}", "98"},     {"{rMx}", "0.61"},
-                                     {"{rMy}", "0.20"},    {"{intChk}", "0.82"}}));
-    expectBlocks(fill, {{"mParam", 1}, {"xParam", 1}, {"xokParam", 1}, {"yParam", 1}, {"yokParam", 1},
-                        {"iParam", 1}, {"iokParam", 1}, {"c4Param", 1}});
+    expectPlaceholders(
+        fill, merged(properties(in.section), {{"{b}", "200"},           {"{w}", "8"},          {"{h/w}", "40.0"},
+                                              {"{hwfact1}", "1100.0"},  {"{hwfact2}", "0.39"}, {"{hwcmp}", "58.8"},
+                                              {"{wclass}", "1"},        {"{b/t}", "8.5"},      {"{btfact}", "170"},
+                                              {"{btcmp}", "9.1"},       {"{fclass}", "2"},     {"{sclass}", "2"},
+                                              {"{Section}", "W410x60"}, {"{Mfx}", "200"},      {"{Mfy}", "20"},
+                                              {"{L}", "5000"},          {"{Kappa}", "0.00"},   {"{phi}", "0.9"},
+                                              {"{Fy}", "350"},          {"{d}", "400"},        {"{t}", "12"},
+                                              {"{w2}", "1.75"},         {"{Mu}", "474"},       {"{Mp}", "420"},
+                                              {"{Mucmp}", "281"},       {"{Mrx1}", "327"},     {"{Mrx2}", "378"},
+                                              {"{Mrx}", "327"},         {"{Mry}", "98"},       {"{rMx}", "0.61"},
+                                              {"{rMy}", "0.20"},        {"{intChk}", "0.82"}}));
+    expectBlocks(fill, {{"mParam", 1},
+                        {"xParam", 1},
+                        {"xokParam", 1},
+                        {"yParam", 1},
+                        {"yokParam", 1},
+                        {"iParam", 1},
+                        {"iokParam", 1},
+                        {"c4Param", 1}});
 }
 
 // W, class 3, laterally supported, kappa -0.5, Mfx 250, Mfy 15.
@@ -138,20 +143,46 @@ TEST(BendingReport, WSectionOfClassThreeSupported) {
     in.section.hw = 95;
     in.section.Sx = 0.96e6;
     const auto fill = bending::bendingReport(in);
-    expectPlaceholders(fill, merged(properties(in.section),
-                                    {{"{b}", "200"},       {"{w}", "8"},        {"{h/w}", "95.0"},
-                                     {"{hwfact1}", "1900.0"}, {"{hwfact2}", "0.65"}, {"{hwcmp}", "101.6"},
-                                     {"{wclass}", "3"},    {"{b/t}", "10.0"},   {"{btfact}", "200"},
-                                     {"{btcmp}", "10.7"},  {"{fclass}", "3"},   {"{sclass}", "3"},
-                                     {"{Section}", "W410x54"}, {"{Mfx}", "250"}, {"{Mfy}", "15"},
-                                     {"{L}", "0"},         {"{Kappa}", "-0.50"}, {"{phi}", "0.9"},
-                                     {"{Fy}", "350"},      {"{d}", "400"},      {"{t}", "12"},
-                                     {"{w2}", "1.30"},     {"{Mu}", "0"},       {"{Mp}", "336"},
-                                     {"{Mucmp}", "225"},   {"{Mrx1}", "0"},     {"{Mrx2}", "302"},
-                                     {"{Mrx}", "302"},     {"{Mry}", "63"},     {"{rMx}", "0.83"},
-                                     {"{rMy}", "0.24"},    {"{intChk}", "1.06"}}));
-    expectBlocks(fill, {{"mParam", 2}, {"xParam", 1}, {"xokParam", 1}, {"yParam", 1}, {"yokParam", 1},
-                        {"iParam", 2}, {"iokParam", 2}, {"c4Param", 1}});
+    expectPlaceholders(fill, merged(properties(in.section), {{"{b}", "200"},
+                                                             {"{w}", "8"},
+                                                             {"{h/w}", "95.0"},
+                                                             {"{hwfact1}", "1900.0"},
+                                                             {"{hwfact2}", "0.65"},
+                                                             {"{hwcmp}", "101.6"},
+                                                             {"{wclass}", "3"},
+                                                             {"{b/t}", "10.0"},
+                                                             {"{btfact}", "200"},
+                                                             {"{btcmp}", "10.7"},
+                                                             {"{fclass}", "3"},
+                                                             {"{sclass}", "3"},
+                                                             {"{Section}", "W410x54"},
+                                                             {"{Mfx}", "250"},
+                                                             {"{Mfy}", "15"},
+                                                             {"{L}", "0"},
+                                                             {"{Kappa}", "-0.50"},
+                                                             {"{phi}", "0.9"},
+                                                             {"{Fy}", "350"},
+                                                             {"{d}", "400"},
+                                                             {"{t}", "12"},
+                                                             {"{w2}", "1.30"},
+                                                             {"{Mu}", "0"},
+                                                             {"{Mp}", "336"},
+                                                             {"{Mucmp}", "225"},
+                                                             {"{Mrx1}", "0"},
+                                                             {"{Mrx2}", "302"},
+                                                             {"{Mrx}", "302"},
+                                                             {"{Mry}", "63"},
+                                                             {"{rMx}", "0.83"},
+                                                             {"{rMy}", "0.24"},
+                                                             {"{intChk}", "1.06"}}));
+    expectBlocks(fill, {{"mParam", 2},
+                        {"xParam", 1},
+                        {"xokParam", 1},
+                        {"yParam", 1},
+                        {"yokParam", 1},
+                        {"iParam", 2},
+                        {"iokParam", 2},
+                        {"c4Param", 1}});
 }
 
 // HRE, class 2, L = 3000, kappa 0.5, Mfx 90, Mfy 10. The wall ratio is h/w,
@@ -178,18 +209,24 @@ TEST(BendingReport, RectangularHollowSection) {
     s.J = 20e6;
     s.Cw = 0;
     const auto fill = bending::bendingReport(in);
-    expectPlaceholders(fill, merged(properties(s),
-                                    {{"{b}", "100"},       {"{b/t}", "25.0"},   {"{btfact}", "525"},
-                                     {"{btcmp}", "28.1"},  {"{sclass}", "2"},   {"{Section}", "HSS203x102X6.4"},
-                                     {"{Mfx}", "90"},      {"{Mfy}", "10"},     {"{L}", "3000"},
-                                     {"{Kappa}", "0.50"},  {"{phi}", "0.9"},    {"{Fy}", "350"},
-                                     {"{d}", "203"},       {"{t}", "6"},        {"{w2}", "2.35"},
-                                     {"{Mu}", "4319"},     {"{Mp}", "112"},     {"{Mucmp}", "75"},
-                                     {"{Mrx1}", "115"},    {"{Mrx2}", "101"},   {"{Mrx}", "101"},
-                                     {"{Mry}", "63"},      {"{rMx}", "0.89"},   {"{rMy}", "0.16"},
-                                     {"{intChk}", "1.05"}}));
-    expectBlocks(fill, {{"mParam", 1}, {"xParam", 1}, {"xokParam", 1}, {"yParam", 1}, {"yokParam", 1},
-                        {"iParam", 2}, {"iokParam", 2}, {"c4Param", 1}});
+    expectPlaceholders(fill,
+                       merged(properties(s), {{"{b}", "100"},      {"{b/t}", "25.0"}, {"{btfact}", "525"},
+                                              {"{btcmp}", "28.1"}, {"{sclass}", "2"}, {"{Section}", "HSS203x102X6.4"},
+                                              {"{Mfx}", "90"},     {"{Mfy}", "10"},   {"{L}", "3000"},
+                                              {"{Kappa}", "0.50"}, {"{phi}", "0.9"},  {"{Fy}", "350"},
+                                              {"{d}", "203"},      {"{t}", "6"},      {"{w2}", "2.35"},
+                                              {"{Mu}", "4319"},    {"{Mp}", "112"},   {"{Mucmp}", "75"},
+                                              {"{Mrx1}", "115"},   {"{Mrx2}", "101"}, {"{Mrx}", "101"},
+                                              {"{Mry}", "63"},     {"{rMx}", "0.89"}, {"{rMy}", "0.16"},
+                                              {"{intChk}", "1.05"}}));
+    expectBlocks(fill, {{"mParam", 1},
+                        {"xParam", 1},
+                        {"xokParam", 1},
+                        {"yParam", 1},
+                        {"yokParam", 1},
+                        {"iParam", 2},
+                        {"iokParam", 2},
+                        {"c4Param", 1}});
 }
 
 // Channel, class 3, L = 6000, kappa -0.5, Mfx 60, Mfy 5.
@@ -217,20 +254,31 @@ TEST(BendingReport, ChannelWithElasticBuckling) {
     s.J = 0.3e6;
     s.Cw = 2e10;
     const auto fill = bending::bendingReport(in);
-    expectPlaceholders(fill, merged(properties(s),
-                                    {{"{b}", "90"},        {"{w}", "10"},       {"{xo}", "35.25"},
-                                     {"{h/w}", "30.0"},    {"{hwfact1}", "1100.0"}, {"{hwfact2}", "0.39"},
-                                     {"{hwcmp}", "58.8"},  {"{wclass}", "1"},   {"{b/t}", "6.0"},
-                                     {"{btfact}", "200"},  {"{btcmp}", "10.7"}, {"{fclass}", "3"},
-                                     {"{sclass}", "3"},    {"{Section}", "C310X31"}, {"{Mfx}", "60"},
-                                     {"{Mfy}", "5"},       {"{L}", "6000"},     {"{Kappa}", "-0.50"},
-                                     {"{phi}", "0.9"},     {"{Fy}", "350"},     {"{d}", "300"},
-                                     {"{t}", "15"},        {"{w2}", "1.30"},    {"{Mu}", "67"},
-                                     {"{Mp}", "182"},      {"{Mucmp}", "122"},  {"{Mrx1}", "0"},
-                                     {"{Mrx2}", "164"},    {"{Mrx}", "60"},     {"{Mry}", "25"},
-                                     {"{rMx}", "1.00"},    {"{rMy}", "0.20"},   {"{intChk}", "1.19"}}));
-    expectBlocks(fill, {{"mParam", 2}, {"xParam", 1}, {"xokParam", 1}, {"yParam", 1}, {"yokParam", 1},
-                        {"iParam", 2}, {"iokParam", 2}, {"c4Param", 1}});
+    expectPlaceholders(fill, merged(properties(s), {{"{b}", "90"},           {"{w}", "10"},
+                                                    {"{xo}", "35.25"},       {"{h/w}", "30.0"},
+                                                    {"{hwfact1}", "1100.0"}, {"{hwfact2}", "0.39"},
+                                                    {"{hwcmp}", "58.8"},     {"{wclass}", "1"},
+                                                    {"{b/t}", "6.0"},        {"{btfact}", "200"},
+                                                    {"{btcmp}", "10.7"},     {"{fclass}", "3"},
+                                                    {"{sclass}", "3"},       {"{Section}", "C310X31"},
+                                                    {"{Mfx}", "60"},         {"{Mfy}", "5"},
+                                                    {"{L}", "6000"},         {"{Kappa}", "-0.50"},
+                                                    {"{phi}", "0.9"},        {"{Fy}", "350"},
+                                                    {"{d}", "300"},          {"{t}", "15"},
+                                                    {"{w2}", "1.30"},        {"{Mu}", "67"},
+                                                    {"{Mp}", "182"},         {"{Mucmp}", "122"},
+                                                    {"{Mrx1}", "0"},         {"{Mrx2}", "164"},
+                                                    {"{Mrx}", "60"},         {"{Mry}", "25"},
+                                                    {"{rMx}", "1.00"},       {"{rMy}", "0.20"},
+                                                    {"{intChk}", "1.19"}}));
+    expectBlocks(fill, {{"mParam", 2},
+                        {"xParam", 1},
+                        {"xokParam", 1},
+                        {"yParam", 1},
+                        {"yokParam", 1},
+                        {"iParam", 2},
+                        {"iokParam", 2},
+                        {"c4Param", 1}});
 }
 
 // The bands of the other families and of slender elements, on a short list
@@ -245,23 +293,64 @@ TEST(BendingReport, BandsOfEachFamily) {
         int c4;
     };
     const Case cases[] = {
-        {"built-up channels show the gap in whole mm", "CTT", 3, 6, 30, 12.6,
-         {{"{g}", "13"}, {"{btfact}", "200"}, {"{fclass}", "3"}, {"{xo}", "35.25"}}, 1},
+        {"built-up channels show the gap in whole mm",
+         "CTT",
+         3,
+         6,
+         30,
+         12.6,
+         {{"{g}", "13"}, {"{btfact}", "200"}, {"{fclass}", "3"}, {"{xo}", "35.25"}},
+         1},
         {"back-to-back channels too", "CBB", 3, 6, 30, 8, {{"{g}", "8"}, {"{sclass}", "3"}}, 1},
         {"a plain channel has no gap", "MC", 3, 6, 30, 8, {{"{g}", "{g}"}}, 1},
-        {"pipe above the last band shows the class 3 limit over Fy", "PIPE", 4, 200, 0, 0,
-         {{"{b/t}", "200.0"}, {"{btfact}", "66000"}, {"{btcmp}", "188.6"}, {"{sclass}", "3"}, {"{b}", "{b}"}}, 2},
-        {"round HSS reads the b/t value", "HRO", 1, 30, 99, 0,
-         {{"{b/t}", "30.0"}, {"{btfact}", "13000"}, {"{btcmp}", "37.1"}, {"{sclass}", "1"}}, 1},
-        {"square HSS leaves {b} and shows h/w", "HSQ", 3, 5, 33, 0,
-         {{"{b}", "{b}"}, {"{b/t}", "33.0"}, {"{btfact}", "670"}, {"{btcmp}", "35.8"}, {"{sclass}", "3"}}, 1},
-        {"slender W web: band 1900, class 3", "WWF", 4, 6, 120, 0,
+        {"pipe above the last band shows the class 3 limit over Fy",
+         "PIPE",
+         4,
+         200,
+         0,
+         0,
+         {{"{b/t}", "200.0"}, {"{btfact}", "66000"}, {"{btcmp}", "188.6"}, {"{sclass}", "3"}, {"{b}", "{b}"}},
+         2},
+        {"round HSS reads the b/t value",
+         "HRO",
+         1,
+         30,
+         99,
+         0,
+         {{"{b/t}", "30.0"}, {"{btfact}", "13000"}, {"{btcmp}", "37.1"}, {"{sclass}", "1"}},
+         1},
+        {"square HSS leaves {b} and shows h/w",
+         "HSQ",
+         3,
+         5,
+         33,
+         0,
+         {{"{b}", "{b}"}, {"{b/t}", "33.0"}, {"{btfact}", "670"}, {"{btcmp}", "35.8"}, {"{sclass}", "3"}},
+         1},
+        {"slender W web: band 1900, class 3",
+         "WWF",
+         4,
+         6,
+         120,
+         0,
          {{"{hwfact1}", "1900.0"}, {"{wclass}", "3"}, {"{fclass}", "1"}, {"{btfact}", "145"}, {"{sclass}", "3"}},
          2},
-        {"flange exactly at the class 2 limit", "S", 2, 170 / std::sqrt(350.0), 40, 0,
-         {{"{fclass}", "2"}, {"{btfact}", "170"}}, 1},
-        {"no family: no band", "L", 4, 6, 30, 0,
-         {{"{b/t}", "{b/t}"}, {"{sclass}", "{sclass}"}, {"{b}", "{b}"}, {"{Section}", "X1"}}, 2},
+        {"flange exactly at the class 2 limit",
+         "S",
+         2,
+         170 / std::sqrt(350.0),
+         40,
+         0,
+         {{"{fclass}", "2"}, {"{btfact}", "170"}},
+         1},
+        {"no family: no band",
+         "L",
+         4,
+         6,
+         30,
+         0,
+         {{"{b/t}", "{b/t}"}, {"{sclass}", "{sclass}"}, {"{b}", "{b}"}, {"{Section}", "X1"}},
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

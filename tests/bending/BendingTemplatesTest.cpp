@@ -1,12 +1,11 @@
+#include "ReportFillHelper.h"
 #include "bending/BendingReport.h"
 
-#include "ReportFillHelper.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,9 +17,8 @@ QString readTemplate(const QString& name) {
     return QString::fromLatin1(file.readAll());
 }
 
-const char* const headerTags[] = {"&lt;COMPANY&gt;", "&lt;PROJECT NAME&gt;", "&lt;PROJECT AREA&gt;",
-                                  "&lt;AUTHOR&gt;",  "&lt;CHECKED&gt;",      "&lt;TIME&gt;",
-                                  "&lt;DATE&gt;"};
+const char* const headerTags[] = {"&lt;COMPANY&gt;", "&lt;PROJECT NAME&gt;", "&lt;PROJECT AREA&gt;", "&lt;AUTHOR&gt;",
+                                  "&lt;CHECKED&gt;", "&lt;TIME&gt;",         "&lt;DATE&gt;"};
 
 // One section that every family's bands can read.
 steel::Section representative() {
@@ -74,7 +72,8 @@ TEST(BendingTemplates, EveryGeneratedTemplateFillsCompletely) {
                 text = bending_test::applyFill(bending::bendingReport(in), text);
 
                 const auto raw = unfilled.match(text);
-                EXPECT_FALSE(raw.hasMatch()) << qPrintable(text.mid(std::max<qsizetype>(0, raw.capturedStart() - 40), 80));
+                EXPECT_FALSE(raw.hasMatch())
+                    << qPrintable(text.mid(std::max<qsizetype>(0, raw.capturedStart() - 40), 80));
                 EXPECT_TRUE(text.contains(QLatin1String("SECTION-310")));
                 EXPECT_EQ(text.contains(QLatin1String("Slender section")), flexuralClass == 4);
                 // Pictures are referenced in upper case, so the export finds and copies them.

@@ -61,8 +61,8 @@ TEST(BendingCurves, NoRowsKeepsNothing) {
 TEST(BendingCurves, EachCurveRunsFromThePlasticMomentTo200Ry) {
     CurveStore store = freshStore();
     int steps = 0;
-    const auto run = bending::computeBendingCurves(
-        input(), {row("A", 1, stocky(50)), row("B", 1, stocky(25))}, store, [&] { ++steps; });
+    const auto run = bending::computeBendingCurves(input(), {row("A", 1, stocky(50)), row("B", 1, stocky(25))}, store,
+                                                   [&] { ++steps; });
     ASSERT_EQ(run.Outcome, CurveOutcome::Computed);
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(run.KeepRow, (std::vector<bool>{true, true}));
@@ -171,8 +171,7 @@ TEST(BendingCurves, ArithmeticFaultLeavesTheStoreAsItWas) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CurveStore store = freshStore();
-        ASSERT_EQ(bending::computeBendingCurves(input(), {row("A"), row("B")}, store).Outcome,
-                  CurveOutcome::Computed);
+        ASSERT_EQ(bending::computeBendingCurves(input(), {row("A"), row("B")}, store).Outcome, CurveOutcome::Computed);
         store.Views[MrxView].NewExtents = false;
         const CurveStore before = store;
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-using bending::EndMomentRatioInput;
 using bending::endMomentRatio;
+using bending::EndMomentRatioInput;
 
 namespace {
 

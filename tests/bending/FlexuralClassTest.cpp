@@ -1,9 +1,10 @@
 #include "bending/FlexuralClass.h"
 
-#include <cmath>
+#include "platform/math/FloatGuard.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/math/FloatGuard.h"
+#include <cmath>
 
 namespace {
 
@@ -44,11 +45,29 @@ TEST(FlexuralClass, ClassesByFamily) {
         int flange, web, wall, section;
     };
     const Case cases[] = {
-        {"flange exactly at the class 1 limit", {"W", 145.0 / rootFy350, 20, 0, 0, 350}, BendingFamily::IShaped, 1, 1, 0, 1},
-        {"flange exactly at the class 2 limit", {"W", 170.0 / rootFy350, 20, 0, 0, 350}, BendingFamily::IShaped, 2, 1, 0, 2},
+        {"flange exactly at the class 1 limit",
+         {"W", 145.0 / rootFy350, 20, 0, 0, 350},
+         BendingFamily::IShaped,
+         1,
+         1,
+         0,
+         1},
+        {"flange exactly at the class 2 limit",
+         {"W", 170.0 / rootFy350, 20, 0, 0, 350},
+         BendingFamily::IShaped,
+         2,
+         1,
+         0,
+         2},
         {"flange just above the class 3 limit", {"S", 10.7, 20, 0, 0, 350}, BendingFamily::IShaped, 4, 1, 0, 4},
         {"class 1 flange, class 3 web", {"W", 5, 95, 0, 0, 350}, BendingFamily::IShaped, 1, 3, 0, 3},
-        {"web exactly at the class 3 limit", {"WWF", 5, 1900.0 / rootFy350, 0, 0, 350}, BendingFamily::IShaped, 1, 3, 0, 3},
+        {"web exactly at the class 3 limit",
+         {"WWF", 5, 1900.0 / rootFy350, 0, 0, 350},
+         BendingFamily::IShaped,
+         1,
+         3,
+         0,
+         3},
         {"slender web", {"HP", 5, 102, 0, 0, 350}, BendingFamily::IShaped, 1, 4, 0, 4},
         {"M and SLB are I-shaped", {"SLB", 9, 60, 0, 0, 350}, BendingFamily::IShaped, 2, 2, 0, 2},
         {"lower Fy raises the limits", {"M", 9, 60, 0, 0, 250}, BendingFamily::IShaped, 1, 1, 0, 1},
@@ -64,7 +83,12 @@ TEST(FlexuralClass, ClassesByFamily) {
         {"channel flange above 200/sqrt(Fy)", {"MC", 10.7, 20, 0, 0, 350}, BendingFamily::Channel, 4, 3, 0, 4},
         {"built-up channel web above 1900/sqrt(Fy)", {"CTT", 5, 102, 0, 0, 350}, BendingFamily::Channel, 3, 4, 0, 4},
         {"built-up channels at both class 3 limits",
-         {"CBB", 200.0 / rootFy350, 1900.0 / rootFy350, 0, 0, 350}, BendingFamily::Channel, 3, 3, 0, 3},
+         {"CBB", 200.0 / rootFy350, 1900.0 / rootFy350, 0, 0, 350},
+         BendingFamily::Channel,
+         3,
+         3,
+         0,
+         3},
         {"family codes are case-sensitive", {"w", 1, 1, 0, 0, 350}, BendingFamily::Other, 0, 0, 0, 4},
         {"a family without a rule is slender", {"WT", 1, 1, 0, 0, 350}, BendingFamily::Other, 0, 0, 0, 4},
     };

@@ -4,7 +4,6 @@
 // columns the program reads), with its message boxes and file dialogs
 // recorded.
 #include "../beam_column/MainFormFixture.h"
-
 #include "bending/Design.h"
 #include "bending/KurvatProgram.h"
 #include "bending/Option.h"

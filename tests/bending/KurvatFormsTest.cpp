@@ -1,6 +1,5 @@
-#include "KurvatFixture.h"
 #include "../beam_column/RefusedCaseFiles.h"
-
+#include "KurvatFixture.h"
 #include "bending/BendingPictures.h"
 #include "bending/KurvatDiagram.h"
 #include "bending/KurvatRecord.h"
@@ -9,10 +8,10 @@
 #include "frame/Check.h"
 #include "frame/DesignState.h"
 #include "frame/FileDialog.h"
-#include "steel/MemberGap.h"
 #include "frame/StatusBar.h"
 #include "frame/View.h"
 #include "platform/db/Table.h"
+#include "steel/MemberGap.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,8 +131,13 @@ TEST(KurvatRecord, RepairsOnlyARecordWithoutKappa) {
         TScrollSlot expectedKappa, expectedMfx, expectedMinMoment;
         bool criteriaReset;
     } cases[] = {
-        {"kappa present", {-1, 1, 0.3, 0.01}, {0, 6000, 3000, 50}, {-1, 1, 0.3, 0.01}, {0, 12000, 6000, 100},
-         {0, 6000, 3000, 50}, false},
+        {"kappa present",
+         {-1, 1, 0.3, 0.01},
+         {0, 6000, 3000, 50},
+         {-1, 1, 0.3, 0.01},
+         {0, 12000, 6000, 100},
+         {0, 6000, 3000, 50},
+         false},
         {"no kappa", none, {0, 6000, 3000, 50}, {-1, 1, 0, 0.01}, {0, 12000, 6000, 100}, {0, 6000, 3000, 50}, true},
         {"no kappa, no minimum moment", none, none, {-1, 1, 0, 0.01}, {0, 12000, 0, 100}, {0, 6000, 0, 50}, true},
     };
@@ -517,8 +521,12 @@ TEST(KurvatGap, FromTheTableTitle) {
     const struct {
         const char* title;
         double gap;
-    } cases[] = {{"CBB 8 Gap - x", 8}, {"CBB 18 Gap - x", 8}, {"CBB 20 Gap", 20}, {"CBB Gap", 0},
-                 {"CTT c=d - x", steel::kGapPerSection}, {"W - Wide-Flange Shapes", 3.5}};
+    } cases[] = {{"CBB 8 Gap - x", 8},
+                 {"CBB 18 Gap - x", 8},
+                 {"CBB 20 Gap", 20},
+                 {"CBB Gap", 0},
+                 {"CTT c=d - x", steel::kGapPerSection},
+                 {"W - Wide-Flange Shapes", 3.5}};
     for (const auto& c : cases) EXPECT_EQ(steel::memberGapOfTitle(QLatin1String(c.title), 3.5), c.gap) << c.title;
 }
 
@@ -544,7 +552,8 @@ TEST_F(Kurvat, ReportOfAWideFlangeLeavesNoPlaceholder) {
     ASSERT_FALSE(check.ReportText.isEmpty());
     EXPECT_TRUE(check.ReportText.contains(main.State.ShapeName));
     static const QRegularExpression placeholder(QStringLiteral("\\{[A-Za-z/][^}]*\\}"));
-    EXPECT_FALSE(check.ReportText.contains(placeholder)) << placeholder.match(check.ReportText).captured().toStdString();
+    EXPECT_FALSE(check.ReportText.contains(placeholder))
+        << placeholder.match(check.ReportText).captured().toStdString();
 }
 
 // The report shown stays while the section, its table and the values it

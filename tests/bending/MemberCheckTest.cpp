@@ -6,7 +6,8 @@ namespace {
 
 using bending::BendingDesign;
 
-const steel::Section example{.Sx = 0.9e6, .Zx = 1.0e6, .Iy = 20.0e6, .Sy = 0.2e6, .Zy = 0.3e6, .J = 0.5e6, .Cw = 1.0e11};
+const steel::Section example{
+    .Sx = 0.9e6, .Zx = 1.0e6, .Iy = 20.0e6, .Sy = 0.2e6, .Zy = 0.3e6, .J = 0.5e6, .Cw = 1.0e11};
 
 BendingDesign design(double Mfx, double Mfy, double L, double kappa = 0) {
     BendingDesign d;

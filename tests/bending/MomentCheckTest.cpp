@@ -1,8 +1,7 @@
 #include "bending/MemberCheck.h"
+#include "platform/math/FloatGuard.h"
 
 #include <gtest/gtest.h>
-
-#include "platform/math/FloatGuard.h"
 
 namespace {
 

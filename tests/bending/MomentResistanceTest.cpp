@@ -1,10 +1,11 @@
 #include "bending/MomentResistance.h"
-#include "steel/MomentGradient.h"
-
-#include <cmath>
-#include <gtest/gtest.h>
 
 #include "platform/math/FloatGuard.h"
+#include "steel/MomentGradient.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "platform/chart/ChartWidget.h"
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -70,7 +71,10 @@ TEST(ChartWidget, MousePositionsConvertToWorldAndBack) {
         QPoint pixel;
         QPointF world;
     };
-    const Case cases[] = {{{46, 303}, {0, 0}}, {{488, 30}, {1000, 500}}, {{267, 303}, {500, 0}}, {{0, 343}, {-46000.0 / 442, -20000.0 / 273}}};
+    const Case cases[] = {{{46, 303}, {0, 0}},
+                          {{488, 30}, {1000, 500}},
+                          {{267, 303}, {500, 0}},
+                          {{0, 343}, {-46000.0 / 442, -20000.0 / 273}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pixel.x() << ", " << c.pixel.y());
         const QPointF world = h.world(c.pixel);

@@ -85,9 +85,9 @@ TEST(NearestItem, SegmentDistanceIsToTheClosestPointOfTheSegment) {
         double distance;
     };
     const Case cases[] = {
-        {{5, 3}, {0, 0}, {10, 0}, 3},     // beside the middle
-        {{-3, 4}, {0, 0}, {10, 0}, 5},    // before the start
-        {{13, -4}, {0, 0}, {10, 0}, 5},   // past the end
+        {{5, 3}, {0, 0}, {10, 0}, 3},              // beside the middle
+        {{-3, 4}, {0, 0}, {10, 0}, 5},             // before the start
+        {{13, -4}, {0, 0}, {10, 0}, 5},            // past the end
         {{3, 4}, {2, 2}, {2, 2}, std::sqrt(5.0)},  // a segment of no length
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(chart::segmentDistance(c.p, c.a, c.b), c.distance);

@@ -26,11 +26,10 @@ TEST(Viewport, WorldPointsMapToPixelsAndBack) {
         QPointF pixel;
     };
     const Case cases[] = {
-        {{0, 0}, {46, 303}},              // lower limits: bottom-left corner
-        {{1000, 500}, {488, 30}},         // upper limits: top-right corner
-        {{500, 250}, {267, 166.5}},       // centre
-        {{1000, 0}, {488, 303}},
-        {{-100, 600}, {1.8, -24.6}},      // outside the ranges: outside the plot area
+        {{0, 0}, {46, 303}},                                      // lower limits: bottom-left corner
+        {{1000, 500}, {488, 30}},                                 // upper limits: top-right corner
+        {{500, 250}, {267, 166.5}},                               // centre
+        {{1000, 0}, {488, 303}},    {{-100, 600}, {1.8, -24.6}},  // outside the ranges: outside the plot area
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.world.x() << ", " << c.world.y());
@@ -63,7 +62,7 @@ TEST(Viewport, RangesOfNoWidthAndEmptyPlotsStayFinite) {
         EXPECT_TRUE(std::isfinite(world.x()) && std::isfinite(world.y()));
     }
     EXPECT_EQ(flat.toPixel(QPointF(5, 5)), QPointF(46, 303));  // the limit itself still sits on the corner
-    EXPECT_EQ(flat.range(), (Range{5, 5, 5, 5}));                // and the range is kept as given
+    EXPECT_EQ(flat.range(), (Range{5, 5, 5, 5}));              // and the range is kept as given
 }
 
 }  // namespace

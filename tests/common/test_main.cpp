@@ -1,7 +1,8 @@
 #include "platform/dialogs/SuiteApplication.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
+
+#include <QLocale>
 
 #include <cstdlib>
 

@@ -1,6 +1,7 @@
 #include "compression/AngleBuckling.h"
-#include "compression/TorsionalBuckling.h"
+
 #include "RuleTesting.h"
+#include "compression/TorsionalBuckling.h"
 
 #include <algorithm>
 #include <array>
@@ -39,7 +40,8 @@ TEST(SolveAngleFe, UncoupledCubicGivesTheSmallestStress) {
         std::array<double, 3> expected = s;
         std::sort(roots.begin(), roots.end());
         std::sort(expected.begin(), expected.end());
-        for (int i = 0; i < 3; ++i) EXPECT_TRUE(closeTo(roots[i], expected[i], 1e-12)) << s[0] << " " << s[1] << " " << s[2];
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(closeTo(roots[i], expected[i], 1e-12)) << s[0] << " " << s[1] << " " << s[2];
         EXPECT_EQ(cubic.Fe, std::min({cubic.F1, cubic.F2, cubic.F3}));
         EXPECT_TRUE(closeTo(cubic.Fe, expected[0], 1e-12));
         EXPECT_LT(cubic.q, 0);

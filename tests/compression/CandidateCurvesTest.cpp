@@ -1,16 +1,17 @@
 #include "compression/CandidateCurves.h"
-#include "compression/CompressiveResistance.h"
-#include "compression/TorsionalBuckling.h"
+
 #include "RuleTesting.h"
 #include "SampleSections.h"
+#include "compression/CompressiveResistance.h"
+#include "compression/TorsionalBuckling.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
-using compression::CurveInput;
 using compression::computeCompressionCurves;
+using compression::CurveInput;
 using compression::kViewX;
 using compression::kViewY;
 using compression::kViewZ;
@@ -92,7 +93,8 @@ TEST(CandidateCurves, PointsOfTheThreeCurves) {
         SCOPED_TRACE(j);
         const double lambda = j * 200 * 0.04 * std::sqrt(350 / (pi * pi * 200000));
         EXPECT_EQ(x[j].x, j * (200 * 134.0) * 0.04);
-        EXPECT_TRUE(closeTo(x[j].y, 0.9 * 12300 * 350 * 0.001 * std::pow(1 + std::pow(lambda, 2.68), -1 / 1.34), 1e-12));
+        EXPECT_TRUE(
+            closeTo(x[j].y, 0.9 * 12300 * 350 * 0.001 * std::pow(1 + std::pow(lambda, 2.68), -1 / 1.34), 1e-12));
         // Doubly symmetric: the third curve follows the x lengths at the squash load.
         EXPECT_EQ(z[j].x, x[j].x);
         EXPECT_EQ(z[j].y, squash(wideFlange()));
@@ -133,8 +135,8 @@ TEST(CandidateCurves, PureTorsionWhenTheSymmetryAxisLengthIsZero) {
         bool pure;
     };
     const Case cases[] = {
-        {"WT", "SY", 5000, 0, true},  {"WT", "SY", 0, 5000, false}, {"C", "SX", 0, 5000, true},
-        {"C", "SX", 5000, 0, false},  {"WT", "AS", 0, 5000, true},  {"L", "AS", 0, 0, false},
+        {"WT", "SY", 5000, 0, true}, {"WT", "SY", 0, 5000, false}, {"C", "SX", 0, 5000, true},
+        {"C", "SX", 5000, 0, false}, {"WT", "AS", 0, 5000, true},  {"L", "AS", 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.type + " " + std::to_string(c.KLx) + " " + std::to_string(c.KLy));
@@ -170,11 +172,11 @@ TEST(CandidateCurves, RejectsSlenderSectionsAndZeroRadii) {
     steel::Section noRy = wideFlange();
     noRy.ry = 0;
     CurveStore store = earlierStore();
-    const steel::CurveRun run = computeCompressionCurves(
-        input("W", "DS"),
-        {row("slender", slender), row("kept1", wideFlange()), row("no rx", noRx), row("no ry", noRy),
-         row("kept2", wideFlange())},
-        store);
+    const steel::CurveRun run =
+        computeCompressionCurves(input("W", "DS"),
+                                 {row("slender", slender), row("kept1", wideFlange()), row("no rx", noRx),
+                                  row("no ry", noRy), row("kept2", wideFlange())},
+                                 store);
     EXPECT_EQ(run.Outcome, CurveOutcome::Computed);
     EXPECT_EQ(keptRows(run), (std::vector<int>{1, 4}));
     EXPECT_EQ(store.CurveCount, 2);
@@ -258,7 +260,7 @@ TEST(CandidateCurves, ArithmeticFaultLeavesTheStoreAlone) {
     steel::Section noArea = wideFlange();
     noArea.A = 0;  // the classifier's load ratio divides by zero
     steel::Section pipe = wideFlange();
-    pipe.t = 0;    // a pipe's D/t
+    pipe.t = 0;  // a pipe's D/t
     steel::Section flatAngle = angle();
     flatAngle.ryPrime = 0;  // the angle's Euler stress about y'
     struct Case {

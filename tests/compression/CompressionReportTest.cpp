@@ -1,4 +1,5 @@
 #include "compression/CompressionReport.h"
+
 #include "ReportTemplates.h"
 #include "ReportTesting.h"
 #include "RuleTesting.h"
@@ -32,8 +33,8 @@ const QString everyTag = QStringLiteral(
     "{ltParam{lt1}{lt2}}|{okParam{ok1}{ok2}}|{lteParam{lte1}{lte2}}|{okeParam{oke1}{oke2}}|"
     "{ftParam{ft1}{ft2}}|{c4Param{}{c4}}");
 
-ReportInput reportInput(const char* name, const char* code, const char* type, const steel::Section& section,
-                        double Cf, double KLx, double KLy, double KLz, double n = 1.34) {
+ReportInput reportInput(const char* name, const char* code, const char* type, const steel::Section& section, double Cf,
+                        double KLx, double KLy, double KLz, double n = 1.34) {
     ReportInput in;
     in.ShapeName = QString::fromLatin1(name);
     in.ShapeCode = code;
@@ -65,27 +66,161 @@ TEST(CompressionReport, PlaceholdersAndBlocksOfEachSymmetry) {
         // Flange: 145/18.708 = 7.75, 170/18.708 = 9.09 < 9.9 ≤ 200/18.708 = 10.69 → band 3.
         // KL/r: 5000/134 = 37.31, 5000/76.7 = 65.19 (y governs); lambda = 65.19 × 0.013316 = 0.868;
         // Cr = 0.9 × 12300 × 350 × (1 + 0.868^2.68)^(-1/1.34) / 1000 = 3874.5 × 0.67767 = 2626 kN ≥ 1500.
-        {"W, DS", reportInput("W310x97", "W", "DS", wideFlange(), 1500, 5000, 5000, 5000),
-         {"W310x97", "1500", "12300", "5000", "5000", "5000", "134.0", "76.7", "0.9", "350", "308", "15.4", "305",
-          "9.9", "{b1}", "{g}", "{J}", "{Cw}", "{xo}", "{yo}", "{x}", "{y}", "28.0", "1100.0", "0.39", "{hwfact}",
-          "50.8", "1", "9.9", "200", "10.7", "3", "{d/t}", "{dtcmp}", "3", "{rxp}", "{ryp}", "{KLrxy}", "{KLryp}",
-          "{a0}", "{a1}", "{a2}", "{fxm}", "{fxmn}", "{fxn}", "{theta}", "{Fe1}", "{Fe2}", "{Fe3}", "{rosqr}",
-          "{beta}", "{Fex}", "{Fey}", "{Fez}", "{Fe}", "{Lambdae}", "{Cre}", "1.34", "37.3", "65.2", "65.2",
-          "0.868", "2626", "{ssParam{ss1}{ss2}}", "n1", "sl1", "sok1", "lt1", "ok1", "{lteParam{lte1}{lte2}}",
-          "{okeParam{oke1}{oke2}}", "ft1", ""}},
+        {"W, DS",
+         reportInput("W310x97", "W", "DS", wideFlange(), 1500, 5000, 5000, 5000),
+         {"W310x97",
+          "1500",
+          "12300",
+          "5000",
+          "5000",
+          "5000",
+          "134.0",
+          "76.7",
+          "0.9",
+          "350",
+          "308",
+          "15.4",
+          "305",
+          "9.9",
+          "{b1}",
+          "{g}",
+          "{J}",
+          "{Cw}",
+          "{xo}",
+          "{yo}",
+          "{x}",
+          "{y}",
+          "28.0",
+          "1100.0",
+          "0.39",
+          "{hwfact}",
+          "50.8",
+          "1",
+          "9.9",
+          "200",
+          "10.7",
+          "3",
+          "{d/t}",
+          "{dtcmp}",
+          "3",
+          "{rxp}",
+          "{ryp}",
+          "{KLrxy}",
+          "{KLryp}",
+          "{a0}",
+          "{a1}",
+          "{a2}",
+          "{fxm}",
+          "{fxmn}",
+          "{fxn}",
+          "{theta}",
+          "{Fe1}",
+          "{Fe2}",
+          "{Fe3}",
+          "{rosqr}",
+          "{beta}",
+          "{Fex}",
+          "{Fey}",
+          "{Fez}",
+          "{Fe}",
+          "{Lambdae}",
+          "{Cre}",
+          "1.34",
+          "37.3",
+          "65.2",
+          "65.2",
+          "0.868",
+          "2626",
+          "{ssParam{ss1}{ss2}}",
+          "n1",
+          "sl1",
+          "sok1",
+          "lt1",
+          "ok1",
+          "{lteParam{lte1}{lte2}}",
+          "{okeParam{oke1}{oke2}}",
+          "ft1",
+          ""}},
         // 200 x 100 x 8 rectangular hollow section of class H (n = 2.24), Cf 1800 kN,
         // KLx = KLy = 4000 mm, KLz = 0. Wall (d - 4t)/t = (200 - 32)/8 = 21.0
         // ≤ 420/18.708 = 22.45 → class 1. KL/r: 4000/78 = 51.28, 4000/60 = 66.67;
         // lambda = 66.67 × 0.013316 = 0.8877, lambda^4.48 = 0.58650;
         // Cr = 1858.5 × 1.58650^(-1/2.24) = 1858.5 × 0.81379 = 1512 kN < 1800.
-        {"HRE, class H, too weak", reportInput("HSS200x100X8", "HRE", "DS", rectangularTube(), 1800, 4000, 4000, 0, 2.24),
-         {"HSS200x100X8", "1800", "5900", "4000", "4000", "0", "78.0", "60.0", "0.9", "350", "200", "8", "100",
-          "{w}", "{b1}", "{g}", "{J}", "{Cw}", "{xo}", "{yo}", "{x}", "{y}", "{h/w}", "{hwfact1}", "{hwfact2}",
-          "{hwfact}", "{hwcmp}", "{wclass}", "21.0", "420", "22.4", "{fclass}", "{d/t}", "{dtcmp}", "1", "{rxp}",
-          "{ryp}", "{KLrxy}", "{KLryp}", "{a0}", "{a1}", "{a2}", "{fxm}", "{fxmn}", "{fxn}", "{theta}", "{Fe1}",
-          "{Fe2}", "{Fe3}", "{rosqr}", "{beta}", "{Fex}", "{Fey}", "{Fez}", "{Fe}", "{Lambdae}", "{Cre}", "2.24",
-          "51.3", "66.7", "66.7", "0.888", "1512", "{ssParam{ss1}{ss2}}", "n2", "sl1", "sok1", "lt2", "ok2",
-          "{lteParam{lte1}{lte2}}", "{okeParam{oke1}{oke2}}", "ft1", ""}},
+        {"HRE, class H, too weak",
+         reportInput("HSS200x100X8", "HRE", "DS", rectangularTube(), 1800, 4000, 4000, 0, 2.24),
+         {"HSS200x100X8",
+          "1800",
+          "5900",
+          "4000",
+          "4000",
+          "0",
+          "78.0",
+          "60.0",
+          "0.9",
+          "350",
+          "200",
+          "8",
+          "100",
+          "{w}",
+          "{b1}",
+          "{g}",
+          "{J}",
+          "{Cw}",
+          "{xo}",
+          "{yo}",
+          "{x}",
+          "{y}",
+          "{h/w}",
+          "{hwfact1}",
+          "{hwfact2}",
+          "{hwfact}",
+          "{hwcmp}",
+          "{wclass}",
+          "21.0",
+          "420",
+          "22.4",
+          "{fclass}",
+          "{d/t}",
+          "{dtcmp}",
+          "1",
+          "{rxp}",
+          "{ryp}",
+          "{KLrxy}",
+          "{KLryp}",
+          "{a0}",
+          "{a1}",
+          "{a2}",
+          "{fxm}",
+          "{fxmn}",
+          "{fxn}",
+          "{theta}",
+          "{Fe1}",
+          "{Fe2}",
+          "{Fe3}",
+          "{rosqr}",
+          "{beta}",
+          "{Fex}",
+          "{Fey}",
+          "{Fez}",
+          "{Fe}",
+          "{Lambdae}",
+          "{Cre}",
+          "2.24",
+          "51.3",
+          "66.7",
+          "66.7",
+          "0.888",
+          "1512",
+          "{ssParam{ss1}{ss2}}",
+          "n2",
+          "sl1",
+          "sok1",
+          "lt2",
+          "ok2",
+          "{lteParam{lte1}{lte2}}",
+          "{okeParam{oke1}{oke2}}",
+          "ft1",
+          ""}},
         // WT155x48.5, SY, Cf 1100 kN, KL 3000 mm each. Stem h/w 15.7: 170/18.708
         // = 9.09 < 15.7 ≤ 340/18.708 = 18.17 → band 3; flange 9.9 → band 3.
         // ro² = 17.3² + 37.3² + 76.7² = 7573.47; Omega = 1 - 299.29/7573.47 = 0.9605;
@@ -95,13 +230,16 @@ TEST(CompressionReport, PlaceholdersAndBlocksOfEachSymmetry) {
         // Fe = (1290.3 + 754.3)/(2 × 0.9605) (1 - sqrt(1 - 4 × 1290.3 × 754.3 × 0.9605 / 2044.6²)) = 718.6;
         // lambda_e = sqrt(350/718.6) = 0.698, Cre = 3874.5... for A = 6150: 1937.25 × 0.78576 = 1522 kN ≥ 1100.
         // Flexural: 3000/37.3 = 80.43 governs, lambda = 1.071, Cr = 1075 kN < 1100.
-        {"WT, SY, torsional", reportInput("WT155x48.5", "WT", "SY", tee(), 1100, 3000, 3000, 3000),
-         {"WT155x48.5", "1100", "6150", "3000", "3000", "3000", "37.3", "76.7", "0.9", "350", "155", "15.4", "305",
-          "9.9", "{b1}", "{g}", "4.54E+5", "7.98E+8", "0", "17.3", "{x}", "{y}", "15.7", "{hwfact1}", "{hwfact2}",
-          "340", "18.2", "3", "9.9", "200", "10.7", "3", "{d/t}", "{dtcmp}", "3", "{rxp}", "{ryp}", "{KLrxy}",
-          "{KLryp}", "{a0}", "{a1}", "{a2}", "{fxm}", "{fxmn}", "{fxn}", "{theta}", "{Fe1}", "{Fe2}", "{Fe3}",
-          "7573", "0.960", "305", "1290", "754", "719", "0.698", "1522", "1.34", "80.4", "39.1", "80.4", "1.071",
-          "1075", "ss1", "n1", "sl1", "sok1", "lt2", "ok2", "lte1", "oke1", "ft2", ""}},
+        {"WT, SY, torsional",
+         reportInput("WT155x48.5", "WT", "SY", tee(), 1100, 3000, 3000, 3000),
+         {"WT155x48.5", "1100",  "6150",  "3000",      "3000",      "3000",    "37.3",    "76.7",    "0.9",     "350",
+          "155",        "15.4",  "305",   "9.9",       "{b1}",      "{g}",     "4.54E+5", "7.98E+8", "0",       "17.3",
+          "{x}",        "{y}",   "15.7",  "{hwfact1}", "{hwfact2}", "340",     "18.2",    "3",       "9.9",     "200",
+          "10.7",       "3",     "{d/t}", "{dtcmp}",   "3",         "{rxp}",   "{ryp}",   "{KLrxy}", "{KLryp}", "{a0}",
+          "{a1}",       "{a2}",  "{fxm}", "{fxmn}",    "{fxn}",     "{theta}", "{Fe1}",   "{Fe2}",   "{Fe3}",   "7573",
+          "0.960",      "305",   "1290",  "754",       "719",       "0.698",   "1522",    "1.34",    "80.4",    "39.1",
+          "80.4",       "1.071", "1075",  "ss1",       "n1",        "sl1",     "sok1",    "lt2",     "ok2",     "lte1",
+          "oke1",       "ft2",   ""}},
         // L152x102x12.7, AS, Cf 500 kN, KL 1500 mm each. Legs h/w 8.0, limit 10.69.
         // rx' = sqrt(48.5² + 29.0² - 21.9²) = 52.09; ro² = 18.55² + 43.95² + 52.09² + 21.9² = 5468.96;
         // Omega = 1 - 2275.72/5468.96 = 0.5839; Fex = pi² E/(1500/52.09)² = 2380.7;
@@ -114,14 +252,81 @@ TEST(CompressionReport, PlaceholdersAndBlocksOfEachSymmetry) {
         // F2 = m cos(0.40290 + 2.0944) + 1554.8 = 334, F3 = m cos(0.40290 + 4.1888) + 1554.8 = 1371.
         // lambda_e = sqrt(350/333.76) = 1.024, Cre = 963.9 × 0.58193 = 561 kN.
         // KL/r = 1500/21.9 = 68.49 (the minor principal axis), lambda = 0.912, Cr = 626 kN.
-        {"L, AS, cubic", reportInput("L152x102X12.7", "L", "AS", angle(), 500, 1500, 1500, 1500),
-         {"L152x102X12.7", "500", "3060", "1500", "1500", "1500", "48.5", "29.0", "0.9", "350", "152", "12.7", "102",
-          "{w}", "{b1}", "{g}", "1.69E+5", "2.26E+8", "18.55", "43.95", "24.9", "50.3", "{h/w}", "{hwfact1}",
-          "{hwfact2}", "200", "10.7", "{wclass}", "{b/t}", "{btfact}", "{btcmp}", "{fclass}", "8.0", "{dtcmp}", "3",
-          "52.1", "21.9", "68.5", "68.5", "-1.35E+9", "5.50E+6", "-4.66E+3", "-5.83E+5", "5.83E+5", "1.58E+8",
-          "1.2087", "2960", "334", "1371", "5469", "0.584", "2381", "421", "789", "334", "1.024", "561", "1.34",
-          "30.9", "51.7", "68.5", "0.912", "626", "{ssParam{ss1}{ss2}}", "n1", "sl1", "sok1", "lt1", "ok1", "lte1",
-          "oke1", "ft2", ""}},
+        {"L, AS, cubic",
+         reportInput("L152x102X12.7", "L", "AS", angle(), 500, 1500, 1500, 1500),
+         {"L152x102X12.7",
+          "500",
+          "3060",
+          "1500",
+          "1500",
+          "1500",
+          "48.5",
+          "29.0",
+          "0.9",
+          "350",
+          "152",
+          "12.7",
+          "102",
+          "{w}",
+          "{b1}",
+          "{g}",
+          "1.69E+5",
+          "2.26E+8",
+          "18.55",
+          "43.95",
+          "24.9",
+          "50.3",
+          "{h/w}",
+          "{hwfact1}",
+          "{hwfact2}",
+          "200",
+          "10.7",
+          "{wclass}",
+          "{b/t}",
+          "{btfact}",
+          "{btcmp}",
+          "{fclass}",
+          "8.0",
+          "{dtcmp}",
+          "3",
+          "52.1",
+          "21.9",
+          "68.5",
+          "68.5",
+          "-1.35E+9",
+          "5.50E+6",
+          "-4.66E+3",
+          "-5.83E+5",
+          "5.83E+5",
+          "1.58E+8",
+          "1.2087",
+          "2960",
+          "334",
+          "1371",
+          "5469",
+          "0.584",
+          "2381",
+          "421",
+          "789",
+          "334",
+          "1.024",
+          "561",
+          "1.34",
+          "30.9",
+          "51.7",
+          "68.5",
+          "0.912",
+          "626",
+          "{ssParam{ss1}{ss2}}",
+          "n1",
+          "sl1",
+          "sok1",
+          "lt1",
+          "ok1",
+          "lte1",
+          "oke1",
+          "ft2",
+          ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -171,17 +376,19 @@ TEST(CompressionReport, ClassificationOfTheFamilies) {
         {"WRF class 1 elements", "WRF", "SY", reduced, 0, "{b1}|{sclass}|{ssParam{one}{two}}", "200|2|two"},
         {"WT class 1 elements", "WT", "SY", stockyTee, 0, "{hwfact}|{wclass}|{sclass}|{ssParam{one}{two}}",
          "145|1|2|two"},
-        {"WWT stem band 2", "WWT", "SY", stemBand2, 0, "{hwfact}|{hwcmp}|{wclass}|{ssParam{one}{two}}", "170|9.1|2|one"},
+        {"WWT stem band 2", "WWT", "SY", stemBand2, 0, "{hwfact}|{hwcmp}|{wclass}|{ssParam{one}{two}}",
+         "170|9.1|2|one"},
         {"HSQ leaves b", "HSQ", "DS", rectangularTube(), 0, "{b}|{b/t}|{sclass}", "{b}|21.0|1"},
-        {"PIPE class 3 without a test", "PIPE", "DS", pipe, 0, "{d/t}|{dtcmp}|{sclass}|{nParam{one}{two}{three}}|{c4Param{one}{two}}",
-         "100.0|65.7|3|three|two"},
+        {"PIPE class 3 without a test", "PIPE", "DS", pipe, 0,
+         "{d/t}|{dtcmp}|{sclass}|{nParam{one}{two}{three}}|{c4Param{one}{two}}", "100.0|65.7|3|three|two"},
         {"HRO", "HRO", "DS", rectangularTube(), 0, "{d/t}|{sclass}|{nParam{one}{two}{three}}", "25.0|3|one"},
-        {"channel flange always band 3", "C", "SX", stocky, 0, "{btfact}|{btcmp}|{fclass}|{wclass}|{sclass}|{ssParam{one}{two}}",
-         "200|10.7|3|1|3|one"},
+        {"channel flange always band 3", "C", "SX", stocky, 0,
+         "{btfact}|{btcmp}|{fclass}|{wclass}|{sclass}|{ssParam{one}{two}}", "200|10.7|3|1|3|one"},
         {"CTT gap", "CTT", "DS", stocky, 0, "{g}|{sclass}", "12|3"},
         {"LS swaps the legs", "LS", "SY", pair, 0, "{h/w}|{b/t}|{g}|{c4Param{one}{two}}", "12.0|8.0|12|two"},
         {"LE keeps them", "LE", "SY", pair, 0, "{h/w}|{b/t}|{wclass}|{fclass}", "8.0|12.0|3|3"},
-        {"unknown family", "ZZ", "DS", wideFlange(), 0, "{b}|{sclass}|{Cr}|{c4Param{one}{two}}", "{b}|{sclass}|3875|two"},
+        {"unknown family", "ZZ", "DS", wideFlange(), 0, "{b}|{sclass}|{Cr}|{c4Param{one}{two}}",
+         "{b}|{sclass}|3875|two"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,26 +418,28 @@ TEST(CompressionReport, LimitsAndTorsionalBlocks) {
                         compressionReport(reportInput("W", "W", "DS", wideFlange(), Cr, 5000, 5000, 0))),
               "one");
     EXPECT_EQ(applyFill("{ltParam{one}{two}}", compressionReport(reportInput("W", "W", "DS", wideFlange(),
-                                                                       std::nextafter(Cr, 1e9), 5000, 5000, 0))),
+                                                                             std::nextafter(Cr, 1e9), 5000, 5000, 0))),
               "two");
 
     // An "SY" tee with KLy = 0 has no torsional term.
-    EXPECT_EQ(applyFill("{ftParam{one}{two}}|{Fe}|{J}", compressionReport(reportInput("T", "WT", "SY", tee(), 0, 3000, 0, 3000))),
+    EXPECT_EQ(applyFill("{ftParam{one}{two}}|{Fe}|{J}",
+                        compressionReport(reportInput("T", "WT", "SY", tee(), 0, 3000, 0, 3000))),
               "one|{Fe}|4.54E+5");
     // With KLx = 0 the Euler stress about x has no value and stays out.
-    EXPECT_EQ(applyFill("{ftParam{one}{two}}|{Fex}|{Fey}", compressionReport(reportInput("T", "WT", "SY", tee(), 0, 0, 3000, 3000))),
+    EXPECT_EQ(applyFill("{ftParam{one}{two}}|{Fex}|{Fey}",
+                        compressionReport(reportInput("T", "WT", "SY", tee(), 0, 0, 3000, 3000))),
               "two|{Fex}|1290");
 }
 
 TEST(CompressionReport, FaultsAreArithmeticErrors) {
     steel::Section noRadius = wideFlange();
     noRadius.rx = 0;
-    EXPECT_FALSE(arithmeticFault([&] { compressionReport(reportInput("W", "W", "DS", noRadius, 0, 5000, 5000, 0)); })
-                     .empty());
+    EXPECT_FALSE(
+        arithmeticFault([&] { compressionReport(reportInput("W", "W", "DS", noRadius, 0, 5000, 5000, 0)); }).empty());
     steel::Section noArea = wideFlange();
     noArea.A = 0;
-    EXPECT_FALSE(arithmeticFault([&] { compressionReport(reportInput("W", "W", "DS", noArea, 100, 5000, 5000, 0)); })
-                     .empty());
+    EXPECT_FALSE(
+        arithmeticFault([&] { compressionReport(reportInput("W", "W", "DS", noArea, 100, 5000, 5000, 0)); }).empty());
 }
 
 // The template a family's report uses shows that family's section: the
@@ -305,11 +514,11 @@ TEST(CompressionTemplate, EveryTemplateFilledLeavesNoPlaceholder) {
         steel::Section section;
     };
     const Family families[] = {
-        {"W", "DS", generic},   {"S", "DS", generic},    {"WRF", "SY", generic}, {"WRF", "DS", generic},
-        {"HRE", "DS", generic}, {"HSQ", "DS", generic},  {"HRO", "DS", generic}, {"PIPE", "DS", generic},
-        {"C", "SX", generic},   {"MC", "SX", generic},   {"CBB", "DS", generic}, {"CTT", "DS", generic},
-        {"L", "AS", angle()},   {"LE", "SY", generic},   {"LL", "SY", generic},  {"LS", "SY", generic},
-        {"WT", "SY", generic},  {"WWT", "SY", generic},  {"ZZ", "DS", generic},  {"ZZ", "SY", generic},
+        {"W", "DS", generic},   {"S", "DS", generic},   {"WRF", "SY", generic}, {"WRF", "DS", generic},
+        {"HRE", "DS", generic}, {"HSQ", "DS", generic}, {"HRO", "DS", generic}, {"PIPE", "DS", generic},
+        {"C", "SX", generic},   {"MC", "SX", generic},  {"CBB", "DS", generic}, {"CTT", "DS", generic},
+        {"L", "AS", angle()},   {"LE", "SY", generic},  {"LL", "SY", generic},  {"LS", "SY", generic},
+        {"WT", "SY", generic},  {"WWT", "SY", generic}, {"ZZ", "DS", generic},  {"ZZ", "SY", generic},
     };
     std::set<QString> used;
     const std::vector<presmo::ReportTemplate> templates = presmo::reportTemplates();
@@ -335,9 +544,9 @@ TEST(CompressionTemplate, EveryTemplateFilledLeavesNoPlaceholder) {
         for (const Run& run : {Run{"torsional", family.section, 3000}, Run{"flexural", family.section, 0},
                                Run{"slender", slender, 3000}}) {
             SCOPED_TRACE(std::string(family.code) + " " + family.type + " " + run.what);
-            const QString report = applyFill(
-                found->text,
-                compressionReport(reportInput("SECTION-7", family.code, family.type, run.section, 800, 3000, 3000, run.KLz)));
+            const QString report =
+                applyFill(found->text, compressionReport(reportInput("SECTION-7", family.code, family.type, run.section,
+                                                                     800, 3000, 3000, run.KLz)));
             EXPECT_FALSE(report.contains(QLatin1Char('{'))) << report.toStdString();
             EXPECT_FALSE(report.contains(QLatin1Char('}')));
             EXPECT_TRUE(report.contains(QLatin1String("SECTION-7")));

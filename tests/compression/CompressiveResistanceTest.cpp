@@ -1,4 +1,5 @@
 #include "compression/CompressiveResistance.h"
+
 #include "RuleTesting.h"
 
 #include <string>
@@ -13,9 +14,9 @@ TEST(CompressiveResistance, ExponentOfTheCheckAndOfTheCurves) {
         double check, curves;
     };
     const Case cases[] = {
-        {false, "W", 1.34, 1.34},    {true, "W", 2.24, 2.24},     {false, "WWF", 2.24, 1.34},
-        {false, "WRF", 2.24, 1.34},  {false, "WWT", 2.24, 1.34},  {true, "HSQ", 2.24, 2.24},
-        {false, "HSQ", 1.34, 1.34},  {false, "wwf", 1.34, 1.34},  {false, "L", 1.34, 1.34},
+        {false, "W", 1.34, 1.34},   {true, "W", 2.24, 2.24},    {false, "WWF", 2.24, 1.34},
+        {false, "WRF", 2.24, 1.34}, {false, "WWT", 2.24, 1.34}, {true, "HSQ", 2.24, 2.24},
+        {false, "HSQ", 1.34, 1.34}, {false, "wwf", 1.34, 1.34}, {false, "L", 1.34, 1.34},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(compression::checkExponent(c.classH, c.code), c.check) << c.code << " " << c.classH;

@@ -1,6 +1,7 @@
-#include "compression/CompressiveResistance.h"
 #include "compression/MemberCheck.h"
+
 #include "RuleTesting.h"
+#include "compression/CompressiveResistance.h"
 
 #include <algorithm>
 #include <array>
@@ -9,11 +10,11 @@
 #include <string>
 
 using compression::CheckInput;
-using compression::CheckResult;
 using compression::checkMember;
-using steel::Section;
+using compression::CheckResult;
 using compression::testing::arithmeticFault;
 using compression::testing::closeTo;
+using steel::Section;
 
 namespace {
 
@@ -84,8 +85,8 @@ Section equalLegAngle() {
     return s;
 }
 
-CheckInput input(const Section& section, const std::string& code, const std::string& type, double KLx,
-                 double KLy, double KLz, double Cf = 500) {
+CheckInput input(const Section& section, const std::string& code, const std::string& type, double KLx, double KLy,
+                 double KLz, double Cf = 500) {
     CheckInput in;
     in.section = section;
     in.ShapeCode = code;
@@ -120,8 +121,8 @@ TEST(MemberCheck, ResistancesOfEachSymmetry) {
          1435.4410719331804, 2420.2176595580721, 1435.4410719331804, true},
         {"L AS, torsional governs", input(angle(), "L", "AS", 1500, 1500, 1500), 1500 / 21.9, 0.91204506102941394,
          1.0240353022028830, 626.47869233087425, 560.92356511744379, 560.92356511744379, true},
-        {"L AS, long", input(angle(), "L", "AS", 3000, 3000, 3000), 3000 / 21.9, 1.8240901220588279,
-         1.8709066814353744, 252.88771361180598, 242.36954960969930, 242.36954960969930, false},
+        {"L AS, long", input(angle(), "L", "AS", 3000, 3000, 3000), 3000 / 21.9, 1.8240901220588279, 1.8709066814353744,
+         252.88771361180598, 242.36954960969930, 242.36954960969930, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,23 +1,23 @@
 // The compression program's forms on the frame: start-up, the design record,
 // the Input tab and its diagram.
-#include "steel/MemberGap.h"
-#include "PresmoFixture.h"
 #include "../beam_column/RefusedCaseFiles.h"
-
+#include "PresmoFixture.h"
 #include "compression/CompressionDiagram.h"
 #include "compression/PresmoInput.h"
 #include "compression/PresmoRecord.h"
 #include "controls/LScroll.h"
+#include "controls/SpeedButton.h"
 #include "frame/ConfigFile.h"
 #include "frame/Graph.h"
-#include "frame/Messages.h"
 #include "frame/MessageDispatch.h"
-#include "platform/chart/ChartWidget.h"
+#include "frame/Messages.h"
 #include "frame/Pictures.h"
 #include "frame/ProgramEntry.h"
 #include "frame/QuickCheck.h"
 #include "frame/Select.h"
 #include "frame/Splash.h"
+#include "platform/chart/ChartWidget.h"
+#include "steel/MemberGap.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -27,8 +27,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-
-#include "controls/SpeedButton.h"
 
 #include <algorithm>
 #include <limits>
@@ -133,7 +131,8 @@ void typeValue(TLimitScroll* scroll, const QString& text) {
 TEST_F(PresmoForms, InputChangesRecheckAndMarkTheCurvesDueThroughZeroLengths) {
     TMainForm& main = start();
     TDesignForm& input = tab<TDesignForm>(InputTab);
-    ASSERT_TRUE(main.State.ShapeSelected) << boxes.texts().join(QLatin1Char('|')).toStdString() << main.State.ShapeTableName.toStdString();
+    ASSERT_TRUE(main.State.ShapeSelected)
+        << boxes.texts().join(QLatin1Char('|')).toStdString() << main.State.ShapeTableName.toStdString();
     EXPECT_TRUE(main.State.SectionOK);
     main.State.SectionsDirty = false;
     QTest::mouseClick(input.KLyScroll->findChild<controls::SpeedButton*>(QStringLiteral("IncButton")), Qt::LeftButton);
@@ -196,8 +195,8 @@ TEST_F(PresmoForms, OpenedCaseEnablesKLzByItsTable) {
     const struct {
         const char* table;
         bool klz;
-    } cases[] = {{"WT -", true}, {"W -", false}, {"C -", true}, {"HSS Round Class C", false}, {"L -", true},
-                 {"LS 8 Gap", true}, {"W -", false}};
+    } cases[] = {{"WT -", true}, {"W -", false},     {"C -", true}, {"HSS Round Class C", false},
+                 {"L -", true},  {"LS 8 Gap", true}, {"W -", false}};
     for (const auto& c : cases) {
         int index = -1;
         for (int i = 0; i < tables->count() && index < 0; ++i)
@@ -232,7 +231,8 @@ TEST(CompressionDiagram, ModesAndKLzLabelByPrefix) {
     EXPECT_EQ(compressionDiagramLabels(2, 0).Texts[1].At, QPoint(91, 158));
     EXPECT_EQ(compressionDiagramLabels(1, 0).Texts[1].At, QPoint(91, 148));
     const DiagramLabels lit = compressionDiagramLabels(4, KLxLabel);
-    const auto klx = std::find_if(lit.Texts.begin(), lit.Texts.end(), [](const DiagramText& t) { return t.Group == KLxLabel; });
+    const auto klx =
+        std::find_if(lit.Texts.begin(), lit.Texts.end(), [](const DiagramText& t) { return t.Group == KLxLabel; });
     EXPECT_TRUE(klx->Bold);
     EXPECT_EQ(klx->Colour, QColor(0, 0, 255));
     EXPECT_EQ(lit.Lines[0].From, QPoint(65, 169));  // the mode-4 row
@@ -278,10 +278,11 @@ TEST(PresmoDescription, MemberGapByTitle) {
     const struct {
         const char* title;
         double gap;
-    } cases[] = {{"CTT c=d - Channels Toe to Toe, c=d", -1}, {"LE 8 Gap - Double Angles", 8},
-                 {"CBB 16 Gap - Channels", 16},                {"LS 18 Gap - Double Angles", 8},
-                 {"LL 30 Gap - Double Angles", 0},             {"W - Wide-Flange Shapes", 7}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(steel::memberGapOfTitle(QString::fromLatin1(c.title), 7), c.gap) << c.title;
+    } cases[] = {
+        {"CTT c=d - Channels Toe to Toe, c=d", -1}, {"LE 8 Gap - Double Angles", 8},  {"CBB 16 Gap - Channels", 16},
+        {"LS 18 Gap - Double Angles", 8},           {"LL 30 Gap - Double Angles", 0}, {"W - Wide-Flange Shapes", 7}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(steel::memberGapOfTitle(QString::fromLatin1(c.title), 7), c.gap) << c.title;
 }
 
 // The quick check drops the fault a section without data raises, leaving

@@ -3,7 +3,6 @@
 // With FORM_LAYOUT_PICTURES set to a folder, each tab is written there as a
 // PNG, to look at.
 #include "PresmoFixture.h"
-
 #include "frame/FormBuilder.h"
 #include "frame/Global.h"
 

@@ -3,9 +3,7 @@
 // and picture prefixes by table, the criteria filter, the single-angle data
 // columns and the filled reports.
 #include "PresmoFixture.h"
-
 #include "compression/MemberCheck.h"
-
 #include "controls/RScroll.h"
 #include "frame/Check.h"
 #include "frame/Messages.h"
@@ -65,7 +63,7 @@ TEST_F(PresmoShipped, ListsEveryTableWithItsGapAndPicturePrefix) {
         const char* prefix;
         const char* type;
     } tables[] = {{"CBB 16 Gap", "ccb", "DS"}, {"WT -", "cwt", "SY"}, {"L -", "cl", "AS"},
-                  {"LS 8 Gap", "cll", "SY"},   {"C -", "cc", "SX"},  {"HSS Round Class C", "cro", "DS"}};
+                  {"LS 8 Gap", "cll", "SY"},   {"C -", "cc", "SX"},   {"HSS Round Class C", "cro", "DS"}};
     for (const auto& t : tables) {
         chooseTable(QString::fromLatin1(t.table));
         EXPECT_EQ(main.State.DiagramPrefix, QString::fromLatin1(t.prefix)) << t.table;

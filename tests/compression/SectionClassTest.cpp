@@ -1,12 +1,13 @@
 #include "compression/SectionClass.h"
+
 #include "RuleTesting.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-using compression::ClassInput;
 using compression::classifySection;
+using compression::ClassInput;
 using compression::SectionClassResult;
 using compression::testing::arithmeticFault;
 

@@ -1,4 +1,5 @@
 #include "compression/TorsionalBuckling.h"
+
 #include "RuleTesting.h"
 
 using compression::TorsionalInput;

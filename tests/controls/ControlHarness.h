@@ -4,12 +4,13 @@
 #include "controls/SpeedButton.h"
 #include "platform/dialogs/RecordingDialogs.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <initializer_list>
 

@@ -1,12 +1,14 @@
 #include "controls/Glyphs.h"
+
 #include "controls/LScroll.h"
 #include "controls/RScroll.h"
 #include "controls/SpeedButton.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QImage>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
@@ -57,16 +59,50 @@ TEST(Glyphs, AcceptAndCancelPairsHoldTheEnabledAndTheGreyImage) {
 }
 
 TEST(Glyphs, StripGlyphsAreExactTrianglesAndBars) {
-    struct Case { const char* name; QImage image; Pixels pixels; };
+    struct Case {
+        const char* name;
+        QImage image;
+        Pixels pixels;
+    };
     const Case cases[] = {
-        {"minimum", controls::glyphs::minimum(),
-         {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {5, 1}, {4, 2}, {5, 2}, {3, 3}, {4, 3}, {5, 3}, {4, 4}, {5, 4}, {5, 5}}},
-        {"decrement", controls::glyphs::decrement(),
+        {"minimum",
+         controls::glyphs::minimum(),
+         {{1, 1},
+          {1, 2},
+          {1, 3},
+          {1, 4},
+          {1, 5},
+          {5, 1},
+          {4, 2},
+          {5, 2},
+          {3, 3},
+          {4, 3},
+          {5, 3},
+          {4, 4},
+          {5, 4},
+          {5, 5}}},
+        {"decrement",
+         controls::glyphs::decrement(),
          {{4, 1}, {3, 2}, {4, 2}, {2, 3}, {3, 3}, {4, 3}, {3, 4}, {4, 4}, {4, 5}}},
-        {"increment", controls::glyphs::increment(),
+        {"increment",
+         controls::glyphs::increment(),
          {{2, 1}, {2, 2}, {3, 2}, {2, 3}, {3, 3}, {4, 3}, {2, 4}, {3, 4}, {2, 5}}},
-        {"maximum", controls::glyphs::maximum(),
-         {{1, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {3, 3}, {1, 4}, {2, 4}, {1, 5}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}}},
+        {"maximum",
+         controls::glyphs::maximum(),
+         {{1, 1},
+          {1, 2},
+          {2, 2},
+          {1, 3},
+          {2, 3},
+          {3, 3},
+          {1, 4},
+          {2, 4},
+          {1, 5},
+          {5, 1},
+          {5, 2},
+          {5, 3},
+          {5, 4},
+          {5, 5}}},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.image.size(), QSize(7, 7)) << c.name;

@@ -1,5 +1,4 @@
 #include "ControlHarness.h"
-
 #include "controls/LScroll.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/text/Real48.h"
@@ -49,11 +48,14 @@ TEST(LimitScrollLayout, ConstructionLeavesDefaultsAndPlacesParts) {
     EXPECT_EQ(h.clock()->objectName(), "RepeatClock");
     EXPECT_FALSE(h.clock()->isActive());
 
-    struct Place { const char* name; QRect geometry; };
+    struct Place {
+        const char* name;
+        QRect geometry;
+    };
     const Place places[] = {
-        {"ValueEdit", {76, 1, 88, 20}},    {"AcceptButton", {48, 5, 13, 13}}, {"CancelButton", {62, 5, 13, 13}},
-        {"Strip", {0, 25, 216, 15}},       {"MinButton", {1, 1, 11, 13}},     {"DecButton", {13, 1, 11, 13}},
-        {"IncButton", {192, 1, 11, 13}},   {"MaxButton", {204, 1, 11, 13}},   {"ThumbButton", {13, 1, 11, 13}},
+        {"ValueEdit", {76, 1, 88, 20}},  {"AcceptButton", {48, 5, 13, 13}}, {"CancelButton", {62, 5, 13, 13}},
+        {"Strip", {0, 25, 216, 15}},     {"MinButton", {1, 1, 11, 13}},     {"DecButton", {13, 1, 11, 13}},
+        {"IncButton", {192, 1, 11, 13}}, {"MaxButton", {204, 1, 11, 13}},   {"ThumbButton", {13, 1, 11, 13}},
     };
     for (const Place& p : places) EXPECT_EQ(h.part(p.name)->geometry(), p.geometry) << p.name;
     EXPECT_EQ(h.part("TitleLabel")->pos(), QPoint(4, 4));
@@ -63,7 +65,11 @@ TEST(LimitScrollLayout, ConstructionLeavesDefaultsAndPlacesParts) {
 
 TEST(LimitScrollLayout, HintsSplitIntoTooltipAndStatusTip) {
     Hosted<TLimitScroll> h;
-    struct Hint { const char* part; const char* tip; const char* status; };
+    struct Hint {
+        const char* part;
+        const char* tip;
+        const char* status;
+    };
     const Hint hints[] = {
         {"ValueEdit", "Value", "Enter a value"},          {"AcceptButton", "Accept", "Accept value"},
         {"CancelButton", "Cancel", "Cancel value"},       {"MinButton", "Minimum", "Set value to minimum"},
@@ -92,16 +98,16 @@ TEST(LimitScrollLayout, SizeRuleKeepsAtLeast216By40AndPartsInPlace) {
 }
 
 TEST(LimitScrollDisplay, ThumbAndTextFollowLimitsAndValue) {
-    struct Case { double min, max, value; int thumb; const char* text; };
+    struct Case {
+        double min, max, value;
+        int thumb;
+        const char* text;
+    };
     const Case cases[] = {
-        {0, 100, 0, 25, "0"},
-        {0, 100, 100, 179, "100"},
-        {0, 100, 50, 102, "50"},
-        {0, 12000, 6000, 102, "6000"},
-        {0, 12000, 8000, 128, "8000"},
-        {0.5, 2.0, 1, 76, "1"},
-        {0, 100, 1.75, 28, "1.75"},
-        {0, 200, 100.123456, 102, "100.12346"},
+        {0, 100, 0, 25, "0"},          {0, 100, 100, 179, "100"},
+        {0, 100, 50, 102, "50"},       {0, 12000, 6000, 102, "6000"},
+        {0, 12000, 8000, 128, "8000"}, {0.5, 2.0, 1, 76, "1"},
+        {0, 100, 1.75, 28, "1.75"},    {0, 200, 100.123456, 102, "100.12346"},
         {0, 100, 200, 333, "200"},  // outside the limits: nothing clamps the thumb
         {0, 100, -10, 10, "-10"},
     };
@@ -184,7 +190,7 @@ TEST(LimitScrollEntry, AcceptStoresTheCancelValueAndFiresTwice) {
 }
 
 TEST(LimitScrollEntry, EachEntryKeyValidatesOtherKeysOnlyEnableTheButtons) {
-    const Qt::Key entryKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Up,  Qt::Key_Down,
+    const Qt::Key entryKeys[] = {Qt::Key_Return, Qt::Key_Enter,    Qt::Key_Up,  Qt::Key_Down,
                                  Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home};
     for (Qt::Key k : entryKeys) {
         LoadedLimitScroll h;
@@ -230,7 +236,7 @@ struct Validation {
     const char* typed;
     bool equalAbsMin;
     double limitMin;
-    const char* box;        // the text of the one box shown, or "" for none
+    const char* box;  // the text of the one box shown, or "" for none
     bool question;
     bool answer;
     double value, newLimitMin, newLimitMax;
@@ -239,19 +245,19 @@ struct Validation {
 
 TEST(LimitScrollEntry, ValidationAgainstSoftAndHardLimits) {
     const Validation cases[] = {
-        {"20000", true, 0, "The current maximum value is 12000. Do you wish to change it to 20000?", true, true,
-         20000, 0, 20000, "20000"},
-        {"20000", true, 0, "The current maximum value is 12000. Do you wish to change it to 20000?", true, false,
-         12000, 0, 12000, "12000"},
+        {"20000", true, 0, "The current maximum value is 12000. Do you wish to change it to 20000?", true, true, 20000,
+         0, 20000, "20000"},
+        {"20000", true, 0, "The current maximum value is 12000. Do you wish to change it to 20000?", true, false, 12000,
+         0, 12000, "12000"},
         {"60000", true, 0, "The value must be less than or equal to 50000.", false, false, 6000, 0, 12000, "6000"},
-        {"50000", true, 0, "The current maximum value is 12000. Do you wish to change it to 50000?", true, true,
-         50000, 0, 50000, "50000"},
+        {"50000", true, 0, "The current maximum value is 12000. Do you wish to change it to 50000?", true, true, 50000,
+         0, 50000, "50000"},
         {"-5", true, 0, "The value must be greater than or equal to 0.", false, false, 6000, 0, 12000, "6000"},
         {"0", false, 200, "The value must be greater than 0.", false, false, 6000, 200, 12000, "6000"},
-        {"100", false, 200, "The current minimum value is 200. Do you wish to change it to 100?", true, true, 100,
-         100, 12000, "100"},
-        {"100", false, 200, "The current minimum value is 200. Do you wish to change it to 100?", true, false, 200,
-         200, 12000, "200"},
+        {"100", false, 200, "The current minimum value is 200. Do you wish to change it to 100?", true, true, 100, 100,
+         12000, "100"},
+        {"100", false, 200, "The current minimum value is 200. Do you wish to change it to 100?", true, false, 200, 200,
+         12000, "200"},
         {"12000", true, 0, "", false, false, 12000, 0, 12000, "12000"},
         {"0", true, 0, "", false, false, 0, 0, 12000, "0"},
     };
@@ -300,15 +306,17 @@ TEST(LimitScrollEntry, CancelOutsideTheLimitsBringsTheValidation) {
     h.type("ValueEdit", "10");
     h.boxes.answerNext(false);
     h.click("CancelButton");
-    EXPECT_EQ(h.boxes.texts(),
-              QStringList{"The current maximum value is 5000. Do you wish to change it to 6000?"});
+    EXPECT_EQ(h.boxes.texts(), QStringList{"The current maximum value is 5000. Do you wish to change it to 6000?"});
     EXPECT_EQ(h.control->Value(), 5000);
     EXPECT_EQ(h.events, 2);
     EXPECT_FALSE(h.cancelEnabled());
 }
 
 TEST(LimitScrollEntry, TextThatIsNotANumberChangesNothing) {
-    struct Trigger { const char* name; void (*act)(LoadedLimitScroll&); };
+    struct Trigger {
+        const char* name;
+        void (*act)(LoadedLimitScroll&);
+    };
     const Trigger triggers[] = {
         {"Return", [](LoadedLimitScroll& h) { h.key("ValueEdit", Qt::Key_Return); }},
         {"Accept", [](LoadedLimitScroll& h) { h.click("AcceptButton"); }},
@@ -361,9 +369,13 @@ TEST(LimitScrollButtons, MinimumAndMaximumEnableCancelAndAlwaysFire) {
 }
 
 TEST(LimitScrollButtons, StepsClampToTheLimits) {
-    struct Case { double from; const char* button; double to; };
+    struct Case {
+        double from;
+        const char* button;
+        double to;
+    };
     const Case cases[] = {
-        {6000, "IncButton", 6100}, {6000, "DecButton", 5900}, {50, "DecButton", 0},
+        {6000, "IncButton", 6100},   {6000, "DecButton", 5900},   {50, "DecButton", 0},
         {11950, "IncButton", 12000}, {12000, "IncButton", 12000}, {6050, "DecButton", 5950},
     };
     for (const Case& c : cases) {
@@ -414,7 +426,11 @@ TEST(LimitScrollRepeat, PointerLeavingTheButtonPausesTheRepeat) {
 }
 
 TEST(LimitScrollRepeat, ReleaseAwayFromTheButtonReportsARepeatedChange) {
-    struct Case { int ticks; double value; int events; };
+    struct Case {
+        int ticks;
+        double value;
+        int events;
+    };
     // A short press released away changes nothing and says nothing; after
     // repeated steps the release away is the only chance to report them.
     const Case cases[] = {{3, 6000, 0}, {12, 6400, 1}};
@@ -482,7 +498,11 @@ TEST(LimitScrollDrag, ThumbSnapsToTheStepAndFiresOnRelease) {
 }
 
 TEST(LimitScrollDrag, PastTheEndsGivesTheLimits) {
-    struct Case { int left; double value; int thumb; };
+    struct Case {
+        int left;
+        double value;
+        int thumb;
+    };
     const Case cases[] = {{400, 12000, 179}, {-50, 0, 25}, {179, 12000, 179}, {25, 0, 25}};
     for (const Case& c : cases) {
         LoadedLimitScroll h;
@@ -565,10 +585,10 @@ TEST(LimitScrollEvents, OwnMouseMoveOnlyOverTheFreeSurface) {
         QMouseEvent event(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     };
-    move(h.control, QPoint(200, 2));                      // free surface
-    move(h.control, QPoint(10, 10));                      // over the title label
-    move(h.control, QPoint(100, 30));                     // over the strip
-    move(h.part("TitleLabel"), QPoint(2, 2));             // the label passes it on, still not ours
+    move(h.control, QPoint(200, 2));           // free surface
+    move(h.control, QPoint(10, 10));           // over the title label
+    move(h.control, QPoint(100, 30));          // over the strip
+    move(h.part("TitleLabel"), QPoint(2, 2));  // the label passes it on, still not ours
     EXPECT_EQ(seen, std::vector<QPoint>{QPoint(200, 2)});
 }
 

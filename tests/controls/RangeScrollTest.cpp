@@ -1,5 +1,4 @@
 #include "ControlHarness.h"
-
 #include "controls/RScroll.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/text/Real48.h"
@@ -45,16 +44,27 @@ TEST(RangeScrollLayout, ConstructionLeavesDefaultsAndPlacesParts) {
     EXPECT_EQ(h.edit("LowEdit")->text(), "");
     EXPECT_EQ(h.edit("HighEdit")->text(), "");
 
-    struct Place { const char* name; QRect geometry; };
+    struct Place {
+        const char* name;
+        QRect geometry;
+    };
     const Place places[] = {
-        {"LowEdit", {30, 1, 54, 20}},           {"HighEdit", {161, 1, 54, 20}},
-        {"AcceptLowButton", {1, 5, 13, 13}},    {"CancelLowButton", {15, 5, 13, 13}},
-        {"AcceptHighButton", {132, 5, 13, 13}}, {"CancelHighButton", {146, 5, 13, 13}},
-        {"Strip", {0, 25, 216, 15}},            {"MinButton", {1, 1, 11, 13}},
-        {"DecLowButton", {13, 1, 11, 13}},      {"IncLowButton", {25, 1, 11, 13}},
-        {"DecHighButton", {180, 1, 11, 13}},    {"IncHighButton", {192, 1, 11, 13}},
-        {"MaxButton", {204, 1, 11, 13}},        {"LowThumb", {37, 1, 11, 13}},
-        {"HighThumb", {168, 1, 11, 13}},        {"RangeBar", {49, 1, 118, 13}},
+        {"LowEdit", {30, 1, 54, 20}},
+        {"HighEdit", {161, 1, 54, 20}},
+        {"AcceptLowButton", {1, 5, 13, 13}},
+        {"CancelLowButton", {15, 5, 13, 13}},
+        {"AcceptHighButton", {132, 5, 13, 13}},
+        {"CancelHighButton", {146, 5, 13, 13}},
+        {"Strip", {0, 25, 216, 15}},
+        {"MinButton", {1, 1, 11, 13}},
+        {"DecLowButton", {13, 1, 11, 13}},
+        {"IncLowButton", {25, 1, 11, 13}},
+        {"DecHighButton", {180, 1, 11, 13}},
+        {"IncHighButton", {192, 1, 11, 13}},
+        {"MaxButton", {204, 1, 11, 13}},
+        {"LowThumb", {37, 1, 11, 13}},
+        {"HighThumb", {168, 1, 11, 13}},
+        {"RangeBar", {49, 1, 118, 13}},
     };
     for (const Place& p : places) EXPECT_EQ(h.part(p.name)->geometry(), p.geometry) << p.name;
     EXPECT_EQ(h.part("TitleLabel")->pos(), QPoint(91, 4));
@@ -65,7 +75,11 @@ TEST(RangeScrollLayout, ConstructionLeavesDefaultsAndPlacesParts) {
 
 TEST(RangeScrollLayout, HintsSplitIntoTooltipAndStatusTip) {
     Hosted<TRangeScroll> h;
-    struct Hint { const char* part; const char* tip; const char* status; };
+    struct Hint {
+        const char* part;
+        const char* tip;
+        const char* status;
+    };
     const Hint hints[] = {
         {"LowEdit", "Lower Bound", "Enter lower bound value"},
         {"HighEdit", "Upper Bound", "Enter upper bound value"},
@@ -112,10 +126,14 @@ TEST(RangeScrollLayout, TitleIsCentredAndALongOneGrowsToTheRight) {
 }
 
 TEST(RangeScrollDisplay, BoundsToThumbsAndBar) {
-    struct Case { double min, max, low, high; int lowThumb, highThumb, barLeft, barWidth; const char *lowText, *highText; };
+    struct Case {
+        double min, max, low, high;
+        int lowThumb, highThumb, barLeft, barWidth;
+        const char *lowText, *highText;
+    };
     const Case cases[] = {
         {0, 100, 0, 100, 37, 167, 49, 117, "0", "100"},
-        {0, 100, 50, 50, 96, 108, 108, 0, "50", "50"},  // the thumbs meet: no bar
+        {0, 100, 50, 50, 96, 108, 108, 0, "50", "50"},   // the thumbs meet: no bar
         {0, 236, 1, 236, 37, 167, 49, 117, "1", "236"},  // 0.5 pixel ties go to the even one
         {0, 236, 3, 236, 39, 167, 51, 115, "3", "236"},
         {0, 12000, 6000, 12000, 96, 167, 108, 58, "6000", "12000"},
@@ -271,14 +289,14 @@ void strictMax(TRangeScroll& c) { c.SetAbsLimits(true, false, 0, 50000); }
 
 TEST(RangeScrollEntry, ValidationOfBothBounds) {
     const BoundCase cases[] = {
-        {"HighEdit", "15000", none, true, "The current maximum value is 12000. Do you wish to change it to 15000?",
-         0, 15000, 0, 15000, "15000"},
-        {"HighEdit", "15000", none, false, "The current maximum value is 12000. Do you wish to change it to 15000?",
-         0, 12000, 0, 12000, "12000"},
+        {"HighEdit", "15000", none, true, "The current maximum value is 12000. Do you wish to change it to 15000?", 0,
+         15000, 0, 15000, "15000"},
+        {"HighEdit", "15000", none, false, "The current maximum value is 12000. Do you wish to change it to 15000?", 0,
+         12000, 0, 12000, "12000"},
         {"HighEdit", "60000", none, true, "The value must be less than or equal to 50000.", 0, 12000, 0, 12000,
          "12000"},
-        {"HighEdit", "50000", none, true, "The current maximum value is 12000. Do you wish to change it to 50000?",
-         0, 50000, 0, 50000, "50000"},
+        {"HighEdit", "50000", none, true, "The current maximum value is 12000. Do you wish to change it to 50000?", 0,
+         50000, 0, 50000, "50000"},
         {"HighEdit", "50000", strictMax, true, "The value must be less than 50000.", 0, 12000, 0, 12000, "12000"},
         {"LowEdit", "-5", none, true, "The value must be greater than or equal to 0.", 0, 12000, 0, 12000, "0"},
         {"LowEdit", "8000", highAt6000, true, "", 6000, 6000, 0, 12000, "6000"},
@@ -289,9 +307,9 @@ TEST(RangeScrollEntry, ValidationOfBothBounds) {
         {"LowEdit", "0", strictMin, true, "The value must be greater than 0.", 100, 12000, 100, 12000, "100"},
         {"LowEdit", "50", strictMin, true, "The current minimum value is 100. Do you wish to change it to 50?", 50,
          12000, 50, 12000, "50"},
-        {"LowEdit", "50", strictMin, false, "The current minimum value is 100. Do you wish to change it to 50?",
-         100, 12000, 100, 12000, "100"},
-        {"LowEdit", "", lowAt6000, true, "", 0, 12000, 0, 12000, "0"},  // empty lower edit counts as 0
+        {"LowEdit", "50", strictMin, false, "The current minimum value is 100. Do you wish to change it to 50?", 100,
+         12000, 100, 12000, "100"},
+        {"LowEdit", "", lowAt6000, true, "", 0, 12000, 0, 12000, "0"},      // empty lower edit counts as 0
         {"HighEdit", "", highAt6000, true, "", 0, 6000, 0, 12000, "6000"},  // empty upper edit keeps the bound
     };
     for (const BoundCase& c : cases) {
@@ -345,7 +363,11 @@ TEST(RangeScrollEntry, TypedBoundsAreHeldAtSixByteRealPrecision) {
 }
 
 TEST(RangeScrollEntry, TextThatIsNotANumberChangesNothing) {
-    struct Trigger { const char* edit; const char* name; void (*act)(LoadedRangeScroll&); };
+    struct Trigger {
+        const char* edit;
+        const char* name;
+        void (*act)(LoadedRangeScroll&);
+    };
     const Trigger triggers[] = {
         {"LowEdit", "low Return", [](LoadedRangeScroll& h) { h.key("LowEdit", Qt::Key_Return); }},
         {"LowEdit", "low Accept", [](LoadedRangeScroll& h) { h.click("AcceptLowButton"); }},
@@ -388,11 +410,15 @@ TEST(RangeScrollButtons, MinimumAndMaximumEnableTheirSideCancel) {
 }
 
 TEST(RangeScrollButtons, StepsClampToTheStripAndTheOtherBound) {
-    struct Case { double low, high; const char* button; double newLow, newHigh; };
+    struct Case {
+        double low, high;
+        const char* button;
+        double newLow, newHigh;
+    };
     const Case cases[] = {
-        {100, 12000, "DecLowButton", 0, 12000},      {1000, 12000, "IncLowButton", 1200, 12000},
-        {6000, 6000, "IncLowButton", 6000, 6000},    {6000, 6100, "DecHighButton", 6000, 6000},
-        {0, 11900, "IncHighButton", 0, 12000},       {0, 6000, "DecHighButton", 0, 5800},
+        {100, 12000, "DecLowButton", 0, 12000},   {1000, 12000, "IncLowButton", 1200, 12000},
+        {6000, 6000, "IncLowButton", 6000, 6000}, {6000, 6100, "DecHighButton", 6000, 6000},
+        {0, 11900, "IncHighButton", 0, 12000},    {0, 6000, "DecHighButton", 0, 5800},
     };
     for (const Case& c : cases) {
         LoadedRangeScroll h;
@@ -435,10 +461,15 @@ TEST(RangeScrollRepeat, HoldingIncHighForTwentyTicks) {
 }
 
 TEST(RangeScrollRepeat, EachStepButtonRepeatsItsOwnStep) {
-    struct Case { const char* button; double low, high; };
+    struct Case {
+        const char* button;
+        double low, high;
+    };
     const Case cases[] = {
-        {"DecLowButton", 4600, 8000}, {"IncLowButton", 5400, 8000},
-        {"DecHighButton", 5000, 7600}, {"IncHighButton", 5000, 8400},
+        {"DecLowButton", 4600, 8000},
+        {"IncLowButton", 5400, 8000},
+        {"DecHighButton", 5000, 7600},
+        {"IncHighButton", 5000, 8400},
     };
     for (const Case& c : cases) {
         LoadedRangeScroll h;
@@ -475,12 +506,17 @@ TEST(RangeScrollDrag, LowerThumbSnapsAndFiresOnRelease) {
 }
 
 TEST(RangeScrollDrag, ThumbsStopAtTheOtherBoundAndTheEnds) {
-    struct Case { const char* thumb; int left; double low, high; int lowThumb, highThumb; };
+    struct Case {
+        const char* thumb;
+        int left;
+        double low, high;
+        int lowThumb, highThumb;
+    };
     const Case cases[] = {
-        {"LowThumb", 120, 6000, 6000, 96, 108},   // past the upper bound
-        {"LowThumb", 10, 0, 6000, 37, 108},       // past the strip's start
-        {"HighThumb", 40, 0, 0, 37, 49},          // past the lower bound (at 0)
-        {"HighThumb", 300, 0, 12000, 37, 167},    // past the strip's end
+        {"LowThumb", 120, 6000, 6000, 96, 108},  // past the upper bound
+        {"LowThumb", 10, 0, 6000, 37, 108},      // past the strip's start
+        {"HighThumb", 40, 0, 0, 37, 49},         // past the lower bound (at 0)
+        {"HighThumb", 300, 0, 12000, 37, 167},   // past the strip's end
         {"HighThumb", 150, 0, 10200, 37, 150},
     };
     for (const Case& c : cases) {

@@ -7,28 +7,37 @@ namespace dbtest {
 using db::ColumnDef;
 using db::ColumnType;
 
-QStringList allDesignations() {
-    return {"W310x39", "W310x45", "W360x57", "W410x46", "w200x15", "O'Brien", "W530x66"};
-}
+QStringList allDesignations() { return {"W310x39", "W310x45", "W360x57", "W410x46", "w200x15", "O'Brien", "W530x66"}; }
 
 QString writeShapeDatabase(const QString& folder) {
     const QString file = folder + "/" + db::databaseFileName();
     db::StorageWriter writer(file);
-    writer.createTable("Index", {{"Name", ColumnType::Text}, {"Code", ColumnType::Text}, {"Type", ColumnType::Text},
-                                 {"Format", ColumnType::Text}, {"Shape", ColumnType::Text}});
+    writer.createTable("Index", {{"Name", ColumnType::Text},
+                                 {"Code", ColumnType::Text},
+                                 {"Type", ColumnType::Text},
+                                 {"Format", ColumnType::Text},
+                                 {"Shape", ColumnType::Text}});
     writer.insertRow("Index", {"W Shapes", "W", "DS", "WFormat", "W"});
     writer.insertRow("Index", {"Bob's Shapes", "W", "DS", "WFormat", "W.db"});
 
-    writer.createTable("WFormat", {{"Name", ColumnType::Text}, {"Visible", ColumnType::Integer},
-                                   {"Format", ColumnType::Text}, {"Unit Str", ColumnType::Text},
-                                   {"Minimum", ColumnType::Real}, {"Maximum", ColumnType::Real},
+    writer.createTable("WFormat", {{"Name", ColumnType::Text},
+                                   {"Visible", ColumnType::Integer},
+                                   {"Format", ColumnType::Text},
+                                   {"Unit Str", ColumnType::Text},
+                                   {"Minimum", ColumnType::Real},
+                                   {"Maximum", ColumnType::Real},
                                    {"Increment", ColumnType::Real}});
     writer.insertRow("WFormat", {"Designation", 1, "", "", 0.0, 0.0, 0.0});
     writer.insertRow("WFormat", {"Area", 1, "0.0", "mm2", 0.0, 10000.0, 100.0});
 
-    writer.createTable("W", {{"Designation", ColumnType::Text}, {"Name Imperial", ColumnType::Text},
-                             {"Area", ColumnType::Real}, {"d", ColumnType::Real}, {"b/t", ColumnType::Real},
-                             {"rx'", ColumnType::Real}, {"Zx", ColumnType::Real}, {"Group", ColumnType::Integer},
+    writer.createTable("W", {{"Designation", ColumnType::Text},
+                             {"Name Imperial", ColumnType::Text},
+                             {"Area", ColumnType::Real},
+                             {"d", ColumnType::Real},
+                             {"b/t", ColumnType::Real},
+                             {"rx'", ColumnType::Real},
+                             {"Zx", ColumnType::Real},
+                             {"Group", ColumnType::Integer},
                              {"Filter", ColumnType::Integer}});
     const QVariant null;
     writer.insertRow("W", {"W310x39", "W12X26", 4940.0, 310.0, 8.5, 30.1, 610000.0, 1, 1});
@@ -45,13 +54,19 @@ QString writeShapeDatabase(const QString& folder) {
 QString writeBigDatabase(const QString& folder, int rows) {
     const QString file = folder + "/" + db::databaseFileName();
     db::StorageWriter writer(file);
-    writer.createTable("Big", {{"Designation", ColumnType::Text}, {"Area", ColumnType::Real},
-                               {"Zx", ColumnType::Real}, {"rx", ColumnType::Real}, {"d", ColumnType::Real},
-                               {"b/t", ColumnType::Real}, {"h/w", ColumnType::Real}, {"Group", ColumnType::Integer},
+    writer.createTable("Big", {{"Designation", ColumnType::Text},
+                               {"Area", ColumnType::Real},
+                               {"Zx", ColumnType::Real},
+                               {"rx", ColumnType::Real},
+                               {"d", ColumnType::Real},
+                               {"b/t", ColumnType::Real},
+                               {"h/w", ColumnType::Real},
+                               {"Group", ColumnType::Integer},
                                {"Filter", ColumnType::Integer}});
     for (int i = 0; i < rows; ++i)
-        writer.insertRow("Big", {QStringLiteral("W%1x%2").arg(100 + i % 900).arg(i), 1000.0 + i * 5, 1e5 + i * 700.0,
-                                 20.0 + (i % 100), 100.0 + (i % 600), 4.0 + (i % 10), 20.0 + (i % 40), i % 3 == 0 ? 1 : 0, 1});
+        writer.insertRow("Big",
+                         {QStringLiteral("W%1x%2").arg(100 + i % 900).arg(i), 1000.0 + i * 5, 1e5 + i * 700.0,
+                          20.0 + (i % 100), 100.0 + (i % 600), 4.0 + (i % 10), 20.0 + (i % 40), i % 3 == 0 ? 1 : 0, 1});
     writer.commit();
     return file;
 }

@@ -1,14 +1,16 @@
 // The engine configuration file and the alias folders it gives.
+#include "platform/db/EngineConfig.h"
+
 #include "DbFixture.h"
 #include "common/TestSupport.h"
 #include "platform/db/AliasFolder.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/EngineConfig.h"
 #include "platform/db/Table.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -25,8 +27,10 @@ protected:
     }
     void TearDown() override {
         qputenv("SUITE_DB_CONFIG", savedConfig);
-        if (savedShape.isEmpty()) qunsetenv("SUITE_SHAPE_DIR");
-        else qputenv("SUITE_SHAPE_DIR", savedShape);
+        if (savedShape.isEmpty())
+            qunsetenv("SUITE_SHAPE_DIR");
+        else
+            qputenv("SUITE_SHAPE_DIR", savedShape);
     }
 
     QTemporaryDir dir;

@@ -114,7 +114,8 @@ TEST_F(FilterTest, TypedSearchTextIsQuotedAndCannotChangeTheExpression) {
 }
 
 TEST(FilterParse, BuildsATree) {
-    const db::FilterNode tree = db::parseFilter("(Filter = 1) AND ((d >= 200) AND (d <= 4e2)) AND ('Designation' = 'W*')");
+    const db::FilterNode tree =
+        db::parseFilter("(Filter = 1) AND ((d >= 200) AND (d <= 4e2)) AND ('Designation' = 'W*')");
     ASSERT_EQ(tree.kind, db::FilterNode::Kind::And);
     ASSERT_EQ(tree.children.size(), 3u);
     EXPECT_EQ(tree.children[0].comparison.field, "Filter");
@@ -132,11 +133,32 @@ TEST(FilterParse, BuildsATree) {
 
 TEST(FilterParse, MalformedExpressionsRaiseTheDatabaseError) {
     const char* malformed[] = {
-        "(",  "Area >=", "Area > 5", "Area >= 5)", "(Area >= 5", "Area >= 'abc", "Area 5", ">= 5", "Area >= 5 OR d >= 1",
-        "Area >= abc", "Area >= 1e", "AND", "Area >= 5 AND", "Area >= 5 AND AND d >= 1", "()", "Area >= 1e999",
-        "Area = = 1", "'Area' >= '1' 'x'", "Area >= - 1",
-        "UPPER(Area) >= 5", "LOWER(Designation) = 'w'", "UPPER(Designation = 'W'", "'UPPER'(Designation) = 'W'",
-        "UPPER() = 'W'", "Area(1) >= 5", "UPPER(UPPER(Designation)) = 'W'",
+        "(",
+        "Area >=",
+        "Area > 5",
+        "Area >= 5)",
+        "(Area >= 5",
+        "Area >= 'abc",
+        "Area 5",
+        ">= 5",
+        "Area >= 5 OR d >= 1",
+        "Area >= abc",
+        "Area >= 1e",
+        "AND",
+        "Area >= 5 AND",
+        "Area >= 5 AND AND d >= 1",
+        "()",
+        "Area >= 1e999",
+        "Area = = 1",
+        "'Area' >= '1' 'x'",
+        "Area >= - 1",
+        "UPPER(Area) >= 5",
+        "LOWER(Designation) = 'w'",
+        "UPPER(Designation = 'W'",
+        "'UPPER'(Designation) = 'W'",
+        "UPPER() = 'W'",
+        "Area(1) >= 5",
+        "UPPER(UPPER(Designation)) = 'W'",
     };
     for (const char* expression : malformed) {
         try {

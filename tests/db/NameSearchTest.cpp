@@ -2,10 +2,11 @@
 // letter case, larger sections first as in the shipped tables: a name typed
 // in any case, or its start, selects the section meant, and whatever is
 // typed stays part of the name.
+#include "platform/db/NameSearch.h"
+
 #include "../frame/ShapeDatabaseFixture.h"
 #include "DbFixture.h"
 #include "platform/db/FilterExpression.h"
-#include "platform/db/NameSearch.h"
 #include "platform/db/Table.h"
 
 #include <gtest/gtest.h>
@@ -89,11 +90,19 @@ TEST_F(NameSearch, TypedFilterSyntaxStaysACharacter) {
 
 TEST(NameSearchText, OneKeyAndOneFilterForEveryForm) {
     const std::pair<const char*, const char*> keys[] = {
-        {"w310x39", "W310X39"}, {"HSS254x254X15.9", "HSS254X254X15.9"}, {" pipe100std\t", "PIPE100STD"},
-        {"o'b", "O'B"},         {"", ""},                               {"   ", ""},
+        {"w310x39", "W310X39"},
+        {"HSS254x254X15.9", "HSS254X254X15.9"},
+        {" pipe100std\t", "PIPE100STD"},
+        {"o'b", "O'B"},
+        {"", ""},
+        {"   ", ""},
         // The spellings the families store need no rewriting of the typed text.
-        {"hss", "HSS"},         {"xxs", "XXS"},                         {"std", "STD"},
-        {"pipe50xxs", "PIPE50XXS"}, {"c380x74", "C380X74"},             {"W'1", "W'1"},
+        {"hss", "HSS"},
+        {"xxs", "XXS"},
+        {"std", "STD"},
+        {"pipe50xxs", "PIPE50XXS"},
+        {"c380x74", "C380X74"},
+        {"W'1", "W'1"},
     };
     for (const auto& [typed, key] : keys) EXPECT_EQ(db::nameSearchKey(QString::fromUtf8(typed)), QString(key)) << typed;
     EXPECT_EQ(db::nameStartFilter("Designation", "w310x39"), "(UPPER('Designation') = 'W310X39*')");

@@ -4,13 +4,15 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <gtest/gtest.h>
+#include <QThread>
+
 #include <thread>
 
 namespace {

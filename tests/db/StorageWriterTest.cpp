@@ -1,12 +1,14 @@
 // Writing fixture and shipped databases.
+#include "platform/db/StorageWriter.h"
+
 #include "DbFixture.h"
 #include "common/TestSupport.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/StorageWriter.h"
 #include "platform/db/Table.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 namespace {
 
@@ -18,8 +20,8 @@ TEST(StorageWriter, WritesTablesThatOpenWithTheirTypesAndOddNames) {
     EXPECT_EQ(db::databaseFileName(), "shapes.sqlite");
     {
         db::StorageWriter writer(file);
-        writer.createTable("Odd \"Name\"", {{"Unit Str", ColumnType::Text}, {"rx'", ColumnType::Real},
-                                             {"a\"b", ColumnType::Integer}});
+        writer.createTable("Odd \"Name\"",
+                           {{"Unit Str", ColumnType::Text}, {"rx'", ColumnType::Real}, {"a\"b", ColumnType::Integer}});
         writer.insertRow("odd \"name\"", {"mm'; DROP TABLE x; --", 1.5, 7});
         writer.insertRow("Odd \"Name\"", {QVariant(), QVariant(), QVariant()});
         EXPECT_THROW(writer.insertRow("Odd \"Name\"", {"too few"}), db::DatabaseError);

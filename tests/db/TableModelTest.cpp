@@ -1,11 +1,13 @@
 // The grid's view of a table.
+#include "platform/db/TableModel.h"
+
 #include "DbFixture.h"
 #include "platform/db/Table.h"
-#include "platform/db/TableModel.h"
+
+#include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <QTableView>
-#include <gtest/gtest.h>
 
 namespace {
 

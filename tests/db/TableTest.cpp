@@ -1,12 +1,14 @@
 // Opening tables, moving through rows, locate, fields, edit and post.
+#include "platform/db/Table.h"
+
 #include "DbFixture.h"
 #include "common/TestSupport.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Table.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 
 namespace {
 

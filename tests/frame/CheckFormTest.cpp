@@ -1,5 +1,6 @@
 #include "beam_column/BeamColumnTemplate.h"
 #include "beam_column/TarvoxProgram.h"
+#include "common/TestSupport.h"
 #include "frame/Check.h"
 #include "frame/DesignState.h"
 #include "frame/Main.h"
@@ -10,8 +11,6 @@
 #include "platform/dialogs/RecordingDialogs.h"
 #include "platform/html/FooterCanvas.h"
 #include "platform/html/HtmlViewer.h"
-
-#include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -97,10 +96,11 @@ protected:
 };
 
 TEST_F(CheckForm, BuildsTheReportFromTheSectionsTemplate) {
-    writeTemplate("BI_C1U.HTM", "<HTML><HEAD><TITLE>Check</TITLE></HEAD><BODY>"
-                                "<P>&lt;COMPANY&gt;|&lt;AUTHOR&gt;|&lt;DATE&gt;|&lt;TIME&gt;</P>"
-                                "<P>{Section}: Cf = {Cf} kN, Ix = {Ix}</P>"
-                                "<P>{sokParam{OK}\n{NOT OK}}</P></BODY></HTML>");
+    writeTemplate("BI_C1U.HTM",
+                  "<HTML><HEAD><TITLE>Check</TITLE></HEAD><BODY>"
+                  "<P>&lt;COMPANY&gt;|&lt;AUTHOR&gt;|&lt;DATE&gt;|&lt;TIME&gt;</P>"
+                  "<P>{Section}: Cf = {Cf} kN, Ix = {Ix}</P>"
+                  "<P>{sokParam{OK}\n{NOT OK}}</P></BODY></HTML>");
     state().ReportCompany = "Acme";
     state().ReportAuthor = "A. Author";
     state().DesignCf = 1234.5;
@@ -187,29 +187,28 @@ TEST_P(CheckFormChanges, AnyChangeRebuilds) {
     EXPECT_EQ(formats, 2) << "and then counts as current";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CheckFormChanges,
-    testing::Values(ChangeCase{"section", [](DesignState& s) { s.ShapeName = "W310x107"; }},
-                    ChangeCase{"table", [](DesignState& s) { s.ShapeTableName = "WWF Shapes"; }},
-                    ChangeCase{"Cf", [](DesignState& s) { s.DesignCf += 1e-9; }},
-                    ChangeCase{"Mfx", [](DesignState& s) { s.DesignMfx = 1; }},
-                    ChangeCase{"Mfy", [](DesignState& s) { s.DesignMfy = 1; }},
-                    ChangeCase{"Lx", [](DesignState& s) { s.DesignLx = 1; }},
-                    ChangeCase{"Ly", [](DesignState& s) { s.DesignLy = 0; }},
-                    ChangeCase{"Kx", [](DesignState& s) { s.DesignKx = 0.8; }},
-                    ChangeCase{"Ky", [](DesignState& s) { s.DesignKy = 0.8; }},
-                    ChangeCase{"Omega1X", [](DesignState& s) { s.DesignOmega1X = 1; }},
-                    ChangeCase{"Omega2X", [](DesignState& s) { s.DesignOmega2X = 1; }},
-                    ChangeCase{"Omega1Y", [](DesignState& s) { s.DesignOmega1Y = 1; }},
-                    ChangeCase{"n", [](DesignState& s) { s.ExponentN = 2.24; }},
-                    ChangeCase{"Fy", [](DesignState& s) { s.DesignFy = 300; }},
-                    ChangeCase{"header", [](DesignState& s) { s.ReportHeaderChanged = true; }}),
-    [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, CheckFormChanges,
+                         testing::Values(ChangeCase{"section", [](DesignState& s) { s.ShapeName = "W310x107"; }},
+                                         ChangeCase{"table", [](DesignState& s) { s.ShapeTableName = "WWF Shapes"; }},
+                                         ChangeCase{"Cf", [](DesignState& s) { s.DesignCf += 1e-9; }},
+                                         ChangeCase{"Mfx", [](DesignState& s) { s.DesignMfx = 1; }},
+                                         ChangeCase{"Mfy", [](DesignState& s) { s.DesignMfy = 1; }},
+                                         ChangeCase{"Lx", [](DesignState& s) { s.DesignLx = 1; }},
+                                         ChangeCase{"Ly", [](DesignState& s) { s.DesignLy = 0; }},
+                                         ChangeCase{"Kx", [](DesignState& s) { s.DesignKx = 0.8; }},
+                                         ChangeCase{"Ky", [](DesignState& s) { s.DesignKy = 0.8; }},
+                                         ChangeCase{"Omega1X", [](DesignState& s) { s.DesignOmega1X = 1; }},
+                                         ChangeCase{"Omega2X", [](DesignState& s) { s.DesignOmega2X = 1; }},
+                                         ChangeCase{"Omega1Y", [](DesignState& s) { s.DesignOmega1Y = 1; }},
+                                         ChangeCase{"n", [](DesignState& s) { s.ExponentN = 2.24; }},
+                                         ChangeCase{"Fy", [](DesignState& s) { s.DesignFy = 300; }},
+                                         ChangeCase{"header", [](DesignState& s) { s.ReportHeaderChanged = true; }}),
+                         [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
 TEST_F(CheckForm, OtherInputsDoNotRebuild) {
     writeTemplate("BI_C1U.HTM", "<P>report</P>");
     sendMessage(check.get(), UM_UPDATEREPORT);
-    state().DesignKLz = 500;  // an input the beam-column report does not read
+    state().DesignKLz = 500;          // an input the beam-column report does not read
     state().ReportCompany = "Other";  // without the set-up form's flag
     sendMessage(check.get(), UM_UPDATEREPORT);
     EXPECT_EQ(formats, 1);
@@ -295,8 +294,9 @@ TEST_F(CheckForm, WithoutAFormatterOnlyTheHeaderIsFilled) {
 // A "&" or "<" of the user's must not break the page: the header texts and
 // the section name go in escaped, once, whatever the formatter does next.
 TEST_F(CheckForm, HeaderTextsAndTheSectionNameGoInEscaped) {
-    writeTemplate("BI_C1U.HTM", "<HTML><BODY><P>&lt;COMPANY&gt;|&lt;PROJECT NAME&gt;|&lt;PROJECT AREA&gt;|"
-                                "&lt;AUTHOR&gt;|&lt;CHECKED&gt;</P><P>{Section}</P><P>end</P></BODY></HTML>");
+    writeTemplate("BI_C1U.HTM",
+                  "<HTML><BODY><P>&lt;COMPANY&gt;|&lt;PROJECT NAME&gt;|&lt;PROJECT AREA&gt;|"
+                  "&lt;AUTHOR&gt;|&lt;CHECKED&gt;</P><P>{Section}</P><P>end</P></BODY></HTML>");
     const QString nasty = "A & B <Ltd>";
     state().ReportCompany = state().ReportProjectName = state().ReportProjectArea = nasty;
     state().ReportAuthor = state().ReportChecker = nasty;
@@ -321,12 +321,10 @@ TEST_F(CheckForm, ReplaceFloatUsesTheReportNumberFormats) {
         int digits;
         QString expected;
     };
-    const QList<Case> cases{{1234.5, text::FloatFormat::General, 7, 1, "1234.5"},
-                            {0.00001, text::FloatFormat::General, 7, 0, "1E-5"},
-                            {222e6, text::FloatFormat::Exponent, 3, 1, "2.22E+8"},
-                            {7.751, text::FloatFormat::Fixed, 7, 1, "7.8"},
-                            {145, text::FloatFormat::Fixed, 7, 0, "145"},
-                            {0.6, text::FloatFormat::Fixed, 7, 2, "0.60"}};
+    const QList<Case> cases{
+        {1234.5, text::FloatFormat::General, 7, 1, "1234.5"},  {0.00001, text::FloatFormat::General, 7, 0, "1E-5"},
+        {222e6, text::FloatFormat::Exponent, 3, 1, "2.22E+8"}, {7.751, text::FloatFormat::Fixed, 7, 1, "7.8"},
+        {145, text::FloatFormat::Fixed, 7, 0, "145"},          {0.6, text::FloatFormat::Fixed, 7, 2, "0.60"}};
     for (const Case& c : cases) {
         check->ReportText = "[{v}]";
         check->ReplaceFloat("{v}", c.value, c.format, c.precision, c.digits);
@@ -335,15 +333,17 @@ TEST_F(CheckForm, ReplaceFloatUsesTheReportNumberFormats) {
 }
 
 TEST(ReportFooter, TitleAndPageLeftProjectRight) {
-    EXPECT_EQ(reportFooterLines("Design", 3, "Bridge", "North", 793),
-              (QList<FooterLine>{{80, 0, "Design", false}, {80, 12, "Page 3", false}, {713, 0, "Bridge", true},
-                                 {713, 12, "North", true}}));
+    EXPECT_EQ(
+        reportFooterLines("Design", 3, "Bridge", "North", 793),
+        (QList<FooterLine>{
+            {80, 0, "Design", false}, {80, 12, "Page 3", false}, {713, 0, "Bridge", true}, {713, 12, "North", true}}));
     EXPECT_EQ(reportFooterLines("", 1, "", "", 600), (QList<FooterLine>{{80, 12, "Page 1", false}}));
 }
 
 TEST_F(CheckForm, PrintsTheChosenPagesWithNumberedFooters) {
     QString html = "<HTML><HEAD><TITLE>Report</TITLE></HEAD><BODY><P>One</P>";
-    html += "<P style=\"page-break-before: always\">Two</P><P style=\"page-break-before: always\">Three</P></BODY></HTML>";
+    html +=
+        "<P style=\"page-break-before: always\">Two</P><P style=\"page-break-before: always\">Three</P></BODY></HTML>";
     check->Panel1->showReport(html, exeDir);
     state().MarginLeft = 3.8;
     state().MarginBottom = 2.6;
@@ -390,9 +390,10 @@ protected:
         testsupport::writeFile(exeDir + "pics/beam.jpg", "beam picture");
         testsupport::writeFile(exeDir + "pics/col.gif", "column picture");
         testsupport::writeFile(tree.filePath("suite/secret.jpg"), "outside the program");
-        check->ReportText = "<P>caf\u00e9</P><IMG SRC=\"pics/beam.jpg\"><IMG SRC='pics\\col.gif'>"
-                            "<IMG SRC=pics/beam.jpg><IMG SRC=\"../secret.jpg\"><IMG SRC=\"pics/none.gif\">"
-                            "<img src=\"pics/beam.jpg\">";
+        check->ReportText =
+            "<P>caf\u00e9</P><IMG SRC=\"pics/beam.jpg\"><IMG SRC='pics\\col.gif'>"
+            "<IMG SRC=pics/beam.jpg><IMG SRC=\"../secret.jpg\"><IMG SRC=\"pics/none.gif\">"
+            "<img src=\"pics/beam.jpg\">";
         check->Panel1->showReport(check->ReportText, exeDir);
     }
     QString images(const QString& folder) const {
@@ -479,20 +480,19 @@ TEST_F(CheckForm, CopyFollowsTheSelection) {
 // does: every placeholder first, then every block with each of its choices.
 TEST(ShippedTemplates, EveryBlockReducesCleanly) {
     const QString folder = testsupport::stagedPath("suite/tarvox");
-    const QMap<QString, int> groups{{"nParam", 3},   {"slParam", 2},   {"sokParam", 2},  {"cParam", 2},
-                                    {"cokParam", 2}, {"mParam", 2},    {"xParam", 2},    {"xokParam", 2},
-                                    {"yParam", 2},   {"yokParam", 2},  {"iParam", 2},    {"iokParam", 2},
-                                    {"w2Param", 4},  {"wxParam", 5},   {"wyParam", 5},   {"croParam", 2},
-                                    {"cssParam", 2}, {"csokParam", 2}, {"omsParam", 2},  {"omokParam", 2},
-                                    {"ltsParam", 2}, {"ltokParam", 2}, {"c4Param", 2}};
-    const QStringList headerTags{"&lt;COMPANY&gt;", "&lt;PROJECT NAME&gt;", "&lt;PROJECT AREA&gt;",
-                                 "&lt;AUTHOR&gt;",  "&lt;CHECKED&gt;",      "&lt;TIME&gt;",
-                                 "&lt;DATE&gt;"};
+    const QMap<QString, int> groups{
+        {"nParam", 3},   {"slParam", 2},   {"sokParam", 2}, {"cParam", 2},    {"cokParam", 2}, {"mParam", 2},
+        {"xParam", 2},   {"xokParam", 2},  {"yParam", 2},   {"yokParam", 2},  {"iParam", 2},   {"iokParam", 2},
+        {"w2Param", 4},  {"wxParam", 5},   {"wyParam", 5},  {"croParam", 2},  {"cssParam", 2}, {"csokParam", 2},
+        {"omsParam", 2}, {"omokParam", 2}, {"ltsParam", 2}, {"ltokParam", 2}, {"c4Param", 2}};
+    const QStringList headerTags{"&lt;COMPANY&gt;", "&lt;PROJECT NAME&gt;", "&lt;PROJECT AREA&gt;", "&lt;AUTHOR&gt;",
+                                 "&lt;CHECKED&gt;", "&lt;TIME&gt;",         "&lt;DATE&gt;"};
     const QRegularExpression placeholder(R"(\{[A-Za-z0-9/]+\})");
     std::set<QString> ruleNamesSet;
     for (const QString code : {"W", "S", "HRE", "HSQ", "PIPE", "WT"})
         for (int sectionClass = 1; sectionClass <= 4; ++sectionClass)
-            for (const double ly : {0.0, 1000.0}) ruleNamesSet.insert(beam_column::beamColumnTemplateName(code, sectionClass, ly));
+            for (const double ly : {0.0, 1000.0})
+                ruleNamesSet.insert(beam_column::beamColumnTemplateName(code, sectionClass, ly));
     const QStringList ruleNames(ruleNamesSet.begin(), ruleNamesSet.end());
     int templates = 0;
     for (QDirIterator it(folder, {"*.HTM"}, QDir::Files); it.hasNext();) {

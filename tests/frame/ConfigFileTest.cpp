@@ -1,14 +1,14 @@
-#include "beam_column/TarvoxProgram.h"
-#include "beam_column/TarvoxRecord.h"
-#include "bending/KurvatRecord.h"
-#include "compression/PresmoRecord.h"
 #include "frame/ConfigFile.h"
 
 #include "ReportHeaderCheck.h"
+#include "TarvoxDescription.h"
+#include "beam_column/TarvoxProgram.h"
+#include "beam_column/TarvoxRecord.h"
+#include "bending/KurvatRecord.h"
 #include "common/TestSupport.h"
+#include "compression/PresmoRecord.h"
 #include "platform/dialogs/RecordingDialogs.h"
 #include "platform/text/Real48.h"
-#include "TarvoxDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +39,12 @@ namespace {
 
 using frametest::tarvox;
 
-const QString kCompressionText = QStringLiteral(
-    "This file was created using the Compression Module. Use the Compression Module to view this file.");
-const QString kBeamDesignText = QStringLiteral(
-    "This file was created using the Beam Design Module. Use the Beam Design Module to view this file.");
-const QString kBeamColumnText = QStringLiteral(
-    "This file was created using the Beam-Column Module. Use the Beam-Column Module to view this file.");
+const QString kCompressionText =
+    QStringLiteral("This file was created using the Compression Module. Use the Compression Module to view this file.");
+const QString kBeamDesignText =
+    QStringLiteral("This file was created using the Beam Design Module. Use the Beam Design Module to view this file.");
+const QString kBeamColumnText =
+    QStringLiteral("This file was created using the Beam-Column Module. Use the Beam-Column Module to view this file.");
 
 QString openError(const QString& name) { return QStringLiteral("Error opening file ") + name; }
 QString readError(const QString& name) { return QStringLiteral("Error reading file ") + name; }
@@ -63,9 +63,8 @@ struct Snapshot {
 };
 
 Snapshot snapshot(const DesignState& s) {
-    return {toBytes(s.Config), s.IsUntitled, s.WorkDir,     s.UseMetric, s.NameField,
-            s.DesignCf,        s.DesignLx,   s.DesignKx,    s.DesignMfxMin, s.ReportCompany,
-            s.MarginBottom};
+    return {toBytes(s.Config), s.IsUntitled, s.WorkDir,      s.UseMetric,     s.NameField,   s.DesignCf,
+            s.DesignLx,        s.DesignKx,   s.DesignMfxMin, s.ReportCompany, s.MarginBottom};
 }
 
 // A version-202 file: the first 768 bytes of a record.
@@ -245,7 +244,8 @@ TEST_F(ConfigFileTest, ARecordWithAnImpossibleNumberIsRefusedWithOneMessage) {
         writeFile(file, c.bytes);
         dialogsSeen.clear();
         bool applied = false;
-        EXPECT_FALSE(openConfigFile(state, tarvox(), file, [&] { applied = true; }, c.shapeTables));
+        EXPECT_FALSE(openConfigFile(
+            state, tarvox(), file, [&] { applied = true; }, c.shapeTables));
         EXPECT_FALSE(applied);
         EXPECT_EQ(dialogsSeen.texts(), QStringList{openError(file) + QStringLiteral(": ") + c.fault});
         ASSERT_EQ(dialogsSeen.boxes.size(), 1);
@@ -268,12 +268,10 @@ TEST(ConfigFileMessages, EachProgramNamesTheProgramThatWroteTheRecord) {
         QString text;
     };
     const std::vector<Row> rows = {
-        {pkCombined, 0, kCompressionText},   {pkCombined, 1, kBeamDesignText},
-        {pkCombined, 2, QString()},          {pkCombined, 200, kBeamDesignText},
-        {pkCompression, 0, QString()},       {pkCompression, 1, kBeamDesignText},
-        {pkCompression, 2, kBeamColumnText}, {pkCompression, 3, kBeamColumnText},
-        {pkBending, 0, kCompressionText},    {pkBending, 1, QString()},
-        {pkBending, 2, kBeamColumnText},     {pkBending, 255, kBeamColumnText},
+        {pkCombined, 0, kCompressionText},   {pkCombined, 1, kBeamDesignText},    {pkCombined, 2, QString()},
+        {pkCombined, 200, kBeamDesignText},  {pkCompression, 0, QString()},       {pkCompression, 1, kBeamDesignText},
+        {pkCompression, 2, kBeamColumnText}, {pkCompression, 3, kBeamColumnText}, {pkBending, 0, kCompressionText},
+        {pkBending, 1, QString()},           {pkBending, 2, kBeamColumnText},     {pkBending, 255, kBeamColumnText},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(foreignRecordMessage(row.program, row.kind), row.text)
@@ -528,8 +526,7 @@ TEST_F(ConfigFileTest, ReplacingAFileKeepsItsPermissionsAndLinks) {
     QDir(dir.path()).mkpath("folder.cfg");
     EXPECT_THROW(saveConfigFile(state, path("folder.cfg")), ConfigWriteError);
     EXPECT_THROW(saveConfigFile(state, QString()), ConfigWriteError);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"link.cfg", "shared.cfg"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"link.cfg", "shared.cfg"}));
 }
 
 TEST_F(ConfigFileTest, AFileThatMayNotBeWrittenIsNotReplaced) {

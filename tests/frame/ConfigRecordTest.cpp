@@ -1,9 +1,9 @@
+#include "frame/ConfigRecord.h"
+
 #include "beam_column/TarvoxProgram.h"
 #include "beam_column/TarvoxRecord.h"
 #include "bending/KurvatRecord.h"
 #include "compression/PresmoRecord.h"
-#include "frame/ConfigRecord.h"
-
 #include "platform/text/Real48.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,6 @@ using beam_column::completeOldValues;
 using beam_column::repairMissingFactors;
 using bending::bendingDefaults;
 using compression::compressionDefaults;
-
 
 namespace {
 
@@ -47,8 +46,8 @@ QByteArray slotBytes(const TScrollSlot& s) {
 }
 
 QByteArray criterionBytes(const TCriterionSlot& c) {
-    return doubleBytes(c.RangeMin) + doubleBytes(c.RangeMax) + doubleBytes(c.RangeLow) +
-           doubleBytes(c.RangeHigh) + doubleBytes(c.RangeInc) + int32Bytes(c.ComboIndex);
+    return doubleBytes(c.RangeMin) + doubleBytes(c.RangeMax) + doubleBytes(c.RangeLow) + doubleBytes(c.RangeHigh) +
+           doubleBytes(c.RangeInc) + int32Bytes(c.ComboIndex);
 }
 
 // A length byte, the text, zeros up to the field's capacity.
@@ -265,8 +264,7 @@ TEST(ConfigRecord, DefaultSlotsOfTheThreePrograms) {
         {"Mfy", [](auto& r) { return r.MfySlot; }, {0, 12000, 0, 100}, none, {0, 12000, 0, 100}},
         {"MfyMin", [](auto& r) { return r.MfyMinSlot; }, {0, 6000, 0, 50}, none, none},
         {"Lx", [](auto& r) { return r.LxSlot; }, {0, 25000, 10000, 250}, {0, 25000, 10000, 250}, none},
-        {"Ly", [](auto& r) { return r.LySlot; }, {0, 25000, 5000, 250}, {0, 25000, 10000, 250},
-         {0, 25000, 10000, 250}},
+        {"Ly", [](auto& r) { return r.LySlot; }, {0, 25000, 5000, 250}, {0, 25000, 10000, 250}, {0, 25000, 10000, 250}},
         {"Kx", [](auto& r) { return r.KxSlot; }, {0.5, 2.0, 1.0, 0.01}, none, none},
         {"Ky", [](auto& r) { return r.KySlot; }, {0.5, 2.0, 1.0, 0.01}, none, none},
         {"Fy", [](auto& r) { return r.FySlot; }, {200, 700, 350, 5}, {200, 700, 350, 5}, {200, 700, 350, 5}},
@@ -327,8 +325,11 @@ TEST(ConfigRecord, DefaultFieldsOfTheThreePrograms) {
         EXPECT_EQ(r.Author, QStringLiteral("AUTHOR"));
         EXPECT_EQ(r.Checker, QStringLiteral("CHECKER"));
         // The margins as stored: 3.8, 2.0, 2.0, 2.6 cm.
-        EXPECT_EQ(toBytes(r).mid(offsets::PrintMargins, 24).toHex(),
-                  hex("823333333373" "820000000000" "820000000000" "826666666626").toHex());
+        EXPECT_EQ(toBytes(r).mid(offsets::PrintMargins, 24).toHex(), hex("823333333373"
+                                                                         "820000000000"
+                                                                         "820000000000"
+                                                                         "826666666626")
+                                                                         .toHex());
     }
 }
 
@@ -395,8 +396,9 @@ TEST(ConfigRecord, OldValuesAreCompletedOnlyWithoutFactorData) {
 
 TEST(ConfigRecord, OldShapeTablePositionsAreRenumbered) {
     const std::vector<std::pair<std::int32_t, std::int32_t>> cases = {
-        {12, 5}, {7, 8}, {5, 6}, {4, 4}, {3, 3}, {0, 0}, {-1, -1}, {13, 14},
-        {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()}};
+        {12, 5},  {7, 8},   {5, 6},
+        {4, 4},   {3, 3},   {0, 0},
+        {-1, -1}, {13, 14}, {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()}};
     for (const auto& [old, now] : cases) EXPECT_EQ(mapOldShapeTableIndex(old), now) << old;
 }
 

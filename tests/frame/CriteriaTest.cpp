@@ -1,11 +1,12 @@
+#include "frame/Criteria.h"
+
+#include "TarvoxDescription.h"
 #include "beam_column/TarvoxProgram.h"
 #include "beam_column/TarvoxRecord.h"
 #include "bending/KurvatRecord.h"
 #include "compression/PresmoRecord.h"
 #include "frame/ColumnMap.h"
-#include "frame/Criteria.h"
 #include "frame/DesignState.h"
-#include "TarvoxDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,13 @@ using beam_column::repairMissingFactors;
 using bending::bendingDefaults;
 using compression::compressionDefaults;
 
-
 namespace {
 
 using frametest::tarvox;
 
 // The map columns of the beam-column program, each naming a table column.
 ColumnMap wideFlangeMap() {
-    const QStringList columns{"Area", "rx", "ry", "d", "b", "t", "w", "b/t", "h/w",
+    const QStringList columns{"Area", "rx", "ry", "d",  "b",  "t",  "w", "b/t", "h/w",
                               "Ix",   "Sx", "Zx", "Iy", "Sy", "Zy", "J", "Cw"};
     ColumnMap map;
     for (std::size_t i = 0; i < tarvox().sectionColumns.size(); ++i)
@@ -50,7 +50,8 @@ TEST(Criteria, WorkedExampleWithAreaColumnAndGroup) {
                             MakeQuery(state, tarvox(), "d", 200, 400)};
     EXPECT_EQ(criteriaFilter(terms, true),
               QStringLiteral("(Filter = 1) AND (Area >= 6349.21) AND ((d >= 200) AND (d <= 400)) AND (Group = 1)"));
-    EXPECT_EQ(criteriaFilter(terms, false), QStringLiteral("(Filter = 1) AND (Area >= 6349.21) AND ((d >= 200) AND (d <= 400))"));
+    EXPECT_EQ(criteriaFilter(terms, false),
+              QStringLiteral("(Filter = 1) AND (Area >= 6349.21) AND ((d >= 200) AND (d <= 400))"));
     EXPECT_EQ(criteriaFilter({"", "", ""}, false), QStringLiteral("(Filter = 1)"));
     EXPECT_EQ(criteriaFilter({"", "", ""}, true), QStringLiteral("(Filter = 1) AND (Group = 1)"));
     EXPECT_EQ(criteriaFilter({MakeQuery(state, tarvox(), "Cf", 0, 12000), "", ""}, true),
@@ -90,7 +91,8 @@ TEST(Criteria, EachKindGivesItsTerm) {
     };
     for (const Case& c : cases) {
         DesignState state = stateWith(c.map);
-        EXPECT_EQ(MakeQuery(state, tarvox(), c.name, c.low, c.high), QString::fromLatin1(c.term)) << c.name << " " << c.term;
+        EXPECT_EQ(MakeQuery(state, tarvox(), c.name, c.low, c.high), QString::fromLatin1(c.term))
+            << c.name << " " << c.term;
     }
 }
 
@@ -147,9 +149,9 @@ TEST(Criteria, FixedKindsRangesAndUnits) {
         ScrollRange range;
         const char* unit;
     };
-    const Case cases[] = {{"[none]", {0, 100, 1, 0, 0}, ""},   {"Cf", {0, 12000, 200, 0, 50000}, "kN"},
+    const Case cases[] = {{"[none]", {0, 100, 1, 0, 0}, ""},          {"Cf", {0, 12000, 200, 0, 50000}, "kN"},
                           {"Mfx", {0, 12000, 200, 0, 20000}, "kN m"}, {"Mfy", {0, 12000, 200, 0, 20000}, "kN m"},
-                          {"Lx", {0, 25000, 500, 0, 50000}, "mm"}, {"Ly", {0, 25000, 500, 0, 50000}, "mm"}};
+                          {"Lx", {0, 25000, 500, 0, 50000}, "mm"},    {"Ly", {0, 25000, 500, 0, 50000}, "mm"}};
     for (const Case& c : cases) {
         const ScrollRange r = fixedScrollRange(tarvox(), c.name);
         EXPECT_EQ(QList<double>({r.RangeMin, r.RangeMax, r.Inc, r.AbsMin, r.AbsMax}),
@@ -177,8 +179,7 @@ TEST(Criteria, NameSearchExpressions) {
         {"", "Designation", true, "(Filter = 1) AND (UPPER('Designation') = '*')"},
         {"w310", "Designation", false, "(UPPER('Designation') = 'W310*')"},
         // A typed quote stays inside the literal.
-        {"o') AND (Area >= 0", "Designation", true,
-         "(Filter = 1) AND (UPPER('Designation') = 'O'') AND (AREA >= 0*')"},
+        {"o') AND (Area >= 0", "Designation", true, "(Filter = 1) AND (UPPER('Designation') = 'O'') AND (AREA >= 0*')"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(nameSearchFilter(c.nameField, c.typed, c.withFilterColumn), QString::fromLatin1(c.filter)) << c.typed;

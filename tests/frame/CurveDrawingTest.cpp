@@ -1,7 +1,8 @@
 // The picture of a graph view as data: class numbering, the line rules, the
 // headroom and the fit, and the beam-column views from the design state.
-#include "beam_column/TarvoxGraph.h"
 #include "frame/CurveDrawing.h"
+
+#include "beam_column/TarvoxGraph.h"
 #include "frame/DesignState.h"
 #include "frame/GraphData.h"
 
@@ -140,16 +141,36 @@ TEST(CurveDrawing, LineRulesHideWhatLiesBeyondTheCurves) {
         CriteriaWindow length;
         QStringList windowLines;
     } windowCases[] = {
-        {"window above ymax hides both horizontals", LoadWindowRule::BothWhenUpperFits, {500, 2200},
-         LengthWindowRule::LowerAlwaysUpperWhenFits, {1000, 3000}, {"V 1000", "V 3000"}},
-        {"upper bound equal to ymax is drawn", LoadWindowRule::BothWhenUpperFits, {500, 2100},
-         LengthWindowRule::None, {}, {"H 500", "H 2100"}},
-        {"upper length beyond xmax hides the upper vertical only", LoadWindowRule::BothWhenUpperFits, {0, 0},
-         LengthWindowRule::LowerAlwaysUpperWhenFits, {12000, 15000}, {"H 0", "H 0", "V 12000"}},
-        {"lower load line always", LoadWindowRule::LowerAlwaysUpperWhenFits, {2500, 3000},
-         LengthWindowRule::BothWhenUpperFits, {1000, 3000}, {"H 2500", "V 1000", "V 3000"}},
-        {"both verticals need the upper within xmax", LoadWindowRule::LowerAlwaysUpperWhenFits, {500, 1000},
-         LengthWindowRule::BothWhenUpperFits, {1000, 10001}, {"H 500", "H 1000"}},
+        {"window above ymax hides both horizontals",
+         LoadWindowRule::BothWhenUpperFits,
+         {500, 2200},
+         LengthWindowRule::LowerAlwaysUpperWhenFits,
+         {1000, 3000},
+         {"V 1000", "V 3000"}},
+        {"upper bound equal to ymax is drawn",
+         LoadWindowRule::BothWhenUpperFits,
+         {500, 2100},
+         LengthWindowRule::None,
+         {},
+         {"H 500", "H 2100"}},
+        {"upper length beyond xmax hides the upper vertical only",
+         LoadWindowRule::BothWhenUpperFits,
+         {0, 0},
+         LengthWindowRule::LowerAlwaysUpperWhenFits,
+         {12000, 15000},
+         {"H 0", "H 0", "V 12000"}},
+        {"lower load line always",
+         LoadWindowRule::LowerAlwaysUpperWhenFits,
+         {2500, 3000},
+         LengthWindowRule::BothWhenUpperFits,
+         {1000, 3000},
+         {"H 2500", "V 1000", "V 3000"}},
+        {"both verticals need the upper within xmax",
+         LoadWindowRule::LowerAlwaysUpperWhenFits,
+         {500, 1000},
+         LengthWindowRule::BothWhenUpperFits,
+         {1000, 10001},
+         {"H 500", "H 1000"}},
     };
     for (const Case& c : windowCases) {
         steel::CurveStore store = storeWithCurves(2);
@@ -274,7 +295,7 @@ TEST(BeamColumnGraphViews, CompressionViewFollowsTheGoverningAxis) {
         double rx, ry, lx, ly;
         bool xGoverns;
     } cases[] = {
-        {100, 50, 10000, 4000, true},  // 100 > 80
+        {100, 50, 10000, 4000, true},   // 100 > 80
         {100, 50, 10000, 5000, false},  // tie
         {100, 50, 10000, 6000, false},
         {0, 0, 10000, 5000, false},

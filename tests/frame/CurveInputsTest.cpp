@@ -4,7 +4,6 @@
 // three messages of a computation that ends without curves, each with the
 // status bar and the progress bar put back as they were before it.
 #include "../beam_column/MainFormFixture.h"
-
 #include "beam_column/TarvoxProgram.h"
 #include "bending/KurvatProgram.h"
 #include "compression/PresmoProgram.h"
@@ -12,13 +11,12 @@
 #include "controls/RScroll.h"
 #include "frame/DesignState.h"
 #include "frame/Select.h"
-
-#include <QComboBox>
 #include "platform/db/Sqlite.h"
 #include "platform/db/StorageWriter.h"
 #include "platform/db/Table.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -227,9 +225,8 @@ public:
     StatusWatchingDialogs(dialogs::RecordingDialogs& recording, const TMainForm& main)
         : recording_(recording), main_(main) {
         dialogs::setService(this);
-        stepping_ = QObject::connect(main.SBProgBar, &QProgressBar::valueChanged, [this] {
-            whileComputing = status();
-        });
+        stepping_ =
+            QObject::connect(main.SBProgBar, &QProgressBar::valueChanged, [this] { whileComputing = status(); });
     }
     ~StatusWatchingDialogs() override {
         QObject::disconnect(stepping_);
@@ -319,7 +316,7 @@ TEST_F(CurveInputs, AComputationWithoutCurvesSaysWhyAndPutsTheStatusBack) {
     // (ry >= 30 mm, Zx >= 4.44e6 mm3); unbraced over 6000 mm none of them
     // resists 1400 kN m.
     const Step sBeamsUnbraced = both(chooseTable(kBeams), both(criterion("SecondaryCombo", "Ly", "LowEdit", 6000),
-                                                                criterion("PrimaryCombo", "Mfx", "LowEdit", 1400)));
+                                                               criterion("PrimaryCombo", "Mfx", "LowEdit", 1400)));
     const MessageCase cases[] = {
         // No W section has an area below 100 mm2.
         {"tarvox", "no section listed", noAreaBelow100, kNoSections, nullptr, nullptr},

@@ -1,11 +1,11 @@
-#include "beam_column/TarvoxProgram.h"
-#include "beam_column/TarvoxRecord.h"
-#include "bending/KurvatRecord.h"
-#include "compression/PresmoRecord.h"
 #include "frame/DesignState.h"
 
 #include "ReportHeaderCheck.h"
 #include "TarvoxDescription.h"
+#include "beam_column/TarvoxProgram.h"
+#include "beam_column/TarvoxRecord.h"
+#include "bending/KurvatRecord.h"
+#include "compression/PresmoRecord.h"
 
 #include <gtest/gtest.h>
 

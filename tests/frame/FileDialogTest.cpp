@@ -1,4 +1,5 @@
 #include "frame/FileDialog.h"
+
 #include "frame/Main.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,8 @@
 using namespace frame;
 
 TEST(FileDialog, HostFilterFromDescriptionPatternPairs) {
-    EXPECT_EQ(hostFilter(QStringLiteral("Configuration File (*.CFG)|*.CFG")), QStringLiteral("Configuration File (*.CFG)"));
+    EXPECT_EQ(hostFilter(QStringLiteral("Configuration File (*.CFG)|*.CFG")),
+              QStringLiteral("Configuration File (*.CFG)"));
     EXPECT_EQ(hostFilter(QStringLiteral("HTML file (*.htm)|*.htm")), QStringLiteral("HTML file (*.htm)"));
     EXPECT_EQ(hostFilter(QStringLiteral("Text|*.txt;*.log|All files (*.*)|*.*")),
               QStringLiteral("Text (*.txt *.log);;All files (*.*)"));
@@ -36,10 +38,8 @@ TEST(FileDialog, RunnerAnswersInPlaceOfTheUserAndSeesTheSettings) {
 
 TEST(ChangeFileExt, ReplacesOrAppendsTheExtension) {
     const std::pair<const char*, const char*> cases[] = {
-        {"/jobs/Frame1.cfg", "/jobs/Frame1.htm"},
-        {"C:\\Jobs\\Frame1.cfg", "C:\\Jobs\\Frame1.htm"},
-        {"/jobs/Frame1", "/jobs/Frame1.htm"},
-        {"/jobs.old/Frame1", "/jobs.old/Frame1.htm"},
+        {"/jobs/Frame1.cfg", "/jobs/Frame1.htm"}, {"C:\\Jobs\\Frame1.cfg", "C:\\Jobs\\Frame1.htm"},
+        {"/jobs/Frame1", "/jobs/Frame1.htm"},     {"/jobs.old/Frame1", "/jobs.old/Frame1.htm"},
         {"/jobs/a.b.cfg", "/jobs/a.b.htm"},
     };
     for (const auto& [name, expected] : cases)

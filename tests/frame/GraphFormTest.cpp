@@ -371,8 +371,8 @@ TEST_F(GraphForm, ZoomWindowTakesEffectAfterTheSecondRelease) {
 // drawing; a value that no button stores shows MyButton.
 TEST_F(GraphForm, ShowingSetsTheModeFromTheRecordAndSaveWritesIt) {
     TGraphForm& form = make();
-    const std::pair<int, const char*> cases[] = {{1, "CButton"}, {2, "MxButton"}, {3, "MyButton"},
-                                                 {0, "MyButton"}, {7, "MyButton"}};
+    const std::pair<int, const char*> cases[] = {
+        {1, "CButton"}, {2, "MxButton"}, {3, "MyButton"}, {0, "MyButton"}, {7, "MyButton"}};
     for (const auto& [mode, button] : cases) {
         form.hide();
         state().Config.GraphMode = mode;

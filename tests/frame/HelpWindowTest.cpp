@@ -3,6 +3,8 @@
 #include "common/TestSupport.h"
 #include "platform/dialogs/RecordingDialogs.h"
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,7 +12,6 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <gtest/gtest.h>
 
 using frame::HelpWindow;
 
@@ -24,9 +25,10 @@ protected:
         picture.fill(Qt::red);
         ASSERT_TRUE(QDir().mkpath(dir.filePath("help")));
         ASSERT_TRUE(picture.save(dir.filePath("help/logo.png")));
-        testsupport::writeFile(entry(), "<html><head><title>Overview</title></head><body>"
-                                        "<img src=\"help/logo.png\"><p>Start <a href=\"help/tabs.html\">Tabs</a></p>"
-                                        "</body></html>");
+        testsupport::writeFile(entry(),
+                               "<html><head><title>Overview</title></head><body>"
+                               "<img src=\"help/logo.png\"><p>Start <a href=\"help/tabs.html\">Tabs</a></p>"
+                               "</body></html>");
         testsupport::writeFile(dir.filePath("help/tabs.html"),
                                "<html><head><title>The tabs</title></head><body><p>Input tab</p>"
                                "<a href=\"../entry.html\">Back</a></body></html>");

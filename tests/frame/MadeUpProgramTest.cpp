@@ -13,8 +13,8 @@
 #include "frame/Messages.h"
 #include "frame/ProgramDescription.h"
 #include "frame/QuickCheck.h"
-#include "platform/math/FloatGuard.h"
 #include "platform/dialogs/RecordingDialogs.h"
+#include "platform/math/FloatGuard.h"
 
 #include <gtest/gtest.h>
 

@@ -23,10 +23,10 @@ TEST(UpDirs, FoldersAboveAFolder) {
         {"/opt/stage/suite/tarvox/", 2, "/opt/stage/"},
         {"/opt/stage/suite/tarvox/", 1, "/opt/stage/suite/"},
         {"/opt/stage/suite/tarvox/", 0, "/opt/stage/suite/tarvox/"},
-        {"/a/", 2, "/"},                        // fewer levels than asked: the top
+        {"/a/", 2, "/"},                                    // fewer levels than asked: the top
         {"/opt\\stage/suite\\tarvox/", 2, "/opt\\stage/"},  // both separators
         {"/opt/stage/suite/tarvox", 2, "/opt/stage/"},      // no trailing separator: the folder it names
-        {"/data/a:b/c/", 1, "/data/a:b/"},     // a colon inside a name is no separator
+        {"/data/a:b/c/", 1, "/data/a:b/"},                  // a colon inside a name is no separator
         {"", 2, ""},
     };
     for (const Case& c : cases)

@@ -1,9 +1,10 @@
+#include "frame/RecordLimits.h"
+
+#include "TarvoxDescription.h"
 #include "beam_column/TarvoxProgram.h"
 #include "beam_column/TarvoxRecord.h"
 #include "bending/KurvatProgram.h"
 #include "compression/PresmoProgram.h"
-#include "frame/RecordLimits.h"
-#include "TarvoxDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,12 @@ TEST(HardLimits, EndsAreAdmittedUnlessExcludedAndNothingNotFinite) {
         bool admitted;
     };
     const Case cases[] = {
-        {{0, 50000}, 0, true},          {{0, 50000}, 50000, true},     {{0, 50000}, -0.001, false},
-        {{0, 50000}, 50000.5, false},   {kFyLimits, 0, false},         {kFyLimits, 0.001, true},
-        {kFyLimits, 2000, true},        {{-1, 1, true, false}, 1, false}, {{-1, 1}, kNaN, false},
-        {{-1, 1}, kInf, false},         {{-1, 1}, -kInf, false},
+        {{0, 50000}, 0, true},       {{0, 50000}, 50000, true},
+        {{0, 50000}, -0.001, false}, {{0, 50000}, 50000.5, false},
+        {kFyLimits, 0, false},       {kFyLimits, 0.001, true},
+        {kFyLimits, 2000, true},     {{-1, 1, true, false}, 1, false},
+        {{-1, 1}, kNaN, false},      {{-1, 1}, kInf, false},
+        {{-1, 1}, -kInf, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.limits.admits(c.value), c.admitted) << c.limits.min << " " << c.limits.max << " " << c.value;
@@ -75,8 +78,12 @@ TEST(RecordLimits, TheFirstImpossibleNumberIsNamedWithWhatItMustBe) {
         {"inf criterion", [](TConfigRecord& r) { r.Criteria[2].RangeInc = kInf; }, 8,
          "selection criterion 3 holds a number that is not finite"},
         // The first fault in the order of the declarations is named.
-        {"two faults", [](TConfigRecord& r) { r.FySlot.Value = -1; r.CfSlot.Value = kNaN; }, 8,
-         "Cf is not a finite number"},
+        {"two faults",
+         [](TConfigRecord& r) {
+             r.FySlot.Value = -1;
+             r.CfSlot.Value = kNaN;
+         },
+         8, "Cf is not a finite number"},
         {"last table", [](TConfigRecord& r) { r.ShapeTableIndex = 7; }, 8, ""},
         {"table past the list", [](TConfigRecord& r) { r.ShapeTableIndex = 8; }, 8,
          "shape table position 8 lies outside the list of 8 shape tables"},

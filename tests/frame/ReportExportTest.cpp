@@ -1,7 +1,7 @@
-#include "frame/LzExpand.h"
 #include "frame/ReportExport.h"
 
 #include "common/TestSupport.h"
+#include "frame/LzExpand.h"
 
 #include <gtest/gtest.h>
 
@@ -29,20 +29,18 @@ TEST_P(PictureReferences, AreFound) { EXPECT_EQ(referenceTexts(GetParam().html),
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PictureReferences,
-    testing::Values(
-        ReferenceCase{"doubleQuotes", R"(<IMG SRC="pics/beam.gif" ALT="x">)", {"pics/beam.gif"}},
-        ReferenceCase{"singleQuotes", R"(<IMG SRC='pics/beam.gif'>)", {"pics/beam.gif"}},
-        ReferenceCase{"spacesAroundEquals", R"(<IMG SRC = "a b.gif" >)", {"a b.gif"}},
-        ReferenceCase{"bareEndsAtAngle", "<IMG SRC=beam.gif>", {"beam.gif"}},
-        ReferenceCase{"bareEndsAtSpace", "<IMG SRC=beam.gif ALT=x>", {"beam.gif"}},
-        ReferenceCase{"equalsRestartsTheValue", "<IMG SRC=a=b.gif>", {"b.gif"}},
-        ReferenceCase{"two", R"(<IMG SRC="a.gif"><P>x</P><IMG BORDER=0 SRC="b.jpg">)", {"a.gif", "b.jpg"}},
-        ReferenceCase{"lowerCaseIsNoPicture", R"(<img src="a.gif"><IMG src="b.gif">)", {}},
-        ReferenceCase{"noSrcTakesTheNextOne", R"(<IMG ALT="x"><IMG SRC="b.gif">)", {"b.gif"}},
-        ReferenceCase{"noSrcAtAll", R"(<IMG ALT="x"> text)", {}},
-        ReferenceCase{"unendedValueEndsTheSearch", R"(<IMG SRC="a.gif"><IMG SRC="b.gif)", {"a.gif"}},
-        ReferenceCase{"noEquals", "<IMG SRC", {}},
-        ReferenceCase{"none", "<P>No pictures</P>", {}}),
+    testing::Values(ReferenceCase{"doubleQuotes", R"(<IMG SRC="pics/beam.gif" ALT="x">)", {"pics/beam.gif"}},
+                    ReferenceCase{"singleQuotes", R"(<IMG SRC='pics/beam.gif'>)", {"pics/beam.gif"}},
+                    ReferenceCase{"spacesAroundEquals", R"(<IMG SRC = "a b.gif" >)", {"a b.gif"}},
+                    ReferenceCase{"bareEndsAtAngle", "<IMG SRC=beam.gif>", {"beam.gif"}},
+                    ReferenceCase{"bareEndsAtSpace", "<IMG SRC=beam.gif ALT=x>", {"beam.gif"}},
+                    ReferenceCase{"equalsRestartsTheValue", "<IMG SRC=a=b.gif>", {"b.gif"}},
+                    ReferenceCase{"two", R"(<IMG SRC="a.gif"><P>x</P><IMG BORDER=0 SRC="b.jpg">)", {"a.gif", "b.jpg"}},
+                    ReferenceCase{"lowerCaseIsNoPicture", R"(<img src="a.gif"><IMG src="b.gif">)", {}},
+                    ReferenceCase{"noSrcTakesTheNextOne", R"(<IMG ALT="x"><IMG SRC="b.gif">)", {"b.gif"}},
+                    ReferenceCase{"noSrcAtAll", R"(<IMG ALT="x"> text)", {}},
+                    ReferenceCase{"unendedValueEndsTheSearch", R"(<IMG SRC="a.gif"><IMG SRC="b.gif)", {"a.gif"}},
+                    ReferenceCase{"noEquals", "<IMG SRC", {}}, ReferenceCase{"none", "<P>No pictures</P>", {}}),
     [](const testing::TestParamInfo<ReferenceCase>& info) { return info.param.name; });
 
 TEST(PictureReferences, ExportedTextPointsIntoImages) {
@@ -53,10 +51,11 @@ TEST(PictureReferences, ExportedTextPointsIntoImages) {
 }
 
 TEST(PictureReferences, FileNameParts) {
-    const QList<std::pair<QString, QString>> cases{{"pics/beam.gif", "beam.gif"}, {"pics\\beam.gif", "beam.gif"},
-                                                   {"D:beam.gif", "beam.gif"},    {"beam.gif", "beam.gif"},
+    const QList<std::pair<QString, QString>> cases{{"pics/beam.gif", "beam.gif"},  {"pics\\beam.gif", "beam.gif"},
+                                                   {"D:beam.gif", "beam.gif"},     {"beam.gif", "beam.gif"},
                                                    {"\\\\srv\\s\\b.gif", "b.gif"}, {"pics/", ""}};
-    for (const auto& [reference, name] : cases) EXPECT_EQ(frame::pictureFileName(reference), name) << reference.toStdString();
+    for (const auto& [reference, name] : cases)
+        EXPECT_EQ(frame::pictureFileName(reference), name) << reference.toStdString();
 }
 
 TEST(PictureReferences, SourcesStayInsideTheProgramFolder) {
@@ -82,12 +81,25 @@ QByteArray lzFile(const QByteArray& data) {
 TEST(LzExpand, LiteralsAndBackReferences) {
     // Flags 0x07: three literals, then a reference to the three just written
     // (window position 0xFF0, length 3).
-    EXPECT_EQ(frame::expandLz(lzFile(QByteArray("\x07" "abc" "\xF0\xF0", 6))), "abcabc");
+    EXPECT_EQ(frame::expandLz(lzFile(QByteArray("\x07"
+                                                "abc"
+                                                "\xF0\xF0",
+                                                6))),
+              "abcabc");
     // The window starts filled with spaces.
     EXPECT_EQ(frame::expandLz(lzFile(QByteArray("\x00\x00\x02", 3))), "     ");
-    EXPECT_EQ(frame::expandLz(lzFile(QByteArray("\xFF" "ABCDEFGH" "\x01" "I", 11))), "ABCDEFGHI");
+    EXPECT_EQ(frame::expandLz(lzFile(QByteArray("\xFF"
+                                                "ABCDEFGH"
+                                                "\x01"
+                                                "I",
+                                                11))),
+              "ABCDEFGHI");
     // Cut short in a reference: what came before it.
-    EXPECT_EQ(frame::expandLz(lzFile(QByteArray("\x07" "abc" "\xF0", 5))), "abc");
+    EXPECT_EQ(frame::expandLz(lzFile(QByteArray("\x07"
+                                                "abc"
+                                                "\xF0",
+                                                5))),
+              "abc");
 }
 
 TEST(LzExpand, OtherFilesAreCopiedUnchanged) {
@@ -99,7 +111,10 @@ TEST(LzExpand, OtherFilesAreCopiedUnchanged) {
 
 TEST(LzExpand, CopyExpandsAndNeverOverwrites) {
     QTemporaryDir dir;
-    const QString packed = testsupport::writeFile(dir.filePath("beam.gi_"), lzFile(QByteArray("\x07" "abc" "\xF0\xF0", 6)));
+    const QString packed = testsupport::writeFile(dir.filePath("beam.gi_"), lzFile(QByteArray("\x07"
+                                                                                              "abc"
+                                                                                              "\xF0\xF0",
+                                                                                              6)));
     const QString plain = testsupport::writeFile(dir.filePath("col.gif"), "GIF89a");
     EXPECT_TRUE(frame::copyFileLZ(packed, dir.filePath("beam.gif")));
     EXPECT_EQ(testsupport::readFile(dir.filePath("beam.gif")), "abcabc");

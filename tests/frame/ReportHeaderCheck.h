@@ -19,8 +19,8 @@ struct ReportHeader {
 };
 
 inline ReportHeader reportHeaderOf(const frame::DesignState& s) {
-    return {s.ReportCompany, s.ReportProjectName, s.ReportProjectArea, s.ReportAuthor, s.ReportChecker,
-            {s.MarginLeft, s.MarginTop, s.MarginRight, s.MarginBottom}};
+    return {s.ReportCompany, s.ReportProjectName, s.ReportProjectArea,
+            s.ReportAuthor,  s.ReportChecker,     {s.MarginLeft, s.MarginTop, s.MarginRight, s.MarginBottom}};
 }
 
 // The header of a new case; a converted old file has a bottom margin of 2.0.

@@ -3,16 +3,15 @@
 // the page.
 #include "beam_column/TarvoxProgram.h"
 #include "bending/KurvatProgram.h"
+#include "common/TestSupport.h"
 #include "compression/PresmoProgram.h"
 #include "frame/Check.h"
 #include "frame/Main.h"
 #include "frame/Messages.h"
+#include "html/PrintedText.h"
 #include "platform/dialogs/RecordingDialogs.h"
 #include "platform/html/HtmlViewer.h"
 #include "platform/html/PrintLayout.h"
-
-#include "html/PrintedText.h"
-#include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "beam_column/BeamColumnTemplate.h"
 #include "frame/ReportText.h"
 
+#include "beam_column/BeamColumnTemplate.h"
 #include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReplaceCase{"three", "{Cf}", "12", "a{Cf}b{Cf}{Cf}", "a12b1212"},
                     ReplaceCase{"valueHoldsItsTag", "{Cf}", "<{Cf}>", "{Cf} and {Cf}", "<{Cf}> and <{Cf}>"},
                     ReplaceCase{"absent", "{Mu}", "1", "no tag here", "no tag here"},
-                    ReplaceCase{"emptyTag", "", "x", "abc", "abc"},
-                    ReplaceCase{"emptyText", "{Cf}", "1", "", ""},
+                    ReplaceCase{"emptyTag", "", "x", "abc", "abc"}, ReplaceCase{"emptyText", "{Cf}", "1", "", ""},
                     ReplaceCase{"emptyValue", "{b}", "", "b={b}.", "b=."},
                     ReplaceCase{"caseSensitive", "{cf}", "1", "{Cf}", "{Cf}"},
                     ReplaceCase{"nonOverlapping", "aa", "b", "aaaaa", "bba"},
@@ -69,20 +68,19 @@ TEST_P(SelectAlternativeCases, ReducesBlocks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Wellformed, SelectAlternativeCases,
-    testing::Values(
-        BlockCase{"first", "p", 1, "{p{A}{B}}", "A"}, BlockCase{"second", "p", 2, "{p{A}{B}}", "B"},
-        BlockCase{"third", "nParam", 3, "n {nParam{1.34}{2.24}{pipe}}.", "n pipe."},
-        BlockCase{"textBetweenGroupsGoes", "sokParam", 2, "<{sokParam\n{OK}\n{NOT OK}\n}>", "<NOT OK>"},
-        BlockCase{"textBeforeFirstGroupGoes", "p", 1, "{p lead {A} mid {B} tail}", "A"},
-        BlockCase{"innerBracesCountFirst", "p", 1, "{p{x{y}z}{B}}", "x"},
-        BlockCase{"innerBracesCountSecond", "p", 2, "{p{x{y}z}{B}}", "z"},
-        BlockCase{"everyBlockSameK", "xParam", 2, "a{xParam{1}{2}}b{xParam{3}{4}}c", "a2b4c"},
-        BlockCase{"absentParam", "mParam", 1, "{xParam{1}{2}}", "{xParam{1}{2}}"},
-        BlockCase{"otherBlocksStay", "cParam", 1, "{cParam{a}{b}} {cokParam{c}{d}}", "a {cokParam{c}{d}}"},
-        BlockCase{"keyIsAPrefixMatch", "p", 2, "{pX{A}{B}}", "B"},
-        BlockCase{"emptyGroup", "p", 1, "[{p{}{B}}]", "[]"},
-        BlockCase{"groupKeptVerbatim", "p", 1, "{p{<FONT COLOR=\"#008000\">OK</FONT>}{no}}",
-                  "<FONT COLOR=\"#008000\">OK</FONT>"}),
+    testing::Values(BlockCase{"first", "p", 1, "{p{A}{B}}", "A"}, BlockCase{"second", "p", 2, "{p{A}{B}}", "B"},
+                    BlockCase{"third", "nParam", 3, "n {nParam{1.34}{2.24}{pipe}}.", "n pipe."},
+                    BlockCase{"textBetweenGroupsGoes", "sokParam", 2, "<{sokParam\n{OK}\n{NOT OK}\n}>", "<NOT OK>"},
+                    BlockCase{"textBeforeFirstGroupGoes", "p", 1, "{p lead {A} mid {B} tail}", "A"},
+                    BlockCase{"innerBracesCountFirst", "p", 1, "{p{x{y}z}{B}}", "x"},
+                    BlockCase{"innerBracesCountSecond", "p", 2, "{p{x{y}z}{B}}", "z"},
+                    BlockCase{"everyBlockSameK", "xParam", 2, "a{xParam{1}{2}}b{xParam{3}{4}}c", "a2b4c"},
+                    BlockCase{"absentParam", "mParam", 1, "{xParam{1}{2}}", "{xParam{1}{2}}"},
+                    BlockCase{"otherBlocksStay", "cParam", 1, "{cParam{a}{b}} {cokParam{c}{d}}", "a {cokParam{c}{d}}"},
+                    BlockCase{"keyIsAPrefixMatch", "p", 2, "{pX{A}{B}}", "B"},
+                    BlockCase{"emptyGroup", "p", 1, "[{p{}{B}}]", "[]"},
+                    BlockCase{"groupKeptVerbatim", "p", 1, "{p{<FONT COLOR=\"#008000\">OK</FONT>}{no}}",
+                              "<FONT COLOR=\"#008000\">OK</FONT>"}),
     [](const testing::TestParamInfo<BlockCase>& info) { return info.param.name; });
 
 // Blocks that a template should not hold: they stay as written, so the
@@ -130,17 +128,16 @@ TEST_P(TemplateNames, FamilyClassAndSupport) {
         << c.code.toStdString() << ' ' << c.flexuralClass << ' ' << c.ly;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TemplateNames,
-    testing::Values(NameCase{"W", 2, 5000, "BI_C2U.HTM"}, NameCase{"S", 1, 0, "BS_C1S.HTM"},
-                    NameCase{"HRE", 2, 3000, "BRE_C1U.HTM"}, NameCase{"HRE", 2, 0, "BRE_C1S.HTM"},
-                    NameCase{"HP", 4, 1, "BI_C3U.HTM"}, NameCase{"HP", 4, 0, "BI_C3S.HTM"},
-                    NameCase{"PIPE", 2, 10, "BRO_C1U.HTM"}, NameCase{"PIPE", 2, 0, "BRO_C1S.HTM"},
-                    NameCase{"HRO", 3, 10, "BRO_C3U.HTM"}, NameCase{"HSQ", 1, 0, "BSQ_C1S.HTM"},
-                    NameCase{"M", 3, 0, "BI_C3S.HTM"}, NameCase{"WWF", 1, 1, "BI_C1U.HTM"},
-                    NameCase{"SLB", 2, 0, "BI_C2S.HTM"}, NameCase{"S", 2, 1, "BS_C2U.HTM"},
-                    NameCase{"WT", 2, 1, "BC1U.HTM"}, NameCase{"L", 3, 0, "BC3S.HTM"},
-                    NameCase{"w", 2, 1, "BC1U.HTM"}, NameCase{"W", 1, -1, "BI_C1U.HTM"}));
+INSTANTIATE_TEST_SUITE_P(Table, TemplateNames,
+                         testing::Values(NameCase{"W", 2, 5000, "BI_C2U.HTM"}, NameCase{"S", 1, 0, "BS_C1S.HTM"},
+                                         NameCase{"HRE", 2, 3000, "BRE_C1U.HTM"}, NameCase{"HRE", 2, 0, "BRE_C1S.HTM"},
+                                         NameCase{"HP", 4, 1, "BI_C3U.HTM"}, NameCase{"HP", 4, 0, "BI_C3S.HTM"},
+                                         NameCase{"PIPE", 2, 10, "BRO_C1U.HTM"}, NameCase{"PIPE", 2, 0, "BRO_C1S.HTM"},
+                                         NameCase{"HRO", 3, 10, "BRO_C3U.HTM"}, NameCase{"HSQ", 1, 0, "BSQ_C1S.HTM"},
+                                         NameCase{"M", 3, 0, "BI_C3S.HTM"}, NameCase{"WWF", 1, 1, "BI_C1U.HTM"},
+                                         NameCase{"SLB", 2, 0, "BI_C2S.HTM"}, NameCase{"S", 2, 1, "BS_C2U.HTM"},
+                                         NameCase{"WT", 2, 1, "BC1U.HTM"}, NameCase{"L", 3, 0, "BC3S.HTM"},
+                                         NameCase{"w", 2, 1, "BC1U.HTM"}, NameCase{"W", 1, -1, "BI_C1U.HTM"}));
 
 TEST(ReportHeader, TagsInOrderWithTheLocalesFormats) {
     const QDateTime now(QDate(2026, 12, 14), QTime(9, 5, 7));
@@ -162,12 +159,12 @@ TEST(ReportHeader, TagsInOrderWithTheLocalesFormats) {
 }
 
 TEST(ReportHeader, TheTimeNamesNoZone) {
-    const struct { const char* format; const char* expected; } cases[] = {
-        {"HH:mm:ss t", "HH:mm:ss"},
-        {"h:mm:ss AP tttt", "h:mm:ss AP"},
-        {"tHH:mm:ss", "HH:mm:ss"},
-        {"HH 'at' mm t", "HH 'at' mm"},
-        {"HH:mm:ss", "HH:mm:ss"},
+    const struct {
+        const char* format;
+        const char* expected;
+    } cases[] = {
+        {"HH:mm:ss t", "HH:mm:ss"},     {"h:mm:ss AP tttt", "h:mm:ss AP"}, {"tHH:mm:ss", "HH:mm:ss"},
+        {"HH 'at' mm t", "HH 'at' mm"}, {"HH:mm:ss", "HH:mm:ss"},
     };
     for (const auto& c : cases) EXPECT_EQ(frame::timeFormatWithoutZone(c.format), c.expected) << c.format;
     const QTime time(21, 5, 7);
@@ -177,7 +174,9 @@ TEST(ReportHeader, TheTimeNamesNoZone) {
 
 TEST(ReportHeader, UsersTextsAreEscapedOnce) {
     const QDateTime now(QDate(2026, 12, 14), QTime(9, 5, 7));
-    const struct { QString typed, html; } cases[] = {
+    const struct {
+        QString typed, html;
+    } cases[] = {
         {"A & B <Ltd>", "A &amp; B &lt;Ltd&gt;"},
         {"\"Q\" &amp; R", "&quot;Q&quot; &amp;amp; R"},
         {"Plain – café", "Plain – café"},

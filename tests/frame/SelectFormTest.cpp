@@ -1,6 +1,5 @@
-#include "beam_column/TarvoxProgram.h"
 #include "ShapeDatabaseFixture.h"
-
+#include "beam_column/TarvoxProgram.h"
 #include "controls/RScroll.h"
 #include "frame/ColumnMap.h"
 #include "frame/ConfigRecord.h"
@@ -161,9 +160,9 @@ TEST_F(SelectForm, CreationListsTheTablesAndOpensTheFirst) {
     EXPECT_FALSE(s.ClassHTable);
     // The criteria start at "[none]" with their scrolls off; the first grid
     // column is not offered, nor is a text column (no numeric bounds).
-    const QStringList expectedItems{"[none]", "Cf", "Mfx", "Mfy", "Lx", "Ly", "Area", "d", "b", "w", "b/t", "h/w",
-                                    "Ix", "Sx", "Zx", "Iy", "Sy", "Zy", "J", "Cw", "rx", "ry",
-                                    "Filter"};  // no format row hides it
+    const QStringList expectedItems{
+        "[none]", "Cf", "Mfx", "Mfy", "Lx", "Ly", "Area", "d",  "b",  "w",  "b/t",   "h/w",
+        "Ix",     "Sx", "Zx",  "Iy",  "Sy", "Zy", "J",    "Cw", "rx", "ry", "Filter"};  // no format row hides it
     for (QComboBox* combo : {form.PrimaryCombo, form.SecondaryCombo, form.TertiaryCombo}) {
         QStringList items;
         for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
@@ -361,7 +360,8 @@ TEST_F(SelectForm, MoreThan300RowsNarrowToTheGroup) {
         const char* filter;
         int count;
     };
-    const Case cases[] = {{300, "(Filter = 1) AND (Area >= 0)", 300}, {301, "(Filter = 1) AND (Area >= 0) AND (Group = 1)", 151}};
+    const Case cases[] = {{300, "(Filter = 1) AND (Area >= 0)", 300},
+                          {301, "(Filter = 1) AND (Area >= 0) AND (Group = 1)", 151}};
     for (const Case& c : cases) {
         TSelectForm& form = make(sectionstest::FirstRow::Listed, c.rows);
         main->State.SectionsFirstShow = false;
@@ -654,7 +654,8 @@ TEST_F(SelectForm, ImperialAndMetricNameColumnsFitTheirLongestNames) {
     sendMessage(&form, UM_CHANGESHAPETABLE);
     const auto widthOf = [&](const QString& field) {
         for (int column = 0; column < form.ShapeSource->columnCount(); ++column)
-            if (form.ShapeSource->fieldOfColumn(column)->fieldName() == field) return form.ShapeGrid->columnWidth(column);
+            if (form.ShapeSource->fieldOfColumn(column)->fieldName() == field)
+                return form.ShapeGrid->columnWidth(column);
         ADD_FAILURE() << field.toStdString() << " not shown";
         return 0;
     };

@@ -3,7 +3,6 @@
 #include "frame/MessageDispatch.h"
 #include "frame/Messages.h"
 #include "frame/Setup.h"
-
 #include "platform/dialogs/RecordingDialogs.h"
 
 #include <gtest/gtest.h>
@@ -47,10 +46,10 @@ TEST(SteppedMargin, WalksTheGridOfTenthsWithinZeroToTen) {
         double expected;
     };
     const Case cases[] = {
-        {3.8, UpDownButton::Up, 3.9},   {3.8, UpDownButton::Down, 3.7},  {3.85, UpDownButton::Up, 3.9},
-        {3.85, UpDownButton::Down, 3.7}, {2.1, UpDownButton::Up, 2.2},  {2.1, UpDownButton::Down, 2.0},
-        {10, UpDownButton::Up, 10},      {9.95, UpDownButton::Up, 10},  {0, UpDownButton::Down, 0},
-        {0.05, UpDownButton::Down, 0},   {0.1, UpDownButton::Down, 0},  {0.7, UpDownButton::Up, 0.8},
+        {3.8, UpDownButton::Up, 3.9},    {3.8, UpDownButton::Down, 3.7}, {3.85, UpDownButton::Up, 3.9},
+        {3.85, UpDownButton::Down, 3.7}, {2.1, UpDownButton::Up, 2.2},   {2.1, UpDownButton::Down, 2.0},
+        {10, UpDownButton::Up, 10},      {9.95, UpDownButton::Up, 10},   {0, UpDownButton::Down, 0},
+        {0.05, UpDownButton::Down, 0},   {0.1, UpDownButton::Down, 0},   {0.7, UpDownButton::Up, 0.8},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(steppedMargin(c.margin, c.button), c.expected)
@@ -85,7 +84,7 @@ TEST_F(SetupFormTest, OutOfRangeMarginOnReturnIsRefusedAndTheEditKeepsTheFocus) 
 TEST_F(SetupFormTest, OnlyTheListedKeysCheckTheMargin) {
     showActive();
     const std::pair<Qt::Key, bool> keys[] = {
-        {Qt::Key_Return, true}, {Qt::Key_Enter, true},   {Qt::Key_Up, true},    {Qt::Key_Down, true},
+        {Qt::Key_Return, true}, {Qt::Key_Enter, true},    {Qt::Key_Up, true},   {Qt::Key_Down, true},
         {Qt::Key_PageUp, true}, {Qt::Key_PageDown, true}, {Qt::Key_Home, true}, {Qt::Key_End, true},
         {Qt::Key_Left, false},  {Qt::Key_Space, false},   {Qt::Key_A, false},
     };

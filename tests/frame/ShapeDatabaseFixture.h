@@ -18,8 +18,8 @@ namespace sectionstest {
 // The index columns of the column map, in index-table order.
 inline QList<db::ColumnDef> indexColumns() {
     QList<db::ColumnDef> columns;
-    for (const char* name : {"Name", "Code", "Type", "Format", "Shape", "Area", "Depth", "Width", "t", "w", "b/t",
-                             "h/w", "Ix", "Sx", "Zx", "Iy", "Sy", "Zy", "J", "Cw", "rx", "ry"})
+    for (const char* name : {"Name", "Code", "Type", "Format", "Shape", "Area", "Depth", "Width", "t",  "w",  "b/t",
+                             "h/w",  "Ix",   "Sx",   "Zx",     "Iy",    "Sy",   "Zy",    "J",     "Cw", "rx", "ry"})
         columns.append({QString::fromLatin1(name), db::ColumnType::Text});
     return columns;
 }
@@ -27,17 +27,37 @@ inline QList<db::ColumnDef> indexColumns() {
 inline QVariantList indexRow(const QString& title, const QString& code, const QString& format, const QString& shape,
                              const QString& zx = QStringLiteral("Zx"), const QString& zy = QStringLiteral("Zy"),
                              const QString& j = QStringLiteral("J"), const QString& cw = QStringLiteral("Cw")) {
-    return {title, code, QStringLiteral("DS"), format, shape, "Area", "d", "b", "t", "w", "b/t", "h/w",
-            "Ix", "Sx", zx, "Iy", "Sy", zy, j, cw, "rx", "ry"};
+    return {title,  code,  QStringLiteral("DS"),
+            format, shape, "Area",
+            "d",    "b",   "t",
+            "w",    "b/t", "h/w",
+            "Ix",   "Sx",  zx,
+            "Iy",   "Sy",  zy,
+            j,      cw,    "rx",
+            "ry"};
 }
 
 inline QList<db::ColumnDef> shapeColumns(bool withFilter = true) {
     using T = db::ColumnType;
-    QList<db::ColumnDef> columns{{"Designation", T::Text}, {"Area", T::Real}, {"d", T::Real}, {"b", T::Real},
-                                 {"t", T::Real},           {"w", T::Real},    {"b/t", T::Real}, {"h/w", T::Real},
-                                 {"Ix", T::Real},          {"Sx", T::Real},   {"Zx", T::Real}, {"Iy", T::Real},
-                                 {"Sy", T::Real},          {"Zy", T::Real},   {"J", T::Real},  {"Cw", T::Real},
-                                 {"rx", T::Real},          {"ry", T::Real},   {"Name Imperial", T::Text},
+    QList<db::ColumnDef> columns{{"Designation", T::Text},
+                                 {"Area", T::Real},
+                                 {"d", T::Real},
+                                 {"b", T::Real},
+                                 {"t", T::Real},
+                                 {"w", T::Real},
+                                 {"b/t", T::Real},
+                                 {"h/w", T::Real},
+                                 {"Ix", T::Real},
+                                 {"Sx", T::Real},
+                                 {"Zx", T::Real},
+                                 {"Iy", T::Real},
+                                 {"Sy", T::Real},
+                                 {"Zy", T::Real},
+                                 {"J", T::Real},
+                                 {"Cw", T::Real},
+                                 {"rx", T::Real},
+                                 {"ry", T::Real},
+                                 {"Name Imperial", T::Text},
                                  {"Group", T::Integer}};
     if (withFilter) columns.append({"Filter", T::Integer});
     return columns;
@@ -53,23 +73,23 @@ struct Section {
 // W sections; the first passes the default design case.
 inline const QList<Section>& wSections() {
     static const QList<Section> rows{
-        {"W1100x607", 77400, 1140, 409, 55.1, 31, 3.7114, 33.219, 1.61e10, 2.83e7, 3.28e7, 6.33e8, 3.1e6, 4.87e6,
-         5.58e7, 1.86e14, 457, 90.4, "W44X408", 1},
-        {"W310x39", 4940, 310, 165, 9.7, 5.8, 8.5, 46.0, 8.49e7, 5.47e5, 6.1e5, 7.23e6, 8.8e4, 1.34e5, 1.38e5, 1.65e11,
-         131, 38.3, "W12X26", 1},
-        {"W310x45", 5690, 313, 166, 11.2, 6.6, 7.4, 40.0, 9.91e7, 6.33e5, 7.1e5, 8.45e6, 1.02e5, 1.55e5, 2.14e5,
-         1.95e11, 132, 38.5, "W12X30", 0},
-        {"W360x57", 7220, 358, 172, 13.1, 7.9, 6.6, 39.0, 1.6e8, 8.96e5, 1.01e6, 1.11e7, 1.29e5, 1.97e5, 3.31e5,
-         3.34e11, 149, 39.3, "W14X38", 1},
-        {"W200x15", 1910, 200, 100, 5.21, 4.32, 9.597, 43.88, 1.28e7, 1.28e5, 1.45e5, 8.7e5, 1.74e4, 2.72e4, 1.77e4,
-         8.3e9, 81.8, 21.4, "W8X10", 1},
+        {"W1100x607", 77400,  1140,  409,    55.1,   31,      3.7114, 33.219, 1.61e10,   2.83e7,
+         3.28e7,      6.33e8, 3.1e6, 4.87e6, 5.58e7, 1.86e14, 457,    90.4,   "W44X408", 1},
+        {"W310x39", 4940,   310,   165,    9.7,    5.8,     8.5, 46.0, 8.49e7,   5.47e5,
+         6.1e5,     7.23e6, 8.8e4, 1.34e5, 1.38e5, 1.65e11, 131, 38.3, "W12X26", 1},
+        {"W310x45", 5690,   313,    166,    11.2,   6.6,     7.4, 40.0, 9.91e7,   6.33e5,
+         7.1e5,     8.45e6, 1.02e5, 1.55e5, 2.14e5, 1.95e11, 132, 38.5, "W12X30", 0},
+        {"W360x57", 7220,   358,    172,    13.1,   7.9,     6.6, 39.0, 1.6e8,    8.96e5,
+         1.01e6,    1.11e7, 1.29e5, 1.97e5, 3.31e5, 3.34e11, 149, 39.3, "W14X38", 1},
+        {"W200x15", 1910,  200,    100,    5.21,   4.32,  9.597, 43.88, 1.28e7,  1.28e5,
+         1.45e5,    8.7e5, 1.74e4, 2.72e4, 1.77e4, 8.3e9, 81.8,  21.4,  "W8X10", 1},
     };
     return rows;
 }
 
 inline QVariantList shapeRow(const Section& s, bool withFilter = true, int filter = 1) {
-    QVariantList row{s.designation, s.A, s.d, s.b, s.t, s.w, s.bt, s.hw, s.Ix, s.Sx, s.Zx, s.Iy, s.Sy, s.Zy, s.J,
-                     s.Cw, s.rx, s.ry, s.imperial, s.group};
+    QVariantList row{s.designation, s.A,  s.d,  s.b,  s.t, s.w,  s.bt, s.hw, s.Ix,       s.Sx,
+                     s.Zx,          s.Iy, s.Sy, s.Zy, s.J, s.Cw, s.rx, s.ry, s.imperial, s.group};
     if (withFilter) row.append(filter);
     return row;
 }
@@ -98,11 +118,12 @@ inline void writeBigTable(db::StorageWriter& writer, int rows) {
 // lists every later name finds a section other than the one meant.
 inline const QStringList& mixedFamilyNames() {
     static const QStringList names{
-        "W920x1377",          "W690x125",        "W310x39",         "W310x45",       "C380X74",
-        "C230X30",            "C230X22",         "HSS558.8x558.8X25.4", "HSS254x254X15.9", "HSS254x254X12.7",
-        "L305x305X34.9",      "L76x76X12.7",     "L76x76X9.5",      "PIPE650STD",    "PIPE100STD",
-        "PIPE100XS",          "WT550x303.5",     "WT345x62.5",      "2L305x305X34.9", "2L102x102X15.9",
-        "WT345x62",           "O'Brien",
+        "W920x1377",       "W690x125",        "W310x39",        "W310x45",
+        "C380X74",         "C230X30",         "C230X22",        "HSS558.8x558.8X25.4",
+        "HSS254x254X15.9", "HSS254x254X12.7", "L305x305X34.9",  "L76x76X12.7",
+        "L76x76X9.5",      "PIPE650STD",      "PIPE100STD",     "PIPE100XS",
+        "WT550x303.5",     "WT345x62.5",      "2L305x305X34.9", "2L102x102X15.9",
+        "WT345x62",        "O'Brien",
     };
     return names;
 }
@@ -231,8 +252,10 @@ public:
         qputenv(name, value.toUtf8());
     }
     ~ScopedEnv() {
-        if (had_) qputenv(name_, saved_);
-        else qunsetenv(name_);
+        if (had_)
+            qputenv(name_, saved_);
+        else
+            qunsetenv(name_);
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;

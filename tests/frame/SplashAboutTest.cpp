@@ -1,9 +1,8 @@
+#include "common/TestSupport.h"
 #include "frame/About.h"
 #include "frame/Pictures.h"
 #include "frame/ProgramDescription.h"
 #include "frame/Splash.h"
-
-#include "common/TestSupport.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/dialogs/RecordingDialogs.h"
 

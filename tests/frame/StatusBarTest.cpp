@@ -27,7 +27,8 @@ TEST(SectionPanel, TextsColoursAndRectangles) {
 
 TEST(SectionPanel, LongNameIsKeptWhole) {
     const QString name(120, QLatin1Char('W'));
-    EXPECT_EQ(sectionPanelLayout(QRect(0, 0, 250, 17), name, true).shapeText, QStringLiteral("Selected Shape: ") + name);
+    EXPECT_EQ(sectionPanelLayout(QRect(0, 0, 250, 17), name, true).shapeText,
+              QStringLiteral("Selected Shape: ") + name);
 }
 
 TEST(StatusBar, LastPanelRunsToTheRightEndAndOwnerDrawnPanelsGoToTheHandler) {

@@ -1,6 +1,7 @@
+#include "frame/View.h"
+
 #include "beam_column/BeamColumnDiagram.h"
 #include "frame/DiagramLabels.h"
-#include "frame/View.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,8 @@ TEST(DiagramLabels, SymbolsSitAtTheirPlacesWithSubscriptsBesideThem) {
     EXPECT_EQ(axes[0].Text + axes[1].Text, "xy");
     EXPECT_EQ(axes[0].At, QPoint(128, 184));
     EXPECT_EQ(axes[1].At, QPoint(92, 109));
-    const std::vector<DiagramText> ly = textsOf(beam_column::beamColumnDiagramLabels(kHollowDiagram, NoGroup), LengthYGroup);
+    const std::vector<DiagramText> ly =
+        textsOf(beam_column::beamColumnDiagramLabels(kHollowDiagram, NoGroup), LengthYGroup);
     EXPECT_EQ(ly[0].Text + ly[1].Text, "Ly");
     EXPECT_EQ(ly[0].At, QPoint(215, 161));
     EXPECT_EQ(ly[1].At, QPoint(224, 163));
@@ -154,7 +156,8 @@ TEST(DiagramLabels, HollowLayoutMovesOnlyTheLengths) {
         ASSERT_EQ(a.size(), b.size());
         for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].At, b[i].At);
     }
-    for (int group : {LengthXGroup, LengthYGroup}) EXPECT_NE(textsOf(standard, group)[0].At, textsOf(hollow, group)[0].At);
+    for (int group : {LengthXGroup, LengthYGroup})
+        EXPECT_NE(textsOf(standard, group)[0].At, textsOf(hollow, group)[0].At);
     for (size_t i = 0; i < standard.Lines.size(); ++i) EXPECT_NE(standard.Lines[i].From, hollow.Lines[i].From);
 }
 
@@ -193,7 +196,7 @@ TEST_F(ImageView, MissingPictureLeavesTheLabelsOnWhite) {
     EXPECT_EQ(canvas().pixelColor(300, 250), QColor(Qt::white));
     EXPECT_GT(countDark(canvas(), {6, 212, 20, 14}), 5);   // "Cf"
     EXPECT_GT(countDark(canvas(), {128, 184, 8, 12}), 2);  // "x"
-    EXPECT_TRUE(darkNear(canvas(), {60, 122}));                        // an Lx line
+    EXPECT_TRUE(darkNear(canvas(), {60, 122}));            // an Lx line
     EXPECT_EQ(countColour(canvas(), canvas().rect(), kRed), 0);
     EXPECT_EQ(countColour(canvas(), canvas().rect(), kBlue), 0);
 }

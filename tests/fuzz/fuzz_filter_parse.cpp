@@ -6,6 +6,7 @@
 #include "platform/db/Table.h"
 
 #include <QTemporaryDir>
+
 #include <cstdint>
 
 namespace {

@@ -48,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (references.isEmpty()) check(exported == text);
 
     const QByteArray expanded = frame::expandLz(bytes);
-    if (!frame::isLzCompressed(bytes)) check(expanded == bytes);
-    else check(expanded.size() <= (bytes.size() - 14) * 9);
+    if (!frame::isLzCompressed(bytes))
+        check(expanded == bytes);
+    else
+        check(expanded.size() <= (bytes.size() - 14) * 9);
     return 0;
 }

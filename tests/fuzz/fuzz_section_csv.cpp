@@ -6,6 +6,7 @@
 #include "sections/SourceTable.h"
 
 #include <QByteArray>
+
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,8 +1,8 @@
-#include "html/JpegFixture.h"
 #include "platform/html/HtmlViewer.h"
-#include "platform/html/ReportDocument.h"
 
 #include "common/TestSupport.h"
+#include "html/JpegFixture.h"
+#include "platform/html/ReportDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +132,8 @@ TEST(HtmlViewer, CopyDropsPicturesAndKeepsTableRowsOnOneLine) {
 
 TEST(HtmlViewer, CopyAcrossCellsTakesTheirRectangle) {
     html::HtmlViewer viewer;
-    viewer.showHtml("<table><tr><td>Area</td><td>5690</td><td>mm2</td></tr><tr><td>Ix</td><td>99</td><td>mm4</td></tr></table>");
+    viewer.showHtml(
+        "<table><tr><td>Area</td><td>5690</td><td>mm2</td></tr><tr><td>Ix</td><td>99</td><td>mm4</td></tr></table>");
     const QString text = viewer.document()->toRawText();  // indices are positions
     QTextCursor cursor(viewer.document());
     cursor.setPosition(int(text.indexOf("690")));

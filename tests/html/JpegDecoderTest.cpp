@@ -1,5 +1,6 @@
-#include "html/JpegFixture.h"
 #include "platform/html/JpegDecoder.h"
+
+#include "html/JpegFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +45,12 @@ const QColor grey200(200, 200, 200);
 INSTANTIATE_TEST_SUITE_P(
     Kinds, JpegDecodeCases,
     testing::Values(DecodeCase{"rgb", {32, 16, JpegKind::Rgb, false, Qt::red, Qt::blue}, Qt::red, Qt::blue},
-                    DecodeCase{"progressive", {40, 24, JpegKind::Rgb, true, Qt::green, Qt::white}, Qt::green,
-                               Qt::white},
+                    DecodeCase{
+                        "progressive", {40, 24, JpegKind::Rgb, true, Qt::green, Qt::white}, Qt::green, Qt::white},
                     DecodeCase{"grey", {16, 16, JpegKind::Grey, false, grey100, grey200}, grey100, grey200},
                     // CMYK samples written as 255 - ink: these are red and blue.
                     DecodeCase{"cmyk", {32, 16, JpegKind::Cmyk, false, Qt::red, Qt::blue}, Qt::red, Qt::blue},
-                    DecodeCase{"odd size", {1, 1, JpegKind::Rgb, false, Qt::black, Qt::black}, Qt::black,
-                               Qt::black}),
+                    DecodeCase{"odd size", {1, 1, JpegKind::Rgb, false, Qt::black, Qt::black}, Qt::black, Qt::black}),
     [](const testing::TestParamInfo<DecodeCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -65,24 +65,22 @@ struct RefusedCase {
 
 class JpegRefusedCases : public testing::TestWithParam<RefusedCase> {};
 
-TEST_P(JpegRefusedCases, GivesANullImageAndCarriesOn) {
-    EXPECT_TRUE(html::decodeJpeg(GetParam().bytes).isNull());
-}
+TEST_P(JpegRefusedCases, GivesANullImageAndCarriesOn) { EXPECT_TRUE(html::decodeJpeg(GetParam().bytes).isNull()); }
 
 QByteArray validJpeg() { return encodeJpeg({}); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, JpegRefusedCases,
-    testing::Values(RefusedCase{"empty", QByteArray()}, RefusedCase{"text", QByteArray("<html>not a picture</html>")},
-                    RefusedCase{"start marker only", QByteArray("\xFF\xD8\xFF", 3)},
-                    RefusedCase{"header cut short", validJpeg().left(40)},
-                    RefusedCase{"zero width", htmltest::withFrameSize(validJpeg(), 0, 8)}),
-    [](const testing::TestParamInfo<RefusedCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (ch == ' ') ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Faults, JpegRefusedCases,
+                         testing::Values(RefusedCase{"empty", QByteArray()},
+                                         RefusedCase{"text", QByteArray("<html>not a picture</html>")},
+                                         RefusedCase{"start marker only", QByteArray("\xFF\xD8\xFF", 3)},
+                                         RefusedCase{"header cut short", validJpeg().left(40)},
+                                         RefusedCase{"zero width", htmltest::withFrameSize(validJpeg(), 0, 8)}),
+                         [](const testing::TestParamInfo<RefusedCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (ch == ' ') ch = '_';
+                             return name;
+                         });
 
 TEST(JpegDecoder, AFileCutShortInItsDataGivesTheWholeFrame) {
     JpegShape shape;

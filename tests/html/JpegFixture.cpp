@@ -2,9 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
-
 #include <jpeglib.h>
+#include <vector>
 
 namespace htmltest {
 
@@ -45,7 +44,9 @@ QByteArray encodeJpeg(const JpegShape& shape) {
     info.image_width = static_cast<JDIMENSION>(shape.width);
     info.image_height = static_cast<JDIMENSION>(shape.height);
     info.input_components = components;
-    info.in_color_space = shape.kind == JpegKind::Rgb ? JCS_RGB : shape.kind == JpegKind::Grey ? JCS_GRAYSCALE : JCS_CMYK;
+    info.in_color_space = shape.kind == JpegKind::Rgb    ? JCS_RGB
+                          : shape.kind == JpegKind::Grey ? JCS_GRAYSCALE
+                                                         : JCS_CMYK;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
     if (shape.progressive) jpeg_simple_progression(&info);
@@ -63,7 +64,8 @@ QByteArray encodeJpeg(const JpegShape& shape) {
 
     std::vector<JSAMPLE> row(static_cast<std::size_t>(shape.width * components));
     for (int x = 0; x < shape.width; ++x)
-        samplesOf(x < shape.width / 2 ? shape.left : shape.right, shape.kind, &row[static_cast<std::size_t>(x * components)]);
+        samplesOf(x < shape.width / 2 ? shape.left : shape.right, shape.kind,
+                  &row[static_cast<std::size_t>(x * components)]);
     while (info.next_scanline < info.image_height) {
         JSAMPROW rowPointer = row.data();
         jpeg_write_scanlines(&info, &rowPointer, 1);

@@ -1,7 +1,7 @@
-#include "html/JpegFixture.h"
 #include "platform/html/PictureLoader.h"
 
 #include "common/TestSupport.h"
+#include "html/JpegFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ResolveCase{"D:\\pics\\beam.gif", nullptr}, ResolveCase{"c:beam.gif", nullptr},
                     ResolveCase{"\\\\server\\share\\beam.gif", nullptr},
                     // Anything with a scheme or a host.
-                    ResolveCase{"http://example.com/beam.jpg", nullptr},
-                    ResolveCase{"file:///etc/passwd", nullptr}, ResolveCase{"file:beam.jpg", nullptr},
-                    ResolveCase{"//example.com/beam.jpg", nullptr},
+                    ResolveCase{"http://example.com/beam.jpg", nullptr}, ResolveCase{"file:///etc/passwd", nullptr},
+                    ResolveCase{"file:beam.jpg", nullptr}, ResolveCase{"//example.com/beam.jpg", nullptr},
                     ResolveCase{"data:image/png;base64,AAAA", nullptr},
                     // Nothing, or the folder itself.
                     ResolveCase{"", nullptr}, ResolveCase{".", nullptr}));

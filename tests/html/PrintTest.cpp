@@ -1,11 +1,10 @@
+#include "common/TestSupport.h"
+#include "html/PrintedText.h"
 #include "platform/html/FooterCanvas.h"
 #include "platform/html/HtmlViewer.h"
 #include "platform/html/PrintFonts.h"
 #include "platform/html/PrintLayout.h"
 #include "platform/html/ReportDocument.h"
-
-#include "common/TestSupport.h"
-#include "html/PrintedText.h"
 
 #include <gtest/gtest.h>
 
@@ -150,16 +149,15 @@ TEST_P(BodyRects, TheBodyLiesInsideTheMargins) {
     EXPECT_EQ(layout.pageCount(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Margins, BodyRects,
-    testing::Values(BodyCase{{2, 2, 2, 2}, true, QRectF(2, 2, 17, 25.7)},
-                    BodyCase{{1, 2, 3, 4}, true, QRectF(1, 2, 17, 23.7)},
-                    BodyCase{{1, 2, 3, 4}, false, QRectF(1, 2, 17, 23.7)},
-                    BodyCase{{0, 0, 0, 0}, true, QRectF(0, 0, 21, 29.7)},
-                    // Margins that leave less than 2 cm shrink in proportion.
-                    BodyCase{{10, 10, 10, 10}, true, QRectF(9.5, 10, 2, 9.7)},
-                    BodyCase{{10, 20, 10, 10}, true, QRectF(9.5, 18.4667, 2, 2)},
-                    BodyCase{{-1, 2, 3, 4}, true, QRectF(0, 2, 18, 23.7)}));
+INSTANTIATE_TEST_SUITE_P(Margins, BodyRects,
+                         testing::Values(BodyCase{{2, 2, 2, 2}, true, QRectF(2, 2, 17, 25.7)},
+                                         BodyCase{{1, 2, 3, 4}, true, QRectF(1, 2, 17, 23.7)},
+                                         BodyCase{{1, 2, 3, 4}, false, QRectF(1, 2, 17, 23.7)},
+                                         BodyCase{{0, 0, 0, 0}, true, QRectF(0, 0, 21, 29.7)},
+                                         // Margins that leave less than 2 cm shrink in proportion.
+                                         BodyCase{{10, 10, 10, 10}, true, QRectF(9.5, 10, 2, 9.7)},
+                                         BodyCase{{10, 20, 10, 10}, true, QRectF(9.5, 18.4667, 2, 2)},
+                                         BodyCase{{-1, 2, 3, 4}, true, QRectF(0, 2, 18, 23.7)}));
 
 // Each paragraph of a report and the height its text must have on paper.
 struct PrintedSize {

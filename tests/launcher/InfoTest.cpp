@@ -2,9 +2,10 @@
 #include "launcher/OInfo.h"
 #include "platform/dialogs/RecordingDialogs.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using kv::TInfo;
 
@@ -123,7 +124,8 @@ TEST(Info, ListThatDropsTheOldestKeepsTheNewestPairs) {
 
     QTemporaryDir dir;
     QByteArray text;
-    for (int i = 1; i <= TInfo::Capacity + 100; ++i) text += "k" + QByteArray::number(i) + "=v" + QByteArray::number(i) + "\n";
+    for (int i = 1; i <= TInfo::Capacity + 100; ++i)
+        text += "k" + QByteArray::number(i) + "=v" + QByteArray::number(i) + "\n";
     const QString over = testsupport::writeFile(dir.filePath("over.dat"), text);
     TInfo log(kv::WhenFull::DropOldest);
     EXPECT_TRUE(log.LoadFromFile(over));

@@ -1,11 +1,13 @@
-#include "launcher/RecordingShell.h"
 #include "launcher/kvStr.h"
+
+#include "launcher/RecordingShell.h"
 #include "platform/dialogs/RecordingDialogs.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -14,23 +16,32 @@ QString host(QString path) { return QDir::toNativeSeparators(path); }
 }  // namespace
 
 TEST(KvStr, TrimBlanksRemovesSpacesAndTabsOnly) {
-    const struct { QString in, out; } cases[] = {
+    const struct {
+        QString in, out;
+    } cases[] = {
         {"  a b\t", "a b"}, {"\t\tx", "x"}, {" ", " "}, {"\t", "\t"}, {"  ", ""}, {"", ""}, {"\r a \r", "\r a \r"},
     };
     for (const auto& c : cases) EXPECT_EQ(kv::TrimBlanks(c.in), c.out) << c.in.toStdString();
 }
 
 TEST(KvStr, CountTokens) {
-    const struct { QString in; char delim; int count; } cases[] = {
-        {"a=b=c", '=', 3}, {"   ", '=', 0}, {"", '=', 0}, {"\t\r\n", '=', 0}, {"abc", '=', 1},
+    const struct {
+        QString in;
+        char delim;
+        int count;
+    } cases[] = {
+        {"a=b=c", '=', 3}, {"   ", '=', 0},   {"", '=', 0},     {"\t\r\n", '=', 0}, {"abc", '=', 1},
         {"=", '=', 2},     {" a;b ", ';', 2}, {"a==b", '=', 3}, {"a=\x01", '=', 2},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(kv::CountTokens(c.in, QLatin1Char(c.delim)), c.count) << c.in.toStdString();
+    for (const auto& c : cases) EXPECT_EQ(kv::CountTokens(c.in, QLatin1Char(c.delim)), c.count) << c.in.toStdString();
 }
 
 TEST(KvStr, GetToken) {
-    const struct { QString in; int n; QString out; } cases[] = {
+    const struct {
+        QString in;
+        int n;
+        QString out;
+    } cases[] = {
         {"name=C:\\data", 1, "name"},
         {"name=C:\\data", 2, "C:\\data"},
         {"name=C:\\data", 3, ""},
@@ -52,7 +63,9 @@ TEST(KvStr, GetToken) {
 }
 
 TEST(KvStr, CleanPathShortensSeparatorRunsAndUsesTheHostSeparator) {
-    const struct { QString in, out; } cases[] = {
+    const struct {
+        QString in, out;
+    } cases[] = {
         {"  C:\\\\data\\\\\\shapes\\  ", host("C:/data/shapes/")},
         {"\\\\server\\\\share", host("//server/share")},
         {"//server//share", host("//server/share")},
@@ -69,9 +82,11 @@ TEST(KvStr, CleanPathShortensSeparatorRunsAndUsesTheHostSeparator) {
 }
 
 TEST(KvStr, ExtractDirTakesTheTextBeforeTheLastSeparator) {
-    const struct { QString in, out; } cases[] = {
-        {"C:\\a\\b.exe", "C:\\a"}, {"b.exe", ""}, {"", ""}, {"/opt/suite/x", "/opt/suite"},
-        {"/a\\b/c", "/a\\b"},      {"/x", ""},
+    const struct {
+        QString in, out;
+    } cases[] = {
+        {"C:\\a\\b.exe", "C:\\a"},      {"b.exe", ""},        {"", ""},
+        {"/opt/suite/x", "/opt/suite"}, {"/a\\b/c", "/a\\b"}, {"/x", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(kv::ExtractDir(c.in), c.out) << c.in.toStdString();
 }

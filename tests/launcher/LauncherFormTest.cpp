@@ -6,13 +6,14 @@
 #include "platform/dialogs/RecordingDialogs.h"
 #include "platform/shell/OpticalDrives.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -37,9 +38,7 @@ protected:
     }
     void TearDown() override { shell::setMountTableFile(QString()); }
     void writeData(const QByteArray& text) { testsupport::writeFile(folder + "/merdat.dat", text); }
-    QToolButton* button(launcher::TForm1& form, const QString& name) {
-        return form.findChild<QToolButton*>(name);
-    }
+    QToolButton* button(launcher::TForm1& form, const QString& name) { return form.findChild<QToolButton*>(name); }
 
     QTemporaryDir dir;
     QString folder;
@@ -57,7 +56,10 @@ TEST_F(LauncherForm, WindowCaptionSizeAndButtons) {
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    const struct { const char* name; QRect geometry; } buttons[] = {
+    const struct {
+        const char* name;
+        QRect geometry;
+    } buttons[] = {
         {"btnMedia", {512, 182, 91, 28}},    {"btnBeam", {512, 215, 91, 28}},  {"btnColumn", {512, 248, 91, 28}},
         {"btnTarvoxen", {512, 281, 91, 28}}, {"btnShape", {512, 314, 91, 28}}, {"btnZRTURL", {465, 440, 148, 17}},
     };
@@ -78,8 +80,11 @@ TEST_F(LauncherForm, CaptionsShareOneFontAndFitTheirButtons) {
     const QString glyph = testsupport::stagedPath("tbk/btnTarvoxen.png");
     ASSERT_TRUE(QFile::copy(glyph, folder + "/btnTarvoxen.png")) << glyph.toStdString();
     launcher::TForm1 form(folder);
-    const struct { const char* name; const char* caption; } captions[] = {
-        {"btnMedia", "CD-ROM"}, {"btnBeam", "Beams"}, {"btnColumn", "Columns"},
+    const struct {
+        const char* name;
+        const char* caption;
+    } captions[] = {
+        {"btnMedia", "CD-ROM"},          {"btnBeam", "Beams"},   {"btnColumn", "Columns"},
         {"btnTarvoxen", "Beam-columns"}, {"btnShape", "Shapes"},
     };
     const QFont font = form.btnMedia->font();
@@ -111,7 +116,8 @@ TEST_F(LauncherForm, EachMessageWithItsCaptionAndTheInformationIcon) {
         {"btnShape=\n", "btnShape", "Error", corruptText.arg(dataFile)},
         {"btnShape = \\x\n", "btnShape", "Error", corruptText.arg(dataFile)},
         {"btnMedia=[CD]\\media\\welcome.html\n", "btnMedia", "Error", noCdText},
-        {"btnColumn=\\tools\\missing.exe\n", "btnColumn", "Warning", missingText.arg(native(folder + "/tools/missing.exe"))},
+        {"btnColumn=\\tools\\missing.exe\n", "btnColumn", "Warning",
+         missingText.arg(native(folder + "/tools/missing.exe"))},
     };
     shell::setMountTableFile(dir.filePath("no-mounts"));
     for (const auto& c : cases) {
@@ -158,8 +164,9 @@ TEST_F(LauncherForm, CdEntryOpensTheFileOfTheFirstDriveThatHoldsIt) {
     const QString first = dir.filePath("media/disc1"), second = dir.filePath("media/disc2");
     QDir().mkpath(first);
     testsupport::writeFile(second + "/media/welcome.html", "x");
-    testsupport::writeFile(dir.filePath("mounts"), ("/dev/sr1 " + second + " iso9660 ro 0 0\n/dev/sr0 " + first +
-                                                    " iso9660 ro 0 0\n").toUtf8());
+    testsupport::writeFile(
+        dir.filePath("mounts"),
+        ("/dev/sr1 " + second + " iso9660 ro 0 0\n/dev/sr0 " + first + " iso9660 ro 0 0\n").toUtf8());
     shell::setMountTableFile(dir.filePath("mounts"));
     writeData("btnMedia=[CD]\\media\\welcome.html\n");
     launcher::TForm1 form(folder);
@@ -210,8 +217,14 @@ TEST(ShippedLauncherData, ButtonsStartTheSuiteProgramsTheCdAndTheWebAddress) {
     const QString tbk = testsupport::stagedPath("tbk");
     kv::TInfo data;
     ASSERT_TRUE(data.LoadFromFile(tbk + "/merdat.dat"));
-    const struct { const char* button; const char* program; } programs[] = {
-        {"btnBeam", "kurvat"}, {"btnColumn", "presmo"}, {"btnTarvoxen", "tarvox"}, {"btnShape", "shape"},
+    const struct {
+        const char* button;
+        const char* program;
+    } programs[] = {
+        {"btnBeam", "kurvat"},
+        {"btnColumn", "presmo"},
+        {"btnTarvoxen", "tarvox"},
+        {"btnShape", "shape"},
     };
     for (const auto& p : programs) {
         const QString path = kv::CleanPath(tbk + data.GetValue(p.button));
@@ -219,6 +232,7 @@ TEST(ShippedLauncherData, ButtonsStartTheSuiteProgramsTheCdAndTheWebAddress) {
     }
     EXPECT_TRUE(data.GetValue("btnMedia").startsWith("[CD]"));
     EXPECT_TRUE(data.GetValue("btnZRTURL").startsWith("[URL]https://"));
-    for (const char* picture : {"start.png", "btnMedia.png", "btnBeam.png", "btnColumn.png", "btnTarvoxen.png", "btnShape.png"})
+    for (const char* picture :
+         {"start.png", "btnMedia.png", "btnBeam.png", "btnColumn.png", "btnTarvoxen.png", "btnShape.png"})
         EXPECT_FALSE(QPixmap(tbk + "/" + picture).isNull()) << picture;
 }

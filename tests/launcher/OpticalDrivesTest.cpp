@@ -1,10 +1,12 @@
+#include "platform/shell/OpticalDrives.h"
+
 #include "common/TestSupport.h"
 #include "launcher/kvStr.h"
-#include "platform/shell/OpticalDrives.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,8 +35,12 @@ TEST(OpticalDrives, ParsesTheMountTableAndDecodesEscapes) {
 }
 
 TEST(OpticalDrives, RecognisesOpticalFileSystemsAndDevices) {
-    const struct { const char* device; const char* type; bool optical; } cases[] = {
-        {"/dev/sr0", "iso9660", true}, {"/dev/sr1", "udf", true},   {"/dev/loop3", "iso9660", true},
+    const struct {
+        const char* device;
+        const char* type;
+        bool optical;
+    } cases[] = {
+        {"/dev/sr0", "iso9660", true}, {"/dev/sr1", "udf", true},    {"/dev/loop3", "iso9660", true},
         {"/dev/sr0", "auto", true},    {"/dev/cdrom", "vfat", true}, {"/dev/sda1", "ext4", false},
         {"tmpfs", "tmpfs", false},     {"/dev/sdb1", "vfat", false},
     };
@@ -61,12 +67,10 @@ TEST(OpticalDrives, FindOnCdSearchesTheDrivesInOrderAndTheFirstHolderWins) {
     testsupport::writeFile(b + "/media/welcome.html", "b");
     testsupport::writeFile(c + "/media/welcome.html", "c");
     // Listed out of order, one of them twice, one missing folder, one hard disc holding the file.
-    FakeMountTable table(QByteArray("/dev/sda1 ") + media.path().toUtf8() + " ext4 rw 0 0\n" +
-                         "/dev/sr1 " + c.toUtf8() + " iso9660 ro 0 0\n" +
-                         "/dev/sr0 " + b.toUtf8() + " udf ro 0 0\n" +
-                         "/dev/sr0 " + b.toUtf8() + " udf ro 0 0\n" +
-                         "/dev/sr2 " + media.filePath("gone").toUtf8() + " iso9660 ro 0 0\n" +
-                         "/dev/sr3 " + a.toUtf8() + " iso9660 ro 0 0\n");
+    FakeMountTable table(QByteArray("/dev/sda1 ") + media.path().toUtf8() + " ext4 rw 0 0\n" + "/dev/sr1 " +
+                         c.toUtf8() + " iso9660 ro 0 0\n" + "/dev/sr0 " + b.toUtf8() + " udf ro 0 0\n" + "/dev/sr0 " +
+                         b.toUtf8() + " udf ro 0 0\n" + "/dev/sr2 " + media.filePath("gone").toUtf8() +
+                         " iso9660 ro 0 0\n" + "/dev/sr3 " + a.toUtf8() + " iso9660 ro 0 0\n");
     EXPECT_EQ(kv::GetCDDrives(), QStringList({a, b, c}));
     EXPECT_EQ(kv::FindOnCD("\\media\\welcome.html"), QDir::toNativeSeparators(b + "/media/welcome.html"));
     EXPECT_EQ(kv::FindOnCD("/media/welcome.html"), QDir::toNativeSeparators(b + "/media/welcome.html"));

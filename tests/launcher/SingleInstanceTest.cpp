@@ -1,7 +1,10 @@
+#include "platform/shell/SingleInstance.h"
+
+#include "common/TestSupport.h"
 #include "launcher/kvStr.h"
 #include "launcher/mainUnit.h"
-#include "platform/shell/SingleInstance.h"
-#include "common/TestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
@@ -10,7 +13,6 @@
 #include <QTest>
 #include <QUuid>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -113,8 +115,10 @@ TEST(SingleInstance, AnUnusableFolderRaisesTheRegistrationError) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "CheckAppAlreadyRunning: can't create file mapping");
     }
-    if (saved.isNull()) qunsetenv("XDG_RUNTIME_DIR");
-    else qputenv("XDG_RUNTIME_DIR", saved);
+    if (saved.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", saved);
 }
 
 TEST(SingleInstance, TheLauncherStartedAgainEndsAndRaisesTheRunningOne) {
@@ -134,9 +138,7 @@ TEST(SingleInstance, TheLauncherStartedAgainEndsAndRaisesTheRunningOne) {
     QProcess first;
     first.start(browser, {});
     ASSERT_TRUE(first.waitForStarted());
-    EXPECT_TRUE(waitUntil([&] {
-        return QFile::exists(QDir(shell::instanceFolder()).filePath(name + ".sock"));
-    }));
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(QDir(shell::instanceFolder()).filePath(name + ".sock")); }));
     EXPECT_TRUE(kv::CheckAppAlreadyRunning(name, false, true));
     first.kill();
     first.waitForFinished();

@@ -4,6 +4,7 @@
 #include "launcher/kvStr.h"
 
 #include <QApplication>
+
 #include <cstdio>
 #include <exception>
 

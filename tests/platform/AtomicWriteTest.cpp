@@ -1,10 +1,12 @@
-#include "common/TestSupport.h"
 #include "platform/files/AtomicWrite.h"
+
+#include "common/TestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 TEST(AtomicWrite, ReplacesTheContentsAndLeavesNoTemporaryFile) {
     QTemporaryDir dir;

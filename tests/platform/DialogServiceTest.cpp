@@ -1,12 +1,14 @@
 #include "platform/dialogs/DialogService.h"
+
 #include "platform/dialogs/RecordingDialogs.h"
 #include "platform/dialogs/SuiteApplication.h"
 #include "platform/text/NumberParse.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 TEST(DialogService, RecordsBoxesAndAnswers) {
     dialogs::RecordingDialogs record;

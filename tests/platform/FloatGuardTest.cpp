@@ -1,8 +1,9 @@
 #include "platform/math/FloatGuard.h"
 
+#include <gtest/gtest.h>
+
 #include <cfenv>
 #include <cmath>
-#include <gtest/gtest.h>
 
 namespace {
 // volatile keeps the compiler from folding the faults away at compile time

@@ -1,13 +1,15 @@
-#include "common/TestSupport.h"
 #include "platform/text/IniFile.h"
 
-#include <QTemporaryDir>
+#include "common/TestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 TEST(IniFile, ReadsAValueCaseBlind) {
     QTemporaryDir dir;
-    const QString path = testsupport::writeFile(dir.filePath("cd_vesk.ini"),
-                                                "; comment\n[other]\nworking=nope\n[General]\n  Working = /data/work  \nempty=\n");
+    const QString path = testsupport::writeFile(
+        dir.filePath("cd_vesk.ini"), "; comment\n[other]\nworking=nope\n[General]\n  Working = /data/work  \nempty=\n");
     EXPECT_EQ(text::readIniString(path, "general", "working", "x"), QStringLiteral("/data/work"));
     EXPECT_EQ(text::readIniString(path, "GENERAL", "WORKING", "x"), QStringLiteral("/data/work"));
     EXPECT_EQ(text::readIniString(path, "general", "empty", "x"), QString());

@@ -1,19 +1,22 @@
-#include "platform/text/NumberFormat.h"
 #include "platform/text/NumberParse.h"
 
-#include <QLocale>
+#include "platform/text/NumberFormat.h"
+
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 TEST(NumberParse, ReadsNumbers) {
-    const std::pair<const char*, double> cases[] = {
-        {"6000", 6000},   {"1.75", 1.75},   {" 0.6 ", 0.6},     {"-2.5", -2.5},    {"+3", 3},
-        {"1E8", 1e8},     {"1.5e-5", 1.5e-5}, {"9E-5", 9e-5},   {".5", 0.5},       {"5.", 5},
-        {"2.22E+8", 2.22e8}};
-    for (const auto& [input, expected] : cases) EXPECT_DOUBLE_EQ(text::toDouble(QString::fromLatin1(input)), expected) << input;
+    const std::pair<const char*, double> cases[] = {{"6000", 6000}, {"1.75", 1.75}, {" 0.6 ", 0.6},     {"-2.5", -2.5},
+                                                    {"+3", 3},      {"1E8", 1e8},   {"1.5e-5", 1.5e-5}, {"9E-5", 9e-5},
+                                                    {".5", 0.5},    {"5.", 5},      {"2.22E+8", 2.22e8}};
+    for (const auto& [input, expected] : cases)
+        EXPECT_DOUBLE_EQ(text::toDouble(QString::fromLatin1(input)), expected) << input;
 }
 
 TEST(NumberParse, RefusesWhatIsNotANumber) {
-    for (const char* input : {"abc", "", " ", "1.2.3", "1,5", "1e", "e5", "--1", "12a", "0x10", "inf", "nan", "1e999"}) {
+    for (const char* input :
+         {"abc", "", " ", "1.2.3", "1,5", "1e", "e5", "--1", "12a", "0x10", "inf", "nan", "1e999"}) {
         try {
             text::toDouble(QString::fromLatin1(input));
             ADD_FAILURE() << "accepted " << input;

@@ -1,11 +1,12 @@
 #include "sections/BuiltUp.h"
+
+#include "SourceData.h"
 #include "sections/Families.h"
 #include "sections/ThinWalled.h"
 
-#include "SourceData.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
-#include <gtest/gtest.h>
 #include <map>
 
 using sectionstest::source;
@@ -56,8 +57,8 @@ TEST(BuiltUp, DoubleAngleWarpingMatchesClosedForm) {
     const double back = 150, out = 90, t = 12, gap = 10;
     const double e = (gap + t) / 2, length = back - t / 2, tip = gap / 2 + out;
     const double iy = 2 * t * length * e * e + 2 * t * (tip * tip * tip - e * e * e) / 3;
-    const double expected = 2 * e * e * t * length * length * length / 3 -
-                            std::pow(e * e * t * length * length, 2) / iy;
+    const double expected =
+        2 * e * e * t * length * length * length / 3 - std::pow(e * e * t * length * length, 2) / iy;
     const double cw = sections::sectorialProperties(sections::doubleAngleMidline(back, out, t, gap)).Cw;
     EXPECT_NEAR(cw / expected, 1.0, 1e-9);
 }

@@ -1,4 +1,5 @@
 #include "sections/CsvReader.h"
+
 #include "sections/ImportError.h"
 
 #include <gtest/gtest.h>
@@ -6,11 +7,12 @@
 using sections::parseCsv;
 
 TEST(CsvReader, ReadsQuotedFieldsLineEndsAndByteOrderMark) {
-    const QByteArray text = "\xEF\xBB\xBFType,Name,Note\r\n"
-                            "W,\"W12X65\",\"a, b\"\r\n"
-                            ",,\r\n"
-                            "C,\"say \"\"hi\"\"\",\"two\nlines\"\n"
-                            "L,x,\xE2\x80\x93\n\n";
+    const QByteArray text =
+        "\xEF\xBB\xBFType,Name,Note\r\n"
+        "W,\"W12X65\",\"a, b\"\r\n"
+        ",,\r\n"
+        "C,\"say \"\"hi\"\"\",\"two\nlines\"\n"
+        "L,x,\xE2\x80\x93\n\n";
     const sections::CsvTable table = parseCsv(text, "t.csv");
     EXPECT_EQ(table.header, (QStringList{"Type", "Name", "Note"}));
     ASSERT_EQ(table.rows.size(), 3u);  // the blank row is dropped

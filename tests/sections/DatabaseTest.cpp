@@ -1,16 +1,16 @@
+#include "SourceData.h"
+#include "SqliteQuery.h"
+#include "common/TestSupport.h"
 #include "sections/DatabaseWriter.h"
 #include "sections/Designation.h"
 
-#include "SourceData.h"
-#include "SqliteQuery.h"
-
-#include "common/TestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <cmath>
-#include <gtest/gtest.h>
 #include <set>
 
 using sectionstest::query;
@@ -38,8 +38,8 @@ std::vector<IndexRow> indexRows() {
     const sectionstest::QueryResult r = query(database(), "SELECT * FROM \"Index\" ORDER BY rowid");
     std::vector<IndexRow> rows;
     for (const QVariantList& values : r.rows) {
-        IndexRow row{values[0].toString(), values[1].toString(), values[2].toString(), values[3].toString(),
-                     values[4].toString(), {}};
+        IndexRow row{values[0].toString(), values[1].toString(), values[2].toString(),
+                     values[3].toString(), values[4].toString(), {}};
         for (int c = 5; c < values.size(); ++c) row.map.append({r.columns[c], values[c].toString()});
         rows.push_back(row);
     }
@@ -99,9 +99,12 @@ TEST(SectionDatabase, IndexNamesTablesAndColumnsThatExist) {
         ASSERT_FALSE(columnsOf(row.format).isEmpty()) << row.format.toStdString();
         for (const auto& [key, value] : row.map) {
             const std::string where = row.shape.toStdString() + " " + key.toStdString();
-            if (value == "-") EXPECT_TRUE(key == "Zx" || key == "Zy") << where;
-            else if (value == "0") EXPECT_TRUE(zeroable.contains(key)) << where;
-            else EXPECT_TRUE(shapeColumns.contains(value)) << where << " names " << value.toStdString();
+            if (value == "-")
+                EXPECT_TRUE(key == "Zx" || key == "Zy") << where;
+            else if (value == "0")
+                EXPECT_TRUE(zeroable.contains(key)) << where;
+            else
+                EXPECT_TRUE(shapeColumns.contains(value)) << where << " names " << value.toStdString();
         }
         for (const char* column : {"Designation", "Name Imperial", "Group", "Filter"})
             EXPECT_TRUE(shapeColumns.contains(column)) << row.shape.toStdString();
@@ -115,10 +118,10 @@ TEST(SectionDatabase, IndexNamesTablesAndColumnsThatExist) {
 }
 
 TEST(SectionDatabase, TitlesCodesAndTypesFollowTheProgramsRules) {
-    const std::map<QString, QString> typeOf{
-        {"W", "DS"},  {"S", "DS"},   {"M", "DS"},   {"HP", "DS"},  {"HSQ", "DS"}, {"HRE", "DS"},
-        {"HRO", "DS"}, {"PIPE", "DS"}, {"CBB", "DS"}, {"CTT", "DS"}, {"C", "SX"},   {"MC", "SX"},
-        {"WT", "SY"}, {"LE", "SY"},  {"LL", "SY"},  {"LS", "SY"},  {"L", "AS"}};
+    const std::map<QString, QString> typeOf{{"W", "DS"},   {"S", "DS"},   {"M", "DS"},    {"HP", "DS"},  {"HSQ", "DS"},
+                                            {"HRE", "DS"}, {"HRO", "DS"}, {"PIPE", "DS"}, {"CBB", "DS"}, {"CTT", "DS"},
+                                            {"C", "SX"},   {"MC", "SX"},  {"WT", "SY"},   {"LE", "SY"},  {"LL", "SY"},
+                                            {"LS", "SY"},  {"L", "AS"}};
     int classH = 0;
     for (const IndexRow& row : indexRows()) {
         const std::string name = row.name.toStdString();
@@ -131,9 +134,8 @@ TEST(SectionDatabase, TitlesCodesAndTypesFollowTheProgramsRules) {
         }
         const std::optional<double> gap = titleGap(row.name);
         const bool paired = row.code == "CBB" || row.code == "LE" || row.code == "LL" || row.code == "LS";
-        const auto r = paired || row.code == "CTT"
-                           ? query(database(), "SELECT d, b, Iy, Sy FROM " + quoted(row.shape))
-                           : sectionstest::QueryResult{};
+        const auto r = paired || row.code == "CTT" ? query(database(), "SELECT d, b, Iy, Sy FROM " + quoted(row.shape))
+                                                   : sectionstest::QueryResult{};
         if (paired) {
             ASSERT_TRUE(gap.has_value()) << name;
             ASSERT_GT(*gap, 0) << name;
@@ -184,7 +186,8 @@ TEST(SectionDatabase, FormatTablesDescribeEveryColumn) {
             }
         }
     }
-    const auto units = query(database(), "SELECT Name, \"Unit Str\" FROM WFormat WHERE Name IN ('Area', 'Zx', 'Ix', 'Cw', 'rx')");
+    const auto units =
+        query(database(), "SELECT Name, \"Unit Str\" FROM WFormat WHERE Name IN ('Area', 'Zx', 'Ix', 'Cw', 'rx')");
     std::map<QString, QString> unit;
     for (const QVariantList& u : units.rows) unit[u[0].toString()] = u[1].toString();
     EXPECT_EQ(unit["Area"], "mm²");
@@ -231,8 +234,9 @@ TEST(SectionDatabase, ShapeRowsAreCompleteAndFoundByTheNameSearch) {
 }
 
 TEST(SectionDatabase, StoresMillimetreUnits) {
-    const auto r = query(database(), "SELECT Area, Zx, Ix, Cw, \"b/t\", \"h/w\", \"Name Imperial\" FROM W "
-                                     "WHERE Designation = 'W310x97'");
+    const auto r = query(database(),
+                         "SELECT Area, Zx, Ix, Cw, \"b/t\", \"h/w\", \"Name Imperial\" FROM W "
+                         "WHERE Designation = 'W310x97'");
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0][0].toDouble(), 12300.0);
     EXPECT_EQ(r.rows[0][1].toDouble(), 1.59e6);
@@ -246,7 +250,12 @@ TEST(SectionDatabase, StoresMillimetreUnits) {
 // A name typed in any letter case, put into the search's form, finds the
 // imperial name from its start.
 TEST(SectionDatabase, TypedImperialNamesAreFound) {
-    const struct { const char* table; const char* typed; bool keepX; const char* found; } cases[] = {
+    const struct {
+        const char* table;
+        const char* typed;
+        bool keepX;
+        const char* found;
+    } cases[] = {
         {"W", "w12x65", false, "W12x65"},
         {"L", "l8x6x1", false, "L8x6X1"},
         {"HSQC", "hss5x5x5/16", false, "HSS5x5X5/16"},
@@ -256,8 +265,8 @@ TEST(SectionDatabase, TypedImperialNamesAreFound) {
     for (const auto& c : cases) {
         const QString search = sections::searchableName(c.typed, c.keepX);
         const auto r = query(database(), "SELECT \"Name Imperial\" FROM " + quoted(c.table) +
-                                             " WHERE substr(\"Name Imperial\", 1, " +
-                                             QString::number(search.size()) + ") = '" + search + "'");
+                                             " WHERE substr(\"Name Imperial\", 1, " + QString::number(search.size()) +
+                                             ") = '" + search + "'");
         ASSERT_FALSE(r.rows.empty()) << c.typed;
         EXPECT_EQ(r.rows[0][0].toString(), c.found) << c.typed;
     }

@@ -1,18 +1,19 @@
-#include "sections/Designation.h"
 #include "sections/Families.h"
-#include "sections/ThinWalled.h"
 
 #include "SourceData.h"
+#include "sections/Designation.h"
+#include "sections/ThinWalled.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
-#include <gtest/gtest.h>
 
 using sectionstest::find;
 using sectionstest::source;
 
 TEST(Designation, FollowsTheNameSearchLetterCase) {
-    const std::pair<const char*, bool> labels[] = {{"W310X97", false}, {"HSS304.8X304.8X12.7", false},
-                                                   {"C380X74", true},  {"Pipe50XXS", true},
+    const std::pair<const char*, bool> labels[] = {{"W310X97", false},        {"HSS304.8X304.8X12.7", false},
+                                                   {"C380X74", true},         {"Pipe50XXS", true},
                                                    {"2L102X102X12.7", false}, {"2MC460X86", false}};
     const char* expected[] = {"W310x97", "HSS304.8x304.8X12.7", "C380X74", "PIPE50XXS", "2L102x102X12.7", "2MC460x86"};
     for (std::size_t i = 0; i < std::size(labels); ++i)
@@ -100,8 +101,8 @@ TEST(Families, PolarRadiusFromShearCentreMatchesSource) {
 TEST(Families, AngleShearCentreInPrincipalAxes) {
     int equalLegs = 0;
     for (const sections::Section& s : sections::readAngles(source())) {
-        const double ro = std::sqrt(s.xo * s.xo + s.yo * s.yo + s.rxPrincipal * s.rxPrincipal +
-                                    s.ryPrincipal * s.ryPrincipal);
+        const double ro =
+            std::sqrt(s.xo * s.xo + s.yo * s.yo + s.rxPrincipal * s.rxPrincipal + s.ryPrincipal * s.ryPrincipal);
         EXPECT_NEAR(ro / s.sourceRo, 1.0, 0.01) << s.designation.toStdString();
         EXPECT_GE(s.xo, 0) << s.designation.toStdString();
         EXPECT_GE(s.yo, 0) << s.designation.toStdString();

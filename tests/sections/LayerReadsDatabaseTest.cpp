@@ -1,14 +1,13 @@
 // The generated database read the way the programs read it: through the
 // alias "SHAPE" and the database layer's filter language, with the column
 // names of the shipped tables ("b/t", "rx'", "Designation" …).
+#include "SourceData.h"
+#include "platform/db/Table.h"
 #include "sections/DatabaseWriter.h"
 
-#include "SourceData.h"
-
-#include "platform/db/Table.h"
+#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -27,8 +26,10 @@ protected:
         restore("SUITE_DB_CONFIG", savedConfig_);
     }
     static void restore(const char* name, const QByteArray& value) {
-        if (value.isNull()) qunsetenv(name);
-        else qputenv(name, value);
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
     }
 
     int count(const QString& table, const QString& filter) {
@@ -76,10 +77,9 @@ TEST_F(LayerReadsDatabase, FiltersOnTheShippedColumnNames) {
               }));
     EXPECT_EQ(count("W", "(Filter = 1) AND ((b/t >= 5) AND (b/t <= 8.5))"),
               countWhere("W", [](const sections::Section& s, int) { return s.bt >= 5 && s.bt <= 8.5; }));
-    EXPECT_EQ(count("L", "(Filter = 1) AND ((rx' >= 20) AND (rx' <= 40))"),
-              countWhere("L", [](const sections::Section& s, int) {
-                  return s.rxPrincipal >= 20 && s.rxPrincipal <= 40;
-              }));
+    EXPECT_EQ(
+        count("L", "(Filter = 1) AND ((rx' >= 20) AND (rx' <= 40))"),
+        countWhere("L", [](const sections::Section& s, int) { return s.rxPrincipal >= 20 && s.rxPrincipal <= 40; }));
     EXPECT_EQ(count("HROC", "(Filter = 1) AND ((D/t >= 10) AND (D/t <= 30))"),
               countWhere("HROC", [](const sections::Section& s, int) { return s.bt >= 10 && s.bt <= 30; }));
     EXPECT_EQ(count("W", "(Filter = 1) AND ('Designation' = 'W310x38.7*')"), 1);

@@ -1,13 +1,13 @@
-#include "sections/ImportError.h"
-#include "sections/ShapeTables.h"
 #include "sections/SourceTable.h"
 
 #include "SourceData.h"
-
 #include "common/TestSupport.h"
+#include "sections/ImportError.h"
+#include "sections/ShapeTables.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
-#include <gtest/gtest.h>
 
 using sections::SourceTable;
 
@@ -15,8 +15,10 @@ namespace {
 
 // Two US columns and their SI twins, as the shapes file lays them out.
 SourceTable smallSource(const QByteArray& siArea) {
-    const QByteArray text = "Type,EDI_Std_Nomenclature,AISC_Manual_Label,A,EDI_Std_Nomenclature,AISC_Manual_Label,A,Ix\n"
-                            "W,W12X65,W12X65,19.1,W310X97,W310X97," + siArea + ",72.4\n";
+    const QByteArray text =
+        "Type,EDI_Std_Nomenclature,AISC_Manual_Label,A,EDI_Std_Nomenclature,AISC_Manual_Label,A,Ix\n"
+        "W,W12X65,W12X65,19.1,W310X97,W310X97," +
+        siArea + ",72.4\n";
     return SourceTable(sections::parseCsv(text, "s.csv"));
 }
 

@@ -1,6 +1,7 @@
 #include "SqliteQuery.h"
 
 #include <gtest/gtest.h>
+
 #include <sqlite3.h>
 
 namespace sectionstest {
@@ -31,12 +32,18 @@ QueryResult query(const QString& databaseFile, const QString& sql) {
         QVariantList row;
         for (int c = 0; c < columns; ++c) {
             switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER: row << QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, c))); break;
-            case SQLITE_FLOAT: row << QVariant(sqlite3_column_double(stmt, c)); break;
+            case SQLITE_INTEGER:
+                row << QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, c)));
+                break;
+            case SQLITE_FLOAT:
+                row << QVariant(sqlite3_column_double(stmt, c));
+                break;
             case SQLITE_TEXT:
                 row << QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c))));
                 break;
-            default: row << QVariant(); break;
+            default:
+                row << QVariant();
+                break;
             }
         }
         result.rows.push_back(row);

@@ -17,12 +17,11 @@ sections::Section section(double area, double zx, double ry) {
 
 TEST(GroupRule, KeepsSectionsNoLighterOneBeats) {
     const std::vector<sections::Section> list{
-        section(1000, 100, 20),  // beaten by the next: lighter, stronger, stiffer
-        section(900, 120, 25),
-        section(800, 130, 10),   // lightest, poor ry: efficient
-        section(900, 120, 25),   // identical to the second: both stay
-        section(1200, 120, 25),  // heavier for the same: beaten
-        section(1200, 121, 24),  // heavier but best Zx: efficient
+        section(1000, 100, 20),                         // beaten by the next: lighter, stronger, stiffer
+        section(900, 120, 25),  section(800, 130, 10),  // lightest, poor ry: efficient
+        section(900, 120, 25),                          // identical to the second: both stay
+        section(1200, 120, 25),                         // heavier for the same: beaten
+        section(1200, 121, 24),                         // heavier but best Zx: efficient
     };
     EXPECT_EQ(sections::efficientGroup(list), (std::vector<int>{0, 1, 1, 1, 0, 1}));
     EXPECT_TRUE(sections::efficientGroup({}).empty());

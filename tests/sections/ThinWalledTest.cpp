@@ -1,12 +1,13 @@
-#include "sections/BuiltUp.h"
-#include "sections/Families.h"
-#include "sections/ImportError.h"
 #include "sections/ThinWalled.h"
 
 #include "SourceData.h"
+#include "sections/BuiltUp.h"
+#include "sections/Families.h"
+#include "sections/ImportError.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
-#include <gtest/gtest.h>
 
 using sections::MidlineSection;
 using sections::sectorialProperties;

@@ -9,11 +9,11 @@
 #include "frame/ReportPanel.h"
 #include "frame/Setup.h"
 #include "frame/StatusBar.h"
+#include "html/PrintedText.h"
 #include "platform/db/StorageWriter.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableModel.h"
 #include "platform/dialogs/RecordingDialogs.h"
-#include "html/PrintedText.h"
 #include "platform/html/HtmlViewer.h"
 #include "platform/html/PrintLayout.h"
 #include "shape_browser/Browser.h"
@@ -26,8 +26,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QFontMetrics>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +37,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-
 #include <memory>
 #include <optional>
 
@@ -130,15 +129,16 @@ TEST_F(Browser, CriteriaBuildTheTableFilter) {
     make();
     TTableForm& t = table();
     const QString column = t.PrimaryCombo->currentText();
-    EXPECT_TRUE(t.ShapeTable->filter().startsWith(QStringLiteral("(Filter = 1) AND (('") + column + QStringLiteral("' >= ")))
+    EXPECT_TRUE(
+        t.ShapeTable->filter().startsWith(QStringLiteral("(Filter = 1) AND (('") + column + QStringLiteral("' >= ")))
         << t.ShapeTable->filter().toStdString();
     // All three "[none]": the mark alone, or with the group term past 300 rows.
     t.PrimaryCombo->setCurrentIndex(0);
     t.PrimaryComboChange();
     EXPECT_FALSE(t.PrScroll->Enabled());
     const int rows = t.ShapeTable->recordCount();
-    EXPECT_EQ(t.ShapeTable->filter(), rows > 300 ? QStringLiteral("(Filter = 1) AND (Group = 1)")
-                                                 : QStringLiteral("(Filter = 1)"));
+    EXPECT_EQ(t.ShapeTable->filter(),
+              rows > 300 ? QStringLiteral("(Filter = 1) AND (Group = 1)") : QStringLiteral("(Filter = 1)"));
     EXPECT_EQ(t.MakeQuery(QStringLiteral("Mass"), 1.5, 2), QStringLiteral("(('Mass' >= 1.5) AND ('Mass' <= 2))"));
     EXPECT_EQ(t.MakeQuery(QStringLiteral("[none]"), 1, 2), QString());
 }
@@ -197,7 +197,8 @@ TEST_F(Browser, TypedNamesSelectTheSectionMeantInEveryTable) {
         for (int row = 0; row < t.ShapeTable->recordCount(); ++row)
             listed << t.ShapeTable->fieldByName(QStringLiteral("Designation")).displayTextAt(row);
         EXPECT_TRUE(listed.contains(QString::fromLatin1(c.selected))) << c.typed;
-        for (const QString& name : listed) EXPECT_TRUE(name.startsWith(typed, Qt::CaseInsensitive)) << name.toStdString();
+        for (const QString& name : listed)
+            EXPECT_TRUE(name.startsWith(typed, Qt::CaseInsensitive)) << name.toStdString();
         EXPECT_EQ(status(), QStringLiteral("Number of sections in table: ") + QString::number(listed.size()));
         m.PageControl1->setCurrentIndex(1);
         EXPECT_TRUE(m.ReportForm->ReportText.contains(QString::fromLatin1(c.selected))) << c.typed;
@@ -224,7 +225,8 @@ TEST_F(Browser, TableChangeEndsThePerTableState) {
     EXPECT_FALSE(m.State.GapPerSection);
     EXPECT_EQ(m.State.MemberGap, gap);  // a pile's own d - 2b is no gap
     EXPECT_TRUE(t.SearchEdit->text().isEmpty());
-    EXPECT_TRUE(t.ShapeTable->filter().startsWith(QStringLiteral("(Filter = 1)"))) << t.ShapeTable->filter().toStdString();
+    EXPECT_TRUE(t.ShapeTable->filter().startsWith(QStringLiteral("(Filter = 1)")))
+        << t.ShapeTable->filter().toStdString();
     choose("CBB 12 Gap - Channels Back to Back, 12 Gap");
     EXPECT_FALSE(m.State.GapPerSection);
     EXPECT_EQ(m.State.MemberGap, 12);
@@ -244,8 +246,9 @@ TEST_F(Browser, DesignationColumnFitsTheLongestNameOfEveryTable) {
         const QFontMetrics metrics = t.ShapeGrid->fontMetrics();
         int longest = 0;
         for (int row = 0; row < t.ShapeTable->recordCount(); ++row)
-            longest = std::max(longest, metrics.horizontalAdvance(
-                                            t.ShapeTable->fieldByName(QStringLiteral("Designation")).displayTextAt(row)));
+            longest = std::max(
+                longest,
+                metrics.horizontalAdvance(t.ShapeTable->fieldByName(QStringLiteral("Designation")).displayTextAt(row)));
         EXPECT_GT(t.ShapeGrid->columnWidth(0), longest) << title;
         if (!qEnvironmentVariableIsEmpty("FORM_LAYOUT_PICTURES"))
             t.grab().save(qEnvironmentVariable("FORM_LAYOUT_PICTURES") + QStringLiteral("/Table-") +
@@ -355,8 +358,8 @@ TEST_F(Browser, TableSwitchesSetTitleGapAndTemplate) {
 }
 
 TEST_F(Browser, FooterNamesTableAndSection) {
-    const QList<frame::FooterLine> lines =
-        browserFooterLines(QStringLiteral("W310x97"), 3, QStringLiteral("WIDE-FLANGE SHAPES"), QStringLiteral("W310x97"), 1000);
+    const QList<frame::FooterLine> lines = browserFooterLines(
+        QStringLiteral("W310x97"), 3, QStringLiteral("WIDE-FLANGE SHAPES"), QStringLiteral("W310x97"), 1000);
     const QList<frame::FooterLine> expected{{80, 0, QStringLiteral("W310x97"), false},
                                             {80, 12, QStringLiteral("Page 3"), false},
                                             {920, 0, QStringLiteral("WIDE-FLANGE SHAPES"), true},
@@ -395,7 +398,8 @@ TEST_F(Browser, PrintsTheReportReadably) {
     // With REPORT_PDF_FOLDER set, the printed report is kept there to be looked at.
     QTemporaryDir folder;
     const QString keep = qEnvironmentVariable("REPORT_PDF_FOLDER");
-    const QString pdf = keep.isEmpty() ? folder.filePath(QStringLiteral("report.pdf")) : keep + QStringLiteral("/shape.pdf");
+    const QString pdf =
+        keep.isEmpty() ? folder.filePath(QStringLiteral("report.pdf")) : keep + QStringLiteral("/shape.pdf");
     QList<int> footers;
     QObject::connect(r.HTMLViewer1, &html::HtmlViewer::printFooter,
                      [&](html::FooterCanvas&) { footers << r.PrintPageNo; });

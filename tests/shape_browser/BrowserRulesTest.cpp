@@ -8,12 +8,12 @@ using namespace shape_browser;
 
 TEST(ReportTemplate, FollowsTheFamilyGroup) {
     const std::pair<const char*, const char*> cases[] = {
-        {"W", "W_RPT.HTM"},     {"M", "W_RPT.HTM"},     {"HP", "W_RPT.HTM"},   {"SLB", "W_RPT.HTM"},
+        {"W", "W_RPT.HTM"},     {"M", "W_RPT.HTM"},     {"HP", "W_RPT.HTM"},    {"SLB", "W_RPT.HTM"},
         {"WWF", "WWF_RPT.HTM"}, {"S", "S_RPT.HTM"},     {"HRE", "HRE_RPT.HTM"}, {"HSQ", "HSQ_RPT.HTM"},
         {"HRO", "RO_RPT.HTM"},  {"PIPE", "RO_RPT.HTM"}, {"CTT", "CTT_RPT.HTM"}, {"CBB", "CBB_RPT.HTM"},
-        {"C", "C_RPT.HTM"},     {"MC", "C_RPT.HTM"},    {"LE", "LE_RPT.HTM"},  {"LL", "LL_RPT.HTM"},
-        {"LS", "LS_RPT.HTM"},   {"WRF", "WRF_RPT.HTM"}, {"WT", "WT_RPT.HTM"},  {"WWT", "WWT_RPT.HTM"},
-        {"L", "L_RPT.HTM"},     {"MT", "_RPT.HTM"},     {"", "_RPT.HTM"},      {"w", "_RPT.HTM"},
+        {"C", "C_RPT.HTM"},     {"MC", "C_RPT.HTM"},    {"LE", "LE_RPT.HTM"},   {"LL", "LL_RPT.HTM"},
+        {"LS", "LS_RPT.HTM"},   {"WRF", "WRF_RPT.HTM"}, {"WT", "WT_RPT.HTM"},   {"WWT", "WWT_RPT.HTM"},
+        {"L", "L_RPT.HTM"},     {"MT", "_RPT.HTM"},     {"", "_RPT.HTM"},       {"w", "_RPT.HTM"},
     };
     for (const auto& [code, file] : cases)
         EXPECT_EQ(reportTemplateFile(QString::fromLatin1(code)), QString::fromLatin1(file)) << code;

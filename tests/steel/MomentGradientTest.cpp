@@ -55,8 +55,8 @@ TEST(Hundredths, CutTowardZeroKeepingWholeHundredths) {
     struct Case {
         double value, shown;
     };
-    const Case cases[] = {{0.7333, 0.73}, {0.57, 0.57},   {1.0 / 7, 0.14}, {-0.456, -0.45},
-                          {-0.85, -0.85}, {-1.0, -1.0},   {-0.5, -0.5},    {0.0, 0.0}};
+    const Case cases[] = {{0.7333, 0.73}, {0.57, 0.57}, {1.0 / 7, 0.14}, {-0.456, -0.45},
+                          {-0.85, -0.85}, {-1.0, -1.0}, {-0.5, -0.5},    {0.0, 0.0}};
     for (const Case& c : cases) EXPECT_EQ(steel::truncateToHundredths(c.value), c.shown) << c.value;
 }
 
@@ -69,7 +69,8 @@ TEST(MinMoment, CountsAtMostAsLargeAsTheMaximum) {
     struct Case {
         double entry, maxMoment, effective;
     };
-    const Case cases[] = {{2000, 4000, 2000}, {2000, 1000, 1000}, {500, 300, 300}, {300, 300, 300}, {0, 0, 0}, {0, 100, 0}};
+    const Case cases[] = {{2000, 4000, 2000}, {2000, 1000, 1000}, {500, 300, 300},
+                          {300, 300, 300},    {0, 0, 0},          {0, 100, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(steel::effectiveMinMoment(c.entry, c.maxMoment), c.effective) << c.entry << " of " << c.maxMoment;
 }

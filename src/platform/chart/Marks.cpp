@@ -11,10 +11,10 @@ namespace {
 
 constexpr double half = 3.5;
 
-constexpr std::array<MarkShape, 12> shapes = {
-    MarkShape::Dot,      MarkShape::Plus,          MarkShape::Cross,        MarkShape::Star,
-    MarkShape::Triangle, MarkShape::FilledTriangle, MarkShape::Diamond,      MarkShape::FilledDiamond,
-    MarkShape::FilledCircle, MarkShape::Circle,    MarkShape::FilledSquare, MarkShape::Square};
+constexpr std::array<MarkShape, 12> shapes = {MarkShape::Dot,     MarkShape::Plus,          MarkShape::Cross,
+                                              MarkShape::Star,    MarkShape::Triangle,      MarkShape::FilledTriangle,
+                                              MarkShape::Diamond, MarkShape::FilledDiamond, MarkShape::FilledCircle,
+                                              MarkShape::Circle,  MarkShape::FilledSquare,  MarkShape::Square};
 
 void drawPlus(QPainter& painter, QPointF c) {
     painter.drawLine(QPointF(c.x() - half, c.y()), QPointF(c.x() + half, c.y()));
@@ -36,8 +36,7 @@ MarkShape markShape(int markKind) {
 void drawMark(QPainter& painter, QPointF c, int markKind, const QColor& colour) {
     const MarkShape shape = markShape(markKind);
     const bool filled = shape == MarkShape::FilledTriangle || shape == MarkShape::FilledDiamond ||
-                        shape == MarkShape::FilledCircle || shape == MarkShape::FilledSquare ||
-                        shape == MarkShape::Dot;
+                        shape == MarkShape::FilledCircle || shape == MarkShape::FilledSquare || shape == MarkShape::Dot;
     painter.setPen(QPen(colour, 1));
     painter.setBrush(filled ? QBrush(colour) : Qt::NoBrush);
     const QRectF box(c.x() - half, c.y() - half, 2 * half, 2 * half);

@@ -14,8 +14,18 @@ class QPainter;
 namespace chart {
 
 enum class MarkShape {
-    Dot, Plus, Cross, Star, Triangle, FilledTriangle, Diamond, FilledDiamond,
-    FilledCircle, Circle, FilledSquare, Square
+    Dot,
+    Plus,
+    Cross,
+    Star,
+    Triangle,
+    FilledTriangle,
+    Diamond,
+    FilledDiamond,
+    FilledCircle,
+    Circle,
+    FilledSquare,
+    Square
 };
 
 MarkShape markShape(int markKind);

@@ -41,8 +41,8 @@ std::optional<std::size_t> nearestItem(const DisplayList& list, const Viewport& 
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Item& item = list[i];
         const QPointF at = viewport.toPixel(QPointF(item.x, item.y));
-        const double distance2 = item.kind == ItemKind::LineTo && penDown ? segmentDistance2(target, pen, at)
-                                                                           : pointDistance2(target, at);
+        const double distance2 =
+            item.kind == ItemKind::LineTo && penDown ? segmentDistance2(target, pen, at) : pointDistance2(target, at);
         if (item.kind != ItemKind::Mark) {
             pen = at;
             penDown = true;

@@ -38,8 +38,6 @@ QString aliasFolder(const QString& alias) {
     throw DatabaseError(QStringLiteral("Unknown database alias: %1").arg(alias));
 }
 
-QString aliasDatabaseFile(const QString& alias) {
-    return aliasFolder(alias) + QLatin1Char('/') + databaseFileName();
-}
+QString aliasDatabaseFile(const QString& alias) { return aliasFolder(alias) + QLatin1Char('/') + databaseFileName(); }
 
 }  // namespace db

@@ -3,6 +3,7 @@
 #include "platform/text/NumberFormat.h"
 
 #include <QLocale>
+
 #include <cmath>
 
 namespace db {
@@ -98,7 +99,9 @@ QString fixedPart(double magnitude, const Picture& p, bool* allZero) {
     while (intPart.size() < p.minIntDigits) intPart.prepend(QLatin1Char('0'));
     *allZero = intPart.count(QLatin1Char('0')) == intPart.size() && decPart.count(QLatin1Char('0')) == decPart.size();
     const QLocale locale;
-    if (p.thousands) intPart = groupDigits(intPart, locale.groupSeparator().isEmpty() ? QChar(',') : locale.groupSeparator().front());
+    if (p.thousands)
+        intPart =
+            groupDigits(intPart, locale.groupSeparator().isEmpty() ? QChar(',') : locale.groupSeparator().front());
     if (decPart.isEmpty()) return intPart;
     return intPart + text::decimalSeparator() + decPart;
 }

@@ -19,15 +19,14 @@ QString nodeKey(const QString& path) {
     return key.toLower();
 }
 
-bool hasLineBreak(const QString& text) {
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-}
+bool hasLineBreak(const QString& text) { return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')); }
 
 // A name that reads back as the same entry from the text file.
 bool isStorableName(const QString& name) {
     const QString trimmed = name.trimmed();
     return !trimmed.isEmpty() && trimmed == name && !name.contains(QLatin1Char('=')) && !hasLineBreak(name) &&
-           !name.startsWith(QLatin1Char('[')) && !name.startsWith(QLatin1Char(';')) && !name.startsWith(QLatin1Char('#'));
+           !name.startsWith(QLatin1Char('[')) && !name.startsWith(QLatin1Char(';')) &&
+           !name.startsWith(QLatin1Char('#'));
 }
 
 QString readWholeFile(const QString& file) {
@@ -48,9 +47,7 @@ QString engineConfigPath() {
 
 SystemConfig readSystemConfig() { return SystemConfig{engineConfigPath()}; }
 
-QString aliasNodePath(const QString& alias) {
-    return QStringLiteral("\\DATABASES\\%1\\DB INFO").arg(alias);
-}
+QString aliasNodePath(const QString& alias) { return QStringLiteral("\\DATABASES\\%1\\DB INFO").arg(alias); }
 
 EngineConfig EngineConfig::defaults(const QString& file) {
     EngineConfig config;
@@ -87,10 +84,12 @@ EngineConfig EngineConfig::parse(const QString& text, const QString& sourceName)
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'))) continue;
         const auto corrupt = [&](const QString& why) {
-            return DatabaseError(QStringLiteral("Engine configuration %1, line %2: %3").arg(sourceName).arg(i + 1).arg(why));
+            return DatabaseError(
+                QStringLiteral("Engine configuration %1, line %2: %3").arg(sourceName).arg(i + 1).arg(why));
         };
         if (trimmed.startsWith(QLatin1Char('['))) {
-            if (!trimmed.endsWith(QLatin1Char(']')) || trimmed.size() < 3) throw corrupt(QStringLiteral("malformed node"));
+            if (!trimmed.endsWith(QLatin1Char(']')) || trimmed.size() < 3)
+                throw corrupt(QStringLiteral("malformed node"));
             const QString path = trimmed.mid(1, trimmed.size() - 2).trimmed();
             if (path.isEmpty()) throw corrupt(QStringLiteral("malformed node"));
             if (config.findNode(path)) throw corrupt(QStringLiteral("node %1 appears twice").arg(path));
@@ -158,8 +157,10 @@ void EngineConfig::modifyAlias(const QString& alias, const QStringList& paramete
         auto it = std::find_if(node->entries.begin(), node->entries.end(), [&](const ConfigEntry& entry) {
             return entry.name.compare(change.name, Qt::CaseInsensitive) == 0;
         });
-        if (it != node->entries.end()) it->value = change.value;
-        else node->entries.append(change);
+        if (it != node->entries.end())
+            it->value = change.value;
+        else
+            node->entries.append(change);
     }
 }
 
@@ -194,7 +195,8 @@ QString EngineConfig::toText() const {
     QString text = QStringLiteral("; Database engine configuration of the steel design suite.\n");
     for (const ConfigNode& node : nodes_) {
         text += QStringLiteral("\n[%1]\n").arg(node.path);
-        for (const ConfigEntry& entry : node.entries) text += entry.name + QLatin1Char('=') + entry.value + QLatin1Char('\n');
+        for (const ConfigEntry& entry : node.entries)
+            text += entry.name + QLatin1Char('=') + entry.value + QLatin1Char('\n');
     }
     return text;
 }
@@ -206,7 +208,8 @@ void EngineConfig::save() const {
     try {
         files::writeAtomically(file_, toText().toUtf8());
     } catch (const files::WriteError& error) {
-        throw DatabaseError(QStringLiteral("Cannot write engine configuration: %1").arg(QString::fromStdString(error.what())));
+        throw DatabaseError(
+            QStringLiteral("Cannot write engine configuration: %1").arg(QString::fromStdString(error.what())));
     }
 }
 

@@ -21,14 +21,12 @@ public:
 
 private:
     [[noreturn]] void fail(const QString& why) const {
-        throw DatabaseError(QStringLiteral("Invalid filter expression \"%1\": %2 at position %3")
-                                .arg(text_, why).arg(pos_ + 1));
+        throw DatabaseError(
+            QStringLiteral("Invalid filter expression \"%1\": %2 at position %3").arg(text_, why).arg(pos_ + 1));
     }
 
     bool atEnd() const { return pos_ >= text_.size(); }
-    QChar peek(qsizetype ahead = 0) const {
-        return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : QChar();
-    }
+    QChar peek(qsizetype ahead = 0) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : QChar(); }
     void skipBlanks() {
         while (!atEnd() && text_[pos_].isSpace()) ++pos_;
     }

@@ -15,6 +15,7 @@
 // it takes a quoted text only. An empty or blank expression passes every row.
 // A malformed expression raises DatabaseError.
 #include <QString>
+
 #include <vector>
 
 namespace db {
@@ -24,9 +25,9 @@ enum class CompareOp { Equal, GreaterEqual, LessEqual };
 struct FilterComparison {
     QString field;
     CompareOp op = CompareOp::Equal;
-    bool isText = false;   // literal is a quoted text, else a number
+    bool isText = false;  // literal is a quoted text, else a number
     double number = 0;
-    QString text;          // without the trailing "*" of a prefix
+    QString text;  // without the trailing "*" of a prefix
     bool prefix = false;
     bool upperField = false;  // UPPER(field): the field's text in capitals
 };

@@ -11,8 +11,8 @@ QString quoteIdentifier(const QString& name) {
 }
 
 Connection::Connection(const QString& file, OpenMode mode) : file_(file) {
-    const int flags = mode == OpenMode::CreateNew ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
-                                                  : SQLITE_OPEN_READWRITE;
+    const int flags =
+        mode == OpenMode::CreateNew ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : SQLITE_OPEN_READWRITE;
     const QByteArray path = file.toUtf8();
     const int rc = sqlite3_open_v2(path.constData(), &db_, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -43,7 +43,8 @@ void Connection::fail(const QString& what) const {
 
 Statement::Statement(const Connection& connection, const QString& sql) : connection_(connection) {
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(connection.handle(), text.constData(), static_cast<int>(text.size()), &stmt_, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(connection.handle(), text.constData(), static_cast<int>(text.size()), &stmt_, nullptr) !=
+        SQLITE_OK)
         connection.fail(QStringLiteral("cannot prepare statement"));
 }
 
@@ -91,9 +92,7 @@ bool Statement::step() {
 
 int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
 
-QString Statement::columnName(int column) const {
-    return QString::fromUtf8(sqlite3_column_name(stmt_, column));
-}
+QString Statement::columnName(int column) const { return QString::fromUtf8(sqlite3_column_name(stmt_, column)); }
 
 QString Statement::declaredType(int column) const {
     const char* type = sqlite3_column_decltype(stmt_, column);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
 #include <filesystem>
 #include <optional>
 
@@ -17,9 +18,12 @@ namespace {
 
 QString typeName(ColumnType type) {
     switch (type) {
-    case ColumnType::Integer: return QStringLiteral("INTEGER");
-    case ColumnType::Real: return QStringLiteral("REAL");
-    case ColumnType::Text: return QStringLiteral("TEXT");
+    case ColumnType::Integer:
+        return QStringLiteral("INTEGER");
+    case ColumnType::Real:
+        return QStringLiteral("REAL");
+    case ColumnType::Text:
+        return QStringLiteral("TEXT");
     }
     return QStringLiteral("TEXT");
 }
@@ -62,15 +66,18 @@ void StorageWriter::createTable(const QString& table, const QList<ColumnDef>& co
     QStringList defs;
     QStringList marks;
     for (const ColumnDef& column : columns) {
-        if (column.name.isEmpty()) throw DatabaseError(QStringLiteral("Table '%1' has a column without a name").arg(table));
+        if (column.name.isEmpty())
+            throw DatabaseError(QStringLiteral("Table '%1' has a column without a name").arg(table));
         defs << sqlite::quoteIdentifier(column.name) + QLatin1Char(' ') + typeName(column.type);
         marks << QStringLiteral("?");
     }
-    impl_->connection->exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(sqlite::quoteIdentifier(table), defs.join(", ")));
+    impl_->connection->exec(
+        QStringLiteral("CREATE TABLE %1 (%2)").arg(sqlite::quoteIdentifier(table), defs.join(", ")));
     const QString key = table.toLower();
-    impl_->inserts.insert(key, std::make_shared<sqlite::Statement>(
-        *impl_->connection,
-        QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(sqlite::quoteIdentifier(table), marks.join(", "))));
+    impl_->inserts.insert(
+        key, std::make_shared<sqlite::Statement>(
+                 *impl_->connection,
+                 QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(sqlite::quoteIdentifier(table), marks.join(", "))));
     impl_->columnCounts.insert(key, static_cast<int>(columns.size()));
 }
 
@@ -81,7 +88,9 @@ void StorageWriter::insertRow(const QString& table, const QVariantList& values) 
         throw DatabaseError(QStringLiteral("Table '%1' was not created by this writer").arg(table));
     if (values.size() != impl_->columnCounts.value(key))
         throw DatabaseError(QStringLiteral("Table '%1' has %2 columns, the row has %3 values")
-                                .arg(table).arg(impl_->columnCounts.value(key)).arg(values.size()));
+                                .arg(table)
+                                .arg(impl_->columnCounts.value(key))
+                                .arg(values.size()));
     insert->reset();
     for (int i = 0; i < values.size(); ++i) insert->bind(i + 1, values[i]);
     insert->step();
@@ -98,8 +107,8 @@ void StorageWriter::commit() {
     std::error_code error;
     std::filesystem::rename(impl_->partial.toStdString(), impl_->target.toStdString(), error);
     if (error)
-        throw DatabaseError(QStringLiteral("Cannot write database %1: %2")
-                                .arg(impl_->target, QString::fromStdString(error.message())));
+        throw DatabaseError(
+            QStringLiteral("Cannot write database %1: %2").arg(impl_->target, QString::fromStdString(error.message())));
     impl_->committed = true;
 }
 

@@ -1,14 +1,15 @@
 #include "platform/db/Table.h"
 
 #include "platform/db/AliasFolder.h"
-#include "platform/db/DisplayFormat.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/DisplayFormat.h"
 #include "platform/db/Sqlite.h"
 #include "platform/db/StorageWriter.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/NumberParse.h"
 
 #include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -47,30 +48,41 @@ struct Table::Cell {
 
     QVariant toVariant() const {
         switch (kind) {
-        case Kind::Null: return QVariant();
-        case Kind::Integer: return QVariant(integer);
-        case Kind::Real: return QVariant(number);
-        case Kind::Text: return QVariant(text);
+        case Kind::Null:
+            return QVariant();
+        case Kind::Integer:
+            return QVariant(integer);
+        case Kind::Real:
+            return QVariant(number);
+        case Kind::Text:
+            return QVariant(text);
         }
         return QVariant();
     }
 
     QString toText() const {
         switch (kind) {
-        case Kind::Null: return QString();
-        case Kind::Integer: return QString::number(integer);
-        case Kind::Real: return text::formatGeneral(number, 15);
-        case Kind::Text: return text;
+        case Kind::Null:
+            return QString();
+        case Kind::Integer:
+            return QString::number(integer);
+        case Kind::Real:
+            return text::formatGeneral(number, 15);
+        case Kind::Text:
+            return text;
         }
         return QString();
     }
 
     std::optional<double> toNumber() const {
         switch (kind) {
-        case Kind::Null: return std::nullopt;
+        case Kind::Null:
+            return std::nullopt;
         case Kind::Integer:
-        case Kind::Real: return number;
-        case Kind::Text: return text::tryToDouble(text);
+        case Kind::Real:
+            return number;
+        case Kind::Text:
+            return text::tryToDouble(text);
         }
         return std::nullopt;
     }
@@ -95,7 +107,8 @@ FieldType fieldTypeOf(const QString& declared) {
     const QString type = declared.toUpper();
     if (type.contains(QLatin1String("INT"))) return FieldType::Integer;
     if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA")) ||
-        type.contains(QLatin1String("DOUB")) || type.contains(QLatin1String("NUM")) || type.contains(QLatin1String("DEC")))
+        type.contains(QLatin1String("DOUB")) || type.contains(QLatin1String("NUM")) ||
+        type.contains(QLatin1String("DEC")))
         return FieldType::Float;
     return FieldType::Text;
 }
@@ -103,9 +116,12 @@ FieldType fieldTypeOf(const QString& declared) {
 template <typename T>
 bool compareWith(CompareOp op, const T& left, const T& right) {
     switch (op) {
-    case CompareOp::Equal: return left == right;
-    case CompareOp::GreaterEqual: return left >= right;
-    case CompareOp::LessEqual: return left <= right;
+    case CompareOp::Equal:
+        return left == right;
+    case CompareOp::GreaterEqual:
+        return left >= right;
+    case CompareOp::LessEqual:
+        return left <= right;
     }
     return false;
 }
@@ -159,7 +175,8 @@ void Table::open() {
                          : given.isDir() ? databaseName_ + QLatin1Char('/') + databaseFileName()
                                          : aliasDatabaseFile(databaseName_);
     if (!QFileInfo(file).isFile())
-        throw DatabaseError(QStringLiteral("Cannot locate table %1: database file %2 does not exist").arg(tableName_, file));
+        throw DatabaseError(
+            QStringLiteral("Cannot locate table %1: database file %2 does not exist").arg(tableName_, file));
     auto connection = std::make_unique<sqlite::Connection>(file, sqlite::OpenMode::ReadWrite);
     {
         // With write-ahead logging a commit survives a program crash without a
@@ -187,9 +204,11 @@ void Table::open() {
     try {
         fields_.clear();
         order_.clear();
-        sqlite::Statement columns(*connection_, QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(sqlite::quoteIdentifier(stored)));
+        sqlite::Statement columns(*connection_,
+                                  QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(sqlite::quoteIdentifier(stored)));
         for (int c = 0; c < columns.columnCount(); ++c) {
-            fields_.push_back(std::make_unique<Field>(*this, c, columns.columnName(c), fieldTypeOf(columns.declaredType(c))));
+            fields_.push_back(
+                std::make_unique<Field>(*this, c, columns.columnName(c), fieldTypeOf(columns.declaredType(c))));
             order_.push_back(c);
         }
         loadRows();
@@ -239,8 +258,9 @@ void Table::close() {
 }
 
 void Table::loadRows() {
-    sqlite::Statement select(*connection_, QStringLiteral("SELECT _rowid_, * FROM %1 ORDER BY _rowid_")
-                                               .arg(sqlite::quoteIdentifier(storedName_)));
+    sqlite::Statement select(
+        *connection_,
+        QStringLiteral("SELECT _rowid_, * FROM %1 ORDER BY _rowid_").arg(sqlite::quoteIdentifier(storedName_)));
     std::vector<Row> rows;
     const int columns = static_cast<int>(fields_.size());
     while (select.step()) {
@@ -506,10 +526,14 @@ void Table::writePending() {
     const auto sameValue = [](const Cell& a, const Cell& b) {
         if (a.kind != b.kind) return false;
         switch (a.kind) {
-        case Cell::Kind::Null: return true;
-        case Cell::Kind::Integer: return a.integer == b.integer;
-        case Cell::Kind::Real: return a.number == b.number;
-        case Cell::Kind::Text: return a.text == b.text;
+        case Cell::Kind::Null:
+            return true;
+        case Cell::Kind::Integer:
+            return a.integer == b.integer;
+        case Cell::Kind::Real:
+            return a.number == b.number;
+        case Cell::Kind::Text:
+            return a.text == b.text;
         }
         return false;
     };
@@ -536,9 +560,10 @@ void Table::writePending() {
                                          .arg(sqlite::quoteIdentifier(storedName_), column);
                 if (group.rowids.size() == rows_.size()) {
                     // Every row gets the value (a reset): one pass over the table.
-                    sqlite::Statement update(*connection_,
-                                             QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE %2 IS NOT ?1 AND _rowid_ BETWEEN ?2 AND ?3")
-                                                 .arg(sqlite::quoteIdentifier(storedName_), column));
+                    sqlite::Statement update(
+                        *connection_,
+                        QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE %2 IS NOT ?1 AND _rowid_ BETWEEN ?2 AND ?3")
+                            .arg(sqlite::quoteIdentifier(storedName_), column));
                     update.bind(1, group.value->toVariant());
                     update.bind(2, QVariant(rows_.front().rowid));
                     update.bind(3, QVariant(rows_.back().rowid));
@@ -664,9 +689,12 @@ QString Field::asString() const { return Table::Cell::from(value()).toText(); }
 qint64 Field::asInteger() const {
     const Table::Cell cell = Table::Cell::from(value());
     switch (cell.kind) {
-    case Table::Cell::Kind::Null: return 0;
-    case Table::Cell::Kind::Integer: return cell.integer;
-    case Table::Cell::Kind::Real: return static_cast<qint64>(std::llround(cell.number));
+    case Table::Cell::Kind::Null:
+        return 0;
+    case Table::Cell::Kind::Integer:
+        return cell.integer;
+    case Table::Cell::Kind::Real:
+        return static_cast<qint64>(std::llround(cell.number));
     case Table::Cell::Kind::Text: {
         bool ok = false;
         const qint64 number = cell.text.trimmed().toLongLong(&ok);

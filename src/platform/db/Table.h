@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+
 #include <memory>
 #include <vector>
 
@@ -65,10 +66,10 @@ public:
     const QString& filter() const { return filterText_; }
     void setFilter(const QString& expression);  // moves to the first row
     bool filtered() const { return filtered_; }
-    void setFiltered(bool on);                  // moves to the first row
+    void setFiltered(bool on);  // moves to the first row
 
     int fieldCount() const { return static_cast<int>(order_.size()); }
-    Field& fieldAt(int position) const;          // in field order
+    Field& fieldAt(int position) const;             // in field order
     Field& fieldByName(const QString& name) const;  // raises when missing
     Field* findField(const QString& name) const;    // nullptr when missing
 
@@ -84,8 +85,8 @@ public:
     void enableControls();
 
 signals:
-    void rowsChanged();       // filtered rows or their values changed
-    void fieldsChanged();     // visibility, format or order of fields changed
+    void rowsChanged();    // filtered rows or their values changed
+    void fieldsChanged();  // visibility, format or order of fields changed
     void currentChanged(int position);
 
 private:
@@ -120,7 +121,7 @@ private:
     std::vector<std::unique_ptr<Field>> fields_;  // by column
     std::vector<int> order_;                      // column per field position
     std::vector<Row> rows_;
-    std::vector<int> view_;                       // rows_ indices that pass
+    std::vector<int> view_;  // rows_ indices that pass
     int current_ = -1;
     bool eof_ = true;
     QString filterText_;

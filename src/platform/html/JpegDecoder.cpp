@@ -2,7 +2,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-
 #include <jpeglib.h>
 
 namespace html {
@@ -74,13 +73,13 @@ bool decodeInto(Decoding& d, const QByteArray& bytes) {
     const JDIMENSION height = d.info.output_height;
     if (width == 0 || height == 0 || static_cast<qint64>(width) * height > maxJpegPixels) return false;
 
-    d.image = QImage(static_cast<int>(width), static_cast<int>(height),
-                     cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888);
+    d.image =
+        QImage(static_cast<int>(width), static_cast<int>(height), cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888);
     if (d.image.isNull()) return false;
 
     if (cmyk) {
-        JSAMPARRAY row = (*d.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.info), JPOOL_IMAGE,
-                                                     width * 4, 1);
+        JSAMPARRAY row =
+            (*d.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.info), JPOOL_IMAGE, width * 4, 1);
         const bool inverted = d.info.saw_Adobe_marker;
         while (d.info.output_scanline < height) {
             const JDIMENSION y = d.info.output_scanline;

@@ -59,8 +59,9 @@ PrintLayout::PrintLayout(const ReportDocument& document, QPagedPaintDevice& devi
     const QRectF paper = page.fullRectPixels(device.logicalDpiX());
     // The painter's origin is the paper's corner in full-page mode, the
     // corner of the printable area otherwise.
-    const QPointF paperOrigin =
-        page.mode() == QPageLayout::FullPageMode ? QPointF() : -QPointF(page.paintRectPixels(device.logicalDpiX()).topLeft());
+    const QPointF paperOrigin = page.mode() == QPageLayout::FullPageMode
+                                    ? QPointF()
+                                    : -QPointF(page.paintRectPixels(device.logicalDpiX()).topLeft());
 
     double left = margins.left * dpiX / cmPerInch;
     double right = margins.right * dpiX / cmPerInch;
@@ -112,8 +113,8 @@ FooterCanvas PrintLayout::footerCanvas(QPainter& painter, int page) const {
     return FooterCanvas(painter, footerOrigin_, devicePerUnit_, footerWidth_, footerHeight_, page);
 }
 
-int printPages(const ReportDocument& document, QPagedPaintDevice& device, const PrintMargins& margins, int from,
-               int to, const FooterHandler& footer) {
+int printPages(const ReportDocument& document, QPagedPaintDevice& device, const PrintMargins& margins, int from, int to,
+               const FooterHandler& footer) {
     const PrintLayout layout(document, device, margins);
     from = std::max(from, 1);
     to = std::min(to, layout.pageCount());

@@ -60,7 +60,7 @@ private:
 // `footer` once for every page printed, in order. Returns the number of
 // pages printed; an empty range prints nothing and starts no print job.
 // Throws PrintError when the device cannot be painted on.
-int printPages(const ReportDocument& document, QPagedPaintDevice& device, const PrintMargins& margins, int from,
-               int to, const FooterHandler& footer);
+int printPages(const ReportDocument& document, QPagedPaintDevice& device, const PrintMargins& margins, int from, int to,
+               const FooterHandler& footer);
 
 }  // namespace html

@@ -43,7 +43,8 @@ QList<MountEntry> parseMountTable(const QByteArray& text) {
 }
 
 bool isOpticalMedium(const MountEntry& entry) {
-    static const QRegularExpression device(QStringLiteral("^/dev/(sr\\d+|scd\\d+|cdrom\\d*|dvd\\d*|cdrw\\d*|dvdrw\\d*)$"));
+    static const QRegularExpression device(
+        QStringLiteral("^/dev/(sr\\d+|scd\\d+|cdrom\\d*|dvd\\d*|cdrw\\d*|dvdrw\\d*)$"));
     const QString type = entry.fsType.toLower();
     return type == QLatin1String("iso9660") || type == QLatin1String("udf") || device.match(entry.device).hasMatch();
 }

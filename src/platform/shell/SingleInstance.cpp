@@ -11,7 +11,6 @@
 
 #include <map>
 #include <memory>
-
 #include <unistd.h>
 
 namespace shell {

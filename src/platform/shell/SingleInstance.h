@@ -5,6 +5,7 @@
 // later start finds the lock taken and, when asked, tells the first one to
 // restore and raise its window.
 #include <QString>
+
 #include <stdexcept>
 
 namespace shell {
@@ -12,8 +13,7 @@ namespace shell {
 class InstanceError : public std::runtime_error {
 public:
     enum class Step { Register, Listen };
-    InstanceError(Step step, const QString& reason)
-        : std::runtime_error(reason.toStdString()), step_(step) {}
+    InstanceError(Step step, const QString& reason) : std::runtime_error(reason.toStdString()), step_(step) {}
     Step step() const { return step_; }
 
 private:

@@ -5,8 +5,7 @@
 
 namespace text {
 
-QString readIniString(const QString& path, const QString& section, const QString& key,
-                      const QString& defaultValue) {
+QString readIniString(const QString& path, const QString& section, const QString& key, const QString& defaultValue) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return defaultValue;
     QTextStream in(&file);

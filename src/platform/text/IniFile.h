@@ -6,7 +6,6 @@
 
 namespace text {
 
-QString readIniString(const QString& path, const QString& section, const QString& key,
-                      const QString& defaultValue);
+QString readIniString(const QString& path, const QString& section, const QString& key, const QString& defaultValue);
 
 }  // namespace text

@@ -1,6 +1,7 @@
 #include "platform/text/NumberFormat.h"
 
 #include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -78,8 +79,10 @@ QString scientific(const Decimal& d, int minDigits, bool plusSign, int padTo) {
     }
     const int exponent = d.exponent - 1;
     out += QLatin1Char('E');
-    if (exponent < 0) out += QLatin1Char('-');
-    else if (plusSign) out += QLatin1Char('+');
+    if (exponent < 0)
+        out += QLatin1Char('-');
+    else if (plusSign)
+        out += QLatin1Char('+');
     out += QString::number(std::abs(exponent)).rightJustified(minDigits, QLatin1Char('0'));
     return out;
 }

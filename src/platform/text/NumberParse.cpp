@@ -20,11 +20,17 @@ std::optional<double> tryToDouble(const QString& input) {
     const int n = static_cast<int>(s.size());
     if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) ascii.push_back(char(s[i++].unicode()));
     int mantissaDigits = 0;
-    while (i < n && s[i].isDigit() && s[i].unicode() < 128) { ascii.push_back(char(s[i++].unicode())); ++mantissaDigits; }
+    while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+        ascii.push_back(char(s[i++].unicode()));
+        ++mantissaDigits;
+    }
     if (i < n && s[i] == separator) {
         ascii.push_back('.');
         ++i;
-        while (i < n && s[i].isDigit() && s[i].unicode() < 128) { ascii.push_back(char(s[i++].unicode())); ++mantissaDigits; }
+        while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+            ascii.push_back(char(s[i++].unicode()));
+            ++mantissaDigits;
+        }
     }
     if (mantissaDigits == 0) return std::nullopt;
     if (i < n && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
@@ -32,7 +38,10 @@ std::optional<double> tryToDouble(const QString& input) {
         ++i;
         if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) ascii.push_back(char(s[i++].unicode()));
         int exponentDigits = 0;
-        while (i < n && s[i].isDigit() && s[i].unicode() < 128) { ascii.push_back(char(s[i++].unicode())); ++exponentDigits; }
+        while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+            ascii.push_back(char(s[i++].unicode()));
+            ++exponentDigits;
+        }
         if (exponentDigits == 0) return std::nullopt;
     }
     if (i != n) return std::nullopt;

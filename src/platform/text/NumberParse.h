@@ -2,6 +2,7 @@
 // Text-to-number: reads back what NumberFormat writes, with the same decimal
 // separator, and fails with the conversion error the forms show.
 #include <QString>
+
 #include <optional>
 #include <stdexcept>
 
