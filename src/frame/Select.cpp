@@ -11,7 +11,6 @@
 #include "frame/Messages.h"
 #include "frame/ShapeTables.h"
 #include "frame/StatusBar.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/db/NameSearch.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableModel.h"
@@ -65,17 +64,14 @@ void TSelectForm::createComponents() {
 TSelectForm::~TSelectForm() = default;
 
 void TSelectForm::FormCreate() {
-    QString firstTable;
-    try {
-        firstTable = Tables->listTables(*SectCombo, MainForm.Program.listsShapeTable);
-    } catch (const db::DatabaseError&) {
-        dialogs::showError(QStringLiteral("Cannot locate index table INDEX.DB"));
+    const std::optional<QString> firstTable = Tables->listTables(*SectCombo, MainForm.Program.listsShapeTable);
+    if (!firstTable) {
         State.DatabaseOK = false;
         return;
     }
     // No item is selected until the stored position is applied.
     SectCombo->setCurrentIndex(-1);
-    ShapeTableInit(firstTable);
+    ShapeTableInit(*firstTable);
     // The Input tab's pictures follow the first table as they follow every later one.
     setDiagramPrefix();
 

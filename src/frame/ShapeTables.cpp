@@ -37,22 +37,27 @@ ShapeTables::ShapeTables(QObject* owner) {
     for (db::Table* table : {IndexTable, FormatTable, ShapeTable}) table->setDatabaseName(kDatabaseName);
 }
 
-QString ShapeTables::listTables(QComboBox& list, const TableFilter& listed) {
+std::optional<QString> ShapeTables::listTables(QComboBox& list, const TableFilter& listed) {
     prevShapeTable.clear();
     prevFormatTable.clear();
-    IndexTable->setTableName(kIndexTableName);
-    IndexTable->open();
-    IndexTable->first();
     QString firstTitle;
-    for (bool firstRow = true; !IndexTable->eof(); firstRow = false) {
-        const bool shown = !listed || listed(IndexTable->fieldByName(QStringLiteral("Type")).asString(),
-                                             IndexTable->fieldByName(QStringLiteral("Code")).asString());
-        if (shown) {
-            const QString title = IndexTable->fieldByName(QStringLiteral("Name")).asString();
-            list.addItem(title);
-            if (firstRow) firstTitle = title;
+    try {
+        IndexTable->setTableName(kIndexTableName);
+        IndexTable->open();
+        IndexTable->first();
+        for (bool firstRow = true; !IndexTable->eof(); firstRow = false) {
+            const bool shown = !listed || listed(IndexTable->fieldByName(QStringLiteral("Type")).asString(),
+                                                 IndexTable->fieldByName(QStringLiteral("Code")).asString());
+            if (shown) {
+                const QString title = IndexTable->fieldByName(QStringLiteral("Name")).asString();
+                list.addItem(title);
+                if (firstRow) firstTitle = title;
+            }
+            IndexTable->next();
         }
-        IndexTable->next();
+    } catch (const db::DatabaseError&) {
+        dialogs::showError(QStringLiteral("Cannot locate index table INDEX.DB"));
+        return std::nullopt;
     }
     return firstTitle;
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -50,10 +51,11 @@ public:
 
     // Opens the index table and adds to `list`, in index order, the title of
     // every shape table `listed` accepts (all when unset). Returns the first
-    // index row's title, or an empty one when that row is not listed. Raises
-    // db::DatabaseError.
+    // index row's title, or an empty one when that row is not listed; when the
+    // index cannot be read, says "Cannot locate index table INDEX.DB" and
+    // returns nothing.
     using TableFilter = std::function<bool(const QString& type, const QString& code)>;
-    QString listTables(QComboBox& list, const TableFilter& listed);
+    std::optional<QString> listTables(QComboBox& list, const TableFilter& listed);
     // Filters the index table on the row titled `title` (it stays filtered)
     // and reads it, with the given map columns.
     IndexRow readIndexRow(const QString& title, const QStringList& mapFields);

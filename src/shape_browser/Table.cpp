@@ -3,7 +3,6 @@
 #include "controls/RScroll.h"
 #include "frame/ColumnMap.h"
 #include "frame/Criteria.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/db/FilterExpression.h"
 #include "platform/db/NameSearch.h"
 #include "platform/db/Table.h"
@@ -73,16 +72,13 @@ TTableForm::TTableForm(TMainForm& mainForm)
 TTableForm::~TTableForm() = default;
 
 void TTableForm::FormCreate() {
-    QString firstTable;
-    try {
-        firstTable = Tables->listTables(*SectCombo, {});
-    } catch (const db::DatabaseError&) {
-        dialogs::showError(QStringLiteral("Cannot locate index table INDEX.DB"));
+    const std::optional<QString> firstTable = Tables->listTables(*SectCombo, {});
+    if (!firstTable) {
         State.DatabaseOK = false;
         return;
     }
     SectCombo->setCurrentIndex(-1);
-    ShapeTableInit(firstTable);
+    ShapeTableInit(*firstTable);
     ScrollBarInit();
     SearchEdit->setText(QString());
 }
