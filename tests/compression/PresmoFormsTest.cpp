@@ -397,6 +397,13 @@ TEST_F(PresmoForms, GraphViewsFollowTheirAxes) {
         const ChartLines design = linesOfClass(*graph.XYGraph, graph.DesignLinesClass);
         EXPECT_EQ(design.verticals, std::vector<double>{c.designLength});
         EXPECT_EQ(design.horizontals, std::vector<double>{500});
+        // Compression curves fall towards long lengths: the fitted view
+        // starts at the lowest point drawn, not at zero.
+        double lowest = std::numeric_limits<double>::infinity();
+        for (const chart::Item& item : graph.XYGraph->items().items())
+            if (item.itemClass < graph.WindowLinesClass) lowest = std::min(lowest, item.y);
+        EXPECT_GT(lowest, 0);
+        EXPECT_EQ(graph.XYGraph->range().loY, lowest);
     }
 
     s.ShapeType = QStringLiteral("DS");
