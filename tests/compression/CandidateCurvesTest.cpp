@@ -2,8 +2,6 @@
 
 #include "RuleTesting.h"
 #include "SampleSections.h"
-#include "compression/CompressiveResistance.h"
-#include "compression/TorsionalBuckling.h"
 
 #include <cmath>
 #include <numbers>
@@ -127,16 +125,27 @@ TEST(CandidateCurves, ExponentAndTorsionalLengths) {
 
 // A zero design length on the axis of symmetry turns every torsional curve
 // into one of pure torsional buckling (Fa = 100000 MPa), except for angles.
+// Point 12 of the torsional curve lies at KLz = 96 r of the axis the z curve
+// follows (96 ry for SY and AS, 96 rx for SX). With the design length about
+// the symmetry axis 0 the curve is that of pure torsional buckling (the
+// flexural stress taken as 100000 MPa); otherwise the flexural-torsional one
+// with the Euler stress about the symmetry axis at its own point-12 length.
+// The references were worked to 40 digits (E 200000, G 77000, Fy 350, phi
+// 0.9, n 1.34); the angle's from the smallest root of its cubic.
 TEST(CandidateCurves, PureTorsionWhenTheSymmetryAxisLengthIsZero) {
     struct Case {
         const char* code;
         const char* type;
         double KLx, KLy;
-        bool pure;
+        double Cr;  // kN at point 12
     };
     const Case cases[] = {
-        {"WT", "SY", 5000, 0, true}, {"WT", "SY", 0, 5000, false}, {"C", "SX", 0, 5000, true},
-        {"C", "SX", 5000, 0, false}, {"WT", "AS", 0, 5000, true},  {"L", "AS", 0, 0, false},
+        {"WT", "SY", 5000, 0, 1540.427988547007497716},  // pure, KLz 7363.2
+        {"WT", "SY", 0, 5000, 859.5343111659506072544},  // Fa about y at KLy 7363.2
+        {"C", "SX", 0, 5000, 1541.517251755978020656},   // pure, KLz 3580.8
+        {"C", "SX", 5000, 0, 859.565827884179289217},    // Fa about x at KLx 3580.8
+        {"WT", "AS", 0, 5000, 1540.427988547007497716},  // pure, KLz 7363.2
+        {"L", "AS", 0, 0, 272.3037369397958338496},      // the angle's cubic, Fe 115.058 MPa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.type + " " + std::to_string(c.KLx) + " " + std::to_string(c.KLy));
@@ -146,19 +155,7 @@ TEST(CandidateCurves, PureTorsionWhenTheSymmetryAxisLengthIsZero) {
         const steel::Section section = std::string(c.code) == "L" ? angle() : tee();
         CurveStore store(3);
         ASSERT_EQ(computeCompressionCurves(in, {row("S", section)}, store).Outcome, CurveOutcome::Computed);
-        const steel::Curve& z = store.Views[kViewZ].Points[0];
-        const int j = 12;
-        compression::TorsionalInput torsion;
-        torsion.ShapeCode = c.code;
-        torsion.ShapeType = c.type;
-        torsion.section = section;
-        torsion.KLx = store.Views[kViewX].Points[0][j].x;
-        torsion.KLy = store.Views[kViewY].Points[0][j].x;
-        torsion.KLz = z[j].x;
-        torsion.Fy = 350;
-        if (c.pure) torsion.fixedFa = 100000;
-        const double lambdaE = compression::torsionalTerm(torsion).lambdaE;
-        EXPECT_EQ(z[j].y, compression::compressiveResistance(0.9, section.A, 350, lambdaE, 1.34));
+        EXPECT_TRUE(closeTo(store.Views[kViewZ].Points[0][12].y, c.Cr));
     }
 }
 
