@@ -172,8 +172,8 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
-    TableForm = new TTableForm(*this);
-    ReportForm = new TReportForm(*this);
+    TableForm = new TTableForm(*this, State);
+    ReportForm = new TReportForm(*this, State);
     if (!State.DatabaseOK) {
         dialogs::showError(QStringLiteral("Application will be shut down"));
         Terminating = true;
@@ -236,6 +236,16 @@ void TMainForm::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect)
 void TMainForm::SetShapeName(const QString& name) {
     State.ShapeName = name;
     AStatusBar->repaint();
+}
+
+frame::TStatusBar* TMainForm::windowStatusBar() const { return AStatusBar; }
+
+QProgressBar* TMainForm::windowProgressBar() const { return SBProgBar; }
+
+QString TMainForm::saveDialogFileName() const { return SaveDialog1.FileName; }
+
+void TMainForm::enableCopy(bool enabled) {
+    if (Copy1) Copy1->setEnabled(enabled);
 }
 
 void TMainForm::Copy1Click() { frame::sendMessage(ReportForm, UM_COPYREPORT); }

@@ -1,10 +1,10 @@
 #pragma once
 // The shape browser's main window: the Table and Report tabs, the status bar
 // naming the selected section, the menus, and the messages between its forms.
-#include "frame/DesignState.h"
 #include "frame/FileDialog.h"
 #include "frame/MainWindowHelpers.h"
-#include "frame/Messages.h"
+#include "frame/WindowHooks.h"
+#include "shape_browser/BrowserState.h"
 
 #include <QMainWindow>
 
@@ -23,26 +23,10 @@ class TStatusBar;
 
 namespace shape_browser {
 
-inline constexpr int UM_UPDATEREPORT = frame::WM_USER + 100;
-inline constexpr int UM_PRINTREPORT = frame::WM_USER + 102;
-inline constexpr int UM_EXPORTREPORT = frame::WM_USER + 103;
-inline constexpr int UM_COPYREPORT = frame::WM_USER + 104;
-inline constexpr int UM_APPLYFILTER = frame::WM_USER + 105;
-
-// The browser's state: the design state's section, paths, report header
-// (ReportCompany holds the report's title) and margins, plus what only the
-// browser keeps.
-struct BrowserState : frame::DesignState {
-    QString TableTitle;
-    // The gap is d - 2b of each section ("c=d" tables).
-    bool GapPerSection = false;
-    double Sx2 = 0;
-};
-
 class TTableForm;
 class TReportForm;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public frame::WindowHooks {
     Q_OBJECT
 public:
     explicit TMainForm(QSize screenSize = frame::primaryScreenSize(), const QString& exePath = frame::programFolder());
@@ -84,7 +68,11 @@ public:
     void FormShow();
     void PageChange();
     void DrawStatusPanel(QPainter& painter, int panel, const QRect& rect);
-    void SetShapeName(const QString& name);
+    void SetShapeName(const QString& name) override;
+    frame::TStatusBar* windowStatusBar() const override;
+    QProgressBar* windowProgressBar() const override;
+    QString saveDialogFileName() const override;
+    void enableCopy(bool enabled) override;
     void Print1Click();
     void Export1Click();
     void Copy1Click();

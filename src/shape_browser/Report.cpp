@@ -4,8 +4,8 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/html/FooterCanvas.h"
 #include "platform/html/HtmlViewer.h"
-#include "shape_browser/Browser.h"
 #include "shape_browser/BrowserRules.h"
+#include "shape_browser/BrowserState.h"
 
 #include <QLocale>
 #include <QProgressBar>
@@ -22,8 +22,8 @@ QList<frame::FooterLine> browserFooterLines(const QString& title, int pageNo, co
     return lines;
 }
 
-TReportForm::TReportForm(TMainForm& mainForm)
-    : QWidget(nullptr), MessageTarget(QStringLiteral("Report")), MainForm(mainForm), State(mainForm.State) {
+TReportForm::TReportForm(frame::WindowHooks& window, BrowserState& state)
+    : QWidget(nullptr), MessageTarget(QStringLiteral("Report")), Window(window), State(state) {
     setObjectName(QStringLiteral("ReportForm"));
     resize(620, 388);
     Panel1 = new frame::ReportPanel(this);
@@ -46,15 +46,15 @@ void TReportForm::UpdateReport() {
     HTMLViewer1->repaint();
     bool opened = false;
     {
-        frame::ReportBusy busy(MainForm.AStatusBar, MainForm.SBProgBar);
+        frame::ReportBusy busy(Window.windowStatusBar(), Window.windowProgressBar());
         ReportTemplateName = State.ExePath + reportTemplateFile(State.ShapeCode);
         const std::optional<QString> text = frame::readTemplateFile(ReportTemplateName);
-        MainForm.SBProgBar->setValue(2);
+        Window.windowProgressBar()->setValue(2);
         if (text) {
             opened = true;
             ReportText = *text;
             busy.setStatus(QStringLiteral("Generating design report:"));
-            MainForm.SBProgBar->setValue(3);
+            Window.windowProgressBar()->setValue(3);
             busy.setStatus(QStringLiteral("Formatting design report:"));
             FillReport();
             Panel1->showReport(ReportText, State.ExePath);
@@ -90,7 +90,7 @@ void TReportForm::PrintFooter(html::FooterCanvas& canvas) {
 }
 
 void TReportForm::UMExportReport() {
-    if (Panel1->reportReady()) ExportReport(MainForm.SaveDialog1.FileName);
+    if (Panel1->reportReady()) ExportReport(Window.saveDialogFileName());
 }
 
 void TReportForm::ExportReport(const QString& fileName) {
@@ -99,7 +99,7 @@ void TReportForm::ExportReport(const QString& fileName) {
 
 void TReportForm::CopyReport() { Panel1->copy(); }
 
-void TReportForm::SelectChange() { MainForm.Copy1->setEnabled(Panel1->hasSelection()); }
+void TReportForm::SelectChange() { Window.enableCopy(Panel1->hasSelection()); }
 
 }  // namespace shape_browser
 

@@ -4,12 +4,12 @@
 // design programs' reports do.
 #include "frame/Check.h"
 #include "frame/MessageDispatch.h"
+#include "frame/WindowHooks.h"
 
 #include <QWidget>
 
 namespace shape_browser {
 
-class TMainForm;
 struct BrowserState;
 
 // The footer of a report page: the document title and "Page n" at 80, the
@@ -20,7 +20,7 @@ QList<frame::FooterLine> browserFooterLines(const QString& title, int pageNo, co
 class TReportForm : public QWidget, public frame::MessageTarget {
     Q_OBJECT
 public:
-    explicit TReportForm(TMainForm& mainForm);
+    TReportForm(frame::WindowHooks& window, BrowserState& state);
 
     frame::ReportPanel* Panel1 = nullptr;
     html::HtmlViewer* HTMLViewer1 = nullptr;
@@ -40,7 +40,7 @@ public:
     void SelectChange();
 
 private:
-    TMainForm& MainForm;
+    frame::WindowHooks& Window;
     BrowserState& State;
 };
 

@@ -9,8 +9,8 @@
 #include "platform/db/TableModel.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/dialogs/SuiteApplication.h"
-#include "shape_browser/Browser.h"
 #include "shape_browser/BrowserRules.h"
+#include "shape_browser/BrowserState.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -43,11 +43,11 @@ const std::vector<frame::SectionColumn>& browserColumns() {
 
 }  // namespace
 
-TTableForm::TTableForm(TMainForm& mainForm)
+TTableForm::TTableForm(frame::WindowHooks& window, BrowserState& state)
     : QWidget(nullptr),
       MessageTarget(QStringLiteral("Table")),
-      MainForm(mainForm),
-      State(mainForm.State),
+      Window(window),
+      State(state),
       Tables(std::make_unique<frame::ShapeTables>(this)) {
     setObjectName(QStringLiteral("TableForm"));
     resize(622, 388);
@@ -186,7 +186,7 @@ QString TTableForm::MakeQuery(const QString& Column, double Low, double High) {
            QStringLiteral("))");
 }
 
-void TTableForm::showSectionCount() { frame::showSectionCount(MainForm.AStatusBar, *ShapeTable); }
+void TTableForm::showSectionCount() { frame::showSectionCount(Window.windowStatusBar(), *ShapeTable); }
 
 void TTableForm::ApplyRange(bool WithGroup) {
     QStringList terms;
@@ -204,7 +204,7 @@ void TTableForm::ApplyFilter() {
     ApplyRange(false);
     if (ShapeTable->recordCount() > frame::kMaxFilteredRows) ApplyRange(true);
     if (!Tables->locate(kNameField, saved)) ShapeTable->first();
-    MainForm.SetShapeName(Tables->currentName(kNameField));
+    Window.SetShapeName(Tables->currentName(kNameField));
     UpdateProperties();
 }
 
@@ -219,7 +219,7 @@ void TTableForm::SearchByName() {
     if (ShapeTable->isEmpty()) ShapeTable->setFiltered(false);
     db::goToNamedOrFirstRow(*ShapeTable, kNameField, typed);
     showSectionCount();
-    MainForm.SetShapeName(Tables->currentName(kNameField));
+    Window.SetShapeName(Tables->currentName(kNameField));
     UpdateProperties();
 }
 
@@ -229,7 +229,7 @@ void TTableForm::SectComboChange() {
 }
 
 void TTableForm::NewShapeTable() {
-    MainForm.SetShapeName(QString());
+    Window.SetShapeName(QString());
     Tables->clearFilter();
     // The name filter ended with the table it was typed for.
     SearchEdit->clear();
@@ -238,7 +238,7 @@ void TTableForm::NewShapeTable() {
 }
 
 void TTableForm::ShapeCellClick() {
-    MainForm.SetShapeName(Tables->currentName(kNameField));
+    Window.SetShapeName(Tables->currentName(kNameField));
     UpdateProperties();
 }
 

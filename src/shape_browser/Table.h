@@ -4,6 +4,7 @@
 // section the Report tab describes.
 #include "frame/MessageDispatch.h"
 #include "frame/ShapeTables.h"
+#include "frame/WindowHooks.h"
 
 #include <QWidget>
 
@@ -11,13 +12,12 @@
 
 namespace shape_browser {
 
-class TMainForm;
 struct BrowserState;
 
 class TTableForm : public QWidget, public frame::MessageTarget, public frame::ShapeTablesLayout {
     Q_OBJECT
 public:
-    explicit TTableForm(TMainForm& mainForm);
+    TTableForm(frame::WindowHooks& window, BrowserState& state);
     ~TTableForm() override;
 
     // Set by the main window; the first show puts the lists at their start.
@@ -53,7 +53,7 @@ private:
     frame::ScrollRange criterionRange(const QString& column);
     void showSectionCount();
 
-    TMainForm& MainForm;
+    frame::WindowHooks& Window;
     BrowserState& State;
     std::unique_ptr<frame::ShapeTables> Tables;
 };
