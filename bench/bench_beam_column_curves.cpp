@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -60,8 +61,10 @@ BENCHMARK(CandidateCurves300)->Unit(benchmark::kMicrosecond);
 
 void ReportFormatter(benchmark::State& state) {
     beam_column::ReportInput in;
-    in.ShapeName = "W310x97";
-    in.ShapeCode = "W";
+    // Strings built, then moved in: GCC 12 warns falsely (-Wrestrict) when
+    // a literal is assigned here after inlining.
+    in.ShapeName = std::string("W310x97");
+    in.ShapeCode = std::string("W");
     in.FlexuralClass = 3;
     in.AxialClass = 3;
     in.Section = wideFlangeRows().front().Properties;
