@@ -12,6 +12,7 @@
 #include "beam_column/TarvoxRecord.h"
 #include "frame/Check.h"
 #include "frame/ColumnMap.h"
+#include "frame/Criteria.h"
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
 #include "frame/Select.h"
@@ -81,7 +82,6 @@ std::vector<frame::DerivedValue> tarvoxDerivedValues() {
 
 // The minimum section property that reaches the window's lower bound.
 std::vector<frame::CriterionKind> tarvoxCriteria() {
-    const auto strength = [](const DesignState& s) { return s.Phi * s.DesignFy; };
     frame::CriterionKind cf{QStringLiteral("Cf"),
                             QStringLiteral("kN"),
                             0,
@@ -92,38 +92,10 @@ std::vector<frame::CriterionKind> tarvoxCriteria() {
                             &DesignState::CfWindow,
                             nullptr,
                             75000,
-                            [strength](const DesignState& s, double low, QString& column, double& value) {
+                            [](const DesignState& s, double low, QString& column, double& value) {
                                 column = QStringLiteral("Area");
-                                value = low * 1000 / strength(s);
+                                value = low * 1000 / (s.Phi * s.DesignFy);
                             }};
-    frame::CriterionKind mfx{QStringLiteral("Mfx"),
-                             QStringLiteral("kN m"),
-                             0,
-                             12000,
-                             200,
-                             0,
-                             20000,
-                             &DesignState::MfxWindow,
-                             &DesignState::MfxWindowChanged,
-                             75000,
-                             [strength](const DesignState& s, double low, QString& column, double& value) {
-                                 column = frame::strongAxisModulusColumn(s.ColumnMap);
-                                 value = low * 1000000 / strength(s);
-                             }};
-    frame::CriterionKind mfy{QStringLiteral("Mfy"),
-                             QStringLiteral("kN m"),
-                             0,
-                             12000,
-                             200,
-                             0,
-                             20000,
-                             &DesignState::MfyWindow,
-                             &DesignState::MfyWindowChanged,
-                             75000,
-                             [strength](const DesignState& s, double low, QString& column, double& value) {
-                                 column = frame::weakAxisModulusColumn(s.ColumnMap);
-                                 value = low * 1000000 / strength(s);
-                             }};
     // A radius of gyration that keeps KL/r within 200.
     frame::CriterionKind lx{QStringLiteral("Lx"),
                             QStringLiteral("mm"),
@@ -153,7 +125,8 @@ std::vector<frame::CriterionKind> tarvoxCriteria() {
                                 column = s.ColumnMap.value(QStringLiteral("ry"));
                                 value = s.DesignKy * low * 0.005;
                             }};
-    return {cf, mfx, mfy, lx, ly};
+    const std::vector<frame::CriterionKind> moments = frame::momentCriteria();
+    return {cf, moments[0], moments[1], lx, ly};
 }
 
 std::vector<frame::SectionColumn> tarvoxColumns() {

@@ -10,6 +10,7 @@
 #include "bending/SplashTitle.h"
 #include "frame/Check.h"
 #include "frame/ColumnMap.h"
+#include "frame/Criteria.h"
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
 #include "frame/Select.h"
@@ -58,35 +59,6 @@ std::vector<frame::DerivedValue> kurvatDerivedValues() {
 
 // The minimum section property that reaches the window's lower bound.
 std::vector<frame::CriterionKind> kurvatCriteria() {
-    const auto modulus = [](const DesignState& s, double low) { return low * 1000000 / (s.Phi * s.DesignFy); };
-    frame::CriterionKind mfx{QStringLiteral("Mfx"),
-                             QStringLiteral("kN m"),
-                             0,
-                             12000,
-                             200,
-                             0,
-                             20000,
-                             &DesignState::MfxWindow,
-                             &DesignState::MfxWindowChanged,
-                             75000,
-                             [modulus](const DesignState& s, double low, QString& column, double& value) {
-                                 column = frame::strongAxisModulusColumn(s.ColumnMap);
-                                 value = modulus(s, low);
-                             }};
-    frame::CriterionKind mfy{QStringLiteral("Mfy"),
-                             QStringLiteral("kN m"),
-                             0,
-                             12000,
-                             200,
-                             0,
-                             20000,
-                             &DesignState::MfyWindow,
-                             &DesignState::MfyWindowChanged,
-                             75000,
-                             [modulus](const DesignState& s, double low, QString& column, double& value) {
-                                 column = frame::weakAxisModulusColumn(s.ColumnMap);
-                                 value = modulus(s, low);
-                             }};
     // A radius of gyration that keeps L/ry within 200; the length is not factored.
     frame::CriterionKind ly{QStringLiteral("Ly"),
                             QStringLiteral("mm"),
@@ -102,7 +74,9 @@ std::vector<frame::CriterionKind> kurvatCriteria() {
                                 column = s.ColumnMap.value(QStringLiteral("ry"));
                                 value = 0.005 * low;
                             }};
-    return {mfx, mfy, ly};
+    std::vector<frame::CriterionKind> kinds = frame::momentCriteria();
+    kinds.push_back(ly);
+    return kinds;
 }
 
 std::vector<frame::SectionColumn> kurvatColumns() {

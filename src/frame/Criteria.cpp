@@ -39,6 +39,29 @@ bool isFixedCriterion(const ProgramDescription& program, const QString& name) {
     return name == kNoCriterion || criterionKind(program, name);
 }
 
+std::vector<CriterionKind> momentCriteria() {
+    const auto moment = [](const QString& name, CriteriaWindow DesignState::*window, bool DesignState::*changed,
+                           QString (*modulusColumn)(const ColumnMap&)) {
+        return CriterionKind{name,
+                             QStringLiteral("kN m"),
+                             0,
+                             12000,
+                             200,
+                             0,
+                             20000,
+                             window,
+                             changed,
+                             75000,
+                             [modulusColumn](const DesignState& s, double low, QString& column, double& value) {
+                                 column = modulusColumn(s.ColumnMap);
+                                 value = low * 1000000 / (s.Phi * s.DesignFy);
+                             }};
+    };
+    return {
+        moment(QStringLiteral("Mfx"), &DesignState::MfxWindow, &DesignState::MfxWindowChanged, strongAxisModulusColumn),
+        moment(QStringLiteral("Mfy"), &DesignState::MfyWindow, &DesignState::MfyWindowChanged, weakAxisModulusColumn)};
+}
+
 ScrollRange fixedScrollRange(const ProgramDescription& program, const QString& name) {
     if (const CriterionKind* kind = criterionKind(program, name))
         return {kind->rangeMin, kind->rangeMax, kind->inc, kind->absMin, kind->absMax};

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace frame {
 
 struct DesignState;
@@ -30,6 +32,11 @@ QStringList fixedCriteria(const ProgramDescription& program);
 // The design quantity of that name; nullptr for "[none]" and columns.
 const CriterionKind* criterionKind(const ProgramDescription& program, const QString& name);
 bool isFixedCriterion(const ProgramDescription& program, const QString& name);
+
+// The "Mfx" and "Mfy" criteria of a program that designs for bending: the
+// elastic section modulus about the axis that carries the window's lower
+// bound at phi Fy.
+std::vector<CriterionKind> momentCriteria();
 
 struct ScrollRange {
     double RangeMin = 0;
