@@ -7,6 +7,7 @@
 // Usage: make_presmo_pictures <program folder>
 #include "compression/SplashTitle.h"
 #include "frame/Pictures.h"
+#include "frame/SectionOutline.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -36,21 +37,7 @@ QPolygonF rect(double x0, double y0, double x1, double y1) {
     return QPolygonF({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
-QPolygonF iShape(double top, double bottom, double d) {
-    const double t = 5, w = 3;
-    return QPolygonF({{-top, d},
-                      {top, d},
-                      {top, d - t},
-                      {w, d - t},
-                      {w, -d + t},
-                      {bottom, -d + t},
-                      {bottom, -d},
-                      {-bottom, -d},
-                      {-bottom, -d + t},
-                      {-w, -d + t},
-                      {-w, d - t},
-                      {-top, d - t}});
-}
+QPolygonF iShape(double top, double bottom, double d) { return frame::iSectionOutline(top, bottom, d, 5, 3); }
 
 QPolygonF channel(double side, double offset) {
     // Web at x = offset, flanges towards `side`.

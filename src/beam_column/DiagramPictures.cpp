@@ -1,5 +1,7 @@
 #include "beam_column/DiagramPictures.h"
 
+#include "frame/SectionOutline.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -34,18 +36,7 @@ QList<QPolygonF> sectionOutlines(Family family) {
     switch (family) {
     case Family::IShape: {
         const double b = 24, d = 38, t = 6, w = 3;
-        outlines << QPolygonF({{-b, d},
-                               {b, d},
-                               {b, d - t},
-                               {w, d - t},
-                               {w, -d + t},
-                               {b, -d + t},
-                               {b, -d},
-                               {-b, -d},
-                               {-b, -d + t},
-                               {-w, -d + t},
-                               {-w, d - t},
-                               {-b, d - t}});
+        outlines << frame::iSectionOutline(b, b, d, t, w);
         break;
     }
     case Family::Rectangular:

@@ -1,5 +1,7 @@
 #include "bending/BendingPictures.h"
 
+#include "frame/SectionOutline.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -56,18 +58,7 @@ QList<QPolygonF> outlinesOf(const QString& prefix) {
     if (prefix == QLatin1String("bcb")) return {channel(-2, -1), channel(2, 1)};
     if (prefix == QLatin1String("bct")) return {channel(-20, 1), channel(20, -1)};
     const double b = 18, d = 26, t = 4, w = 2;
-    return {QPolygonF({{-b, d},
-                       {b, d},
-                       {b, d - t},
-                       {w, d - t},
-                       {w, -d + t},
-                       {b, -d + t},
-                       {b, -d},
-                       {-b, -d},
-                       {-b, -d + t},
-                       {-w, -d + t},
-                       {-w, d - t},
-                       {-b, d - t}})};
+    return {frame::iSectionOutline(b, b, d, t, w)};
 }
 
 QPolygonF at(const QPolygonF& outline, QPointF centre) {
