@@ -82,20 +82,7 @@ std::vector<frame::DerivedValue> tarvoxDerivedValues() {
 
 // The minimum section property that reaches the window's lower bound.
 std::vector<frame::CriterionKind> tarvoxCriteria() {
-    frame::CriterionKind cf{QStringLiteral("Cf"),
-                            QStringLiteral("kN"),
-                            0,
-                            12000,
-                            200,
-                            0,
-                            50000,
-                            &DesignState::CfWindow,
-                            nullptr,
-                            75000,
-                            [](const DesignState& s, double low, QString& column, double& value) {
-                                column = QStringLiteral("Area");
-                                value = low * 1000 / (s.Phi * s.DesignFy);
-                            }};
+    const frame::CriterionKind cf = frame::axialLoadCriterion(nullptr);
     // A radius of gyration that keeps KL/r within 200.
     frame::CriterionKind lx{QStringLiteral("Lx"),
                             QStringLiteral("mm"),

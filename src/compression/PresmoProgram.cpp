@@ -7,6 +7,7 @@
 #include "compression/SectionClass.h"
 #include "compression/SplashTitle.h"
 #include "frame/Check.h"
+#include "frame/Criteria.h"
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
 #include "frame/Select.h"
@@ -50,20 +51,7 @@ std::vector<frame::DesignInput> presmoInputs() {
 // The minimum section property that reaches the window's lower bound: the
 // area that carries Cf at full yield, the radius that keeps KL/r within 200.
 std::vector<frame::CriterionKind> presmoCriteria() {
-    frame::CriterionKind cf{QStringLiteral("Cf"),
-                            QStringLiteral("kN"),
-                            0,
-                            12000,
-                            200,
-                            0,
-                            50000,
-                            &DesignState::CfWindow,
-                            &DesignState::CfWindowChanged,
-                            75000,
-                            [](const DesignState& s, double low, QString& column, double& value) {
-                                column = QStringLiteral("Area");
-                                value = low * 1000 / (s.Phi * s.DesignFy);
-                            }};
+    const frame::CriterionKind cf = frame::axialLoadCriterion(&DesignState::CfWindowChanged);
     frame::CriterionKind klx{QStringLiteral("KLx"),
                              QStringLiteral("mm"),
                              0,

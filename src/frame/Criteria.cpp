@@ -39,6 +39,23 @@ bool isFixedCriterion(const ProgramDescription& program, const QString& name) {
     return name == kNoCriterion || criterionKind(program, name);
 }
 
+CriterionKind axialLoadCriterion(bool DesignState::*changed) {
+    return {QStringLiteral("Cf"),
+            QStringLiteral("kN"),
+            0,
+            12000,
+            200,
+            0,
+            50000,
+            &DesignState::CfWindow,
+            changed,
+            75000,
+            [](const DesignState& s, double low, QString& column, double& value) {
+                column = QStringLiteral("Area");
+                value = low * 1000 / (s.Phi * s.DesignFy);
+            }};
+}
+
 std::vector<CriterionKind> momentCriteria() {
     const auto moment = [](const QString& name, CriteriaWindow DesignState::*window, bool DesignState::*changed,
                            QString (*modulusColumn)(const ColumnMap&)) {

@@ -33,6 +33,9 @@ QStringList fixedCriteria(const ProgramDescription& program);
 const CriterionKind* criterionKind(const ProgramDescription& program, const QString& name);
 bool isFixedCriterion(const ProgramDescription& program, const QString& name);
 
+// The "Cf" criterion: the area that carries the window's lower bound at
+// phi Fy; `changed` is the flag a move of its window raises (none: nullptr).
+CriterionKind axialLoadCriterion(bool DesignState::*changed);
 // The "Mfx" and "Mfy" criteria of a program that designs for bending: the
 // elastic section modulus about the axis that carries the window's lower
 // bound at phi Fy.
