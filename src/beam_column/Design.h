@@ -18,10 +18,8 @@ namespace beam_column {
 // Names of the diagram pictures beside the program. The per-family pictures
 // are DiagramPrefix + suffix ("bcw" + "def.bmp"); the load overlays are shared
 // by every family and drawn over the family's default picture.
-inline constexpr const char* kDefaultPictureSuffix = "def.bmp";
 inline constexpr const char* kLengthXPictureSuffix = "klx.bmp";
 inline constexpr const char* kLengthYPictureSuffix = "kly.bmp";
-inline constexpr const char* kMaterialPictureSuffix = "mat.bmp";
 inline constexpr const char* kCfOverlay = "bccf.bmp";
 inline constexpr const char* kMfxOverlay = "bcmfx.bmp";
 inline constexpr const char* kMfyOverlay = "bcmfy.bmp";

@@ -18,9 +18,7 @@ namespace bending {
 
 // The picture names beside the program. Family pictures are DiagramPrefix +
 // suffix ("bw" + "def.bmp"); the two moment overlays serve every family.
-inline constexpr const char* kDefaultPictureSuffix = "def.bmp";
 inline constexpr const char* kSupportPictureSuffix = "spt.bmp";
-inline constexpr const char* kMaterialPictureSuffix = "mat.bmp";
 inline constexpr const char* kMfxOverlay = "bmx.bmp";
 inline constexpr const char* kMfyOverlay = "bmy.bmp";
 

@@ -16,11 +16,9 @@ namespace compression {
 
 // Picture names beside the program: DiagramPrefix + suffix, and the Cf overlay
 // drawn over the family's default picture.
-inline constexpr const char* kDefaultPictureSuffix = "def.bmp";
 inline constexpr const char* kKLxPictureSuffix = "klx.bmp";
 inline constexpr const char* kKLyPictureSuffix = "kly.bmp";
 inline constexpr const char* kKLzPictureSuffix = "klz.bmp";
-inline constexpr const char* kMaterialPictureSuffix = "mat.bmp";
 inline constexpr const char* kCfOverlay = "ccf.bmp";
 inline constexpr const char* kStartPicture = "cwdef.bmp";
 

@@ -56,6 +56,9 @@ protected:
 
     // DiagramPrefix + suffix, and a picture every family shares, beside the program.
     QString familyPicture(const char* suffix) const;
+    // The pictures every family has: the member as loaded, and its material.
+    static constexpr const char* kDefaultPictureSuffix = "def.bmp";
+    static constexpr const char* kMaterialPictureSuffix = "mat.bmp";
     QString programPicture(const char* name) const;
 
     // Mouse moves over the control go to `handler`, in its coordinates.
