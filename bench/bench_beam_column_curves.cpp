@@ -61,9 +61,9 @@ BENCHMARK(CandidateCurves300)->Unit(benchmark::kMicrosecond);
 
 void ReportFormatter(benchmark::State& state) {
     beam_column::ReportInput in;
-    // Strings built, then moved in: GCC 12 warns falsely (-Wrestrict) when
-    // a literal is assigned here after inlining.
-    in.ShapeName = std::string("W310x97");
+    in.ShapeName = "W310x97";
+    // Built, then moved in: GCC 12 warns falsely (-Wrestrict) when this
+    // literal is assigned after inlining.
     in.ShapeCode = std::string("W");
     in.FlexuralClass = 3;
     in.AxialClass = 3;
