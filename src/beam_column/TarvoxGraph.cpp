@@ -8,12 +8,6 @@ frame::GraphDescription tarvoxGraph() {
     frame::GraphDescription graph;
     graph.abscissaCaption = QStringLiteral("L (mm)") + QString(15, QLatin1Char(' '));
     graph.ordinateCaption = QStringLiteral("M (kN m)");
-    graph.chart = QRect(4, 8, 520, 343);
-    graph.panel1 = QRect(530, 8, 81, 317);
-    graph.toolBar = QPoint(18, 6);
-    graph.panel3 = QRect(530, 330, 81, 21);
-    graph.sectLabel = QPoint(2, 5);
-    graph.sectLabelAlignment = Qt::AlignHCenter;
     graph.modeButtons = {
         {QStringLiteral("MxButton"),
          QStringLiteral("Mx"),

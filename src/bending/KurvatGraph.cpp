@@ -9,6 +9,7 @@ frame::GraphDescription kurvatGraph() {
     frame::GraphDescription graph;
     graph.abscissaCaption = QStringLiteral("L (mm)") + QString(15, QLatin1Char(' '));
     graph.ordinateCaption = QStringLiteral("Mf (kN m)");
+    // A narrower tool panel beside a wider chart.
     graph.chart = QRect(4, 8, 531, 343);
     graph.panel1 = QRect(542, 8, 69, 317);
     graph.toolBar = QPoint(11, 6);

@@ -192,12 +192,6 @@ frame::GraphDescription presmoGraph() {
     frame::GraphDescription graph;
     graph.abscissaCaption = QStringLiteral("KL (mm)") + QString(15, QLatin1Char(' '));
     graph.ordinateCaption = QStringLiteral("Cf (kN)");
-    graph.chart = QRect(4, 8, 520, 343);
-    graph.panel1 = QRect(530, 8, 81, 317);
-    graph.toolBar = QPoint(18, 6);
-    graph.panel3 = QRect(530, 330, 81, 21);
-    graph.sectLabel = QPoint(2, 5);
-    graph.sectLabelAlignment = Qt::AlignHCenter;
     const auto notDoublySymmetric = [](const DesignState& s) { return s.ShapeType != QStringLiteral("DS"); };
     graph.modeButtons = {
         {QStringLiteral("KLxAxisButton"),

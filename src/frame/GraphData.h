@@ -83,11 +83,12 @@ struct GraphModeButton {
 struct GraphDescription {
     QString abscissaCaption;
     QString ordinateCaption;  // until the first drawing sets one
-    QRect chart;              // XYGraph in the form
-    QRect panel1;             // holds ToolBar1
-    QPoint toolBar;           // ToolBar1 in Panel1
-    QRect panel3;             // holds SectLabel
-    QPoint sectLabel;         // SectLabel's place in Panel3 (the label spans the panel's width)
+    // Where the tab places its parts; a program may change them.
+    QRect chart{4, 8, 520, 343};     // XYGraph in the form
+    QRect panel1{530, 8, 81, 317};   // holds ToolBar1
+    QPoint toolBar{18, 6};           // ToolBar1 in Panel1
+    QRect panel3{530, 330, 81, 21};  // holds SectLabel
+    QPoint sectLabel{2, 5};          // SectLabel's place in Panel3 (the label spans the panel's width)
     Qt::Alignment sectLabelAlignment = Qt::AlignHCenter;
     std::vector<GraphModeButton> modeButtons;
     int startButton = 0;  // down when the form is created
