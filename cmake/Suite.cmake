@@ -32,11 +32,10 @@ function(suite_stage_files folder)
   endforeach()
 endfunction()
 
-# suite_batch_sources(<target>): compiles the target's sources a few to a
-# translation unit, so the Qt and GoogleTest headers a test file includes are
-# parsed once per batch, not once per file.
+# suite_batch_sources(<target>): larger batches for a test program, whose
+# files share the heavy Qt and GoogleTest headers and compile unoptimised.
 function(suite_batch_sources target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 12)
 endfunction()
 
 # suite_test(<target> sources... LIBS libs...): one GoogleTest program run by CTest

@@ -457,7 +457,7 @@ TEST(BeamColumnTemplates, EveryTemplateFillsCompletely) {
     const QStringList unsupportedOnly{"{Mu}", "{Mucmp}", "{Mrx1}", "{mParam"};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        QFile file(QDir(testsupport::stagedPath(QStringLiteral("suite/tarvox"))).filePath(name));
+        QFile file(testsupport::stagedPath(QStringLiteral("suite/tarvox/") + name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromLatin1(file.readAll());
         for (const QString& tag : headerTags) EXPECT_TRUE(text.contains(tag)) << tag.toStdString();

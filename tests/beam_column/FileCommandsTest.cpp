@@ -73,7 +73,7 @@ TEST_F(FileCommands, OpenAppliesTheRecordWithItsMessagesOnEachTab) {
     };
     // With a section selected the Check tab builds its report from the
     // templates beside the program.
-    const QDir staged(qEnvironmentVariable("SUITE_STAGE") + QStringLiteral("/suite/tarvox"));
+    const QDir staged(testsupport::stagedPath(QStringLiteral("suite/tarvox")));
     for (const QFileInfo& page : staged.entryInfoList({QStringLiteral("*.HTM")}, QDir::Files))
         QFile::copy(page.filePath(), exeDir + page.fileName());
     TMainForm& main = make();

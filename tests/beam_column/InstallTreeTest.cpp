@@ -16,8 +16,7 @@
 #include <QTemporaryDir>
 
 TEST(InstallTree, SplashPictureBesideTheProgram) {
-    QImageReader reader(
-        QDir(testsupport::stagedPath(QStringLiteral("suite/tarvox"))).filePath(QStringLiteral("splash1.bmp")));
+    QImageReader reader(testsupport::stagedPath(QStringLiteral("suite/tarvox/splash1.bmp")));
     EXPECT_EQ(reader.format(), QByteArray("bmp"));
     const QImage picture = reader.read();
     EXPECT_EQ(picture.size(), QSize(400, 160)) << reader.errorString().toStdString();
