@@ -67,7 +67,7 @@ BeamColumnResult unguardedCheck(const BeamColumnInput& in) {
     r.KLry = ky * ly / s.ry;
     r.YAxisGoverns = r.KLry >= r.KLrx;
     r.KLrmax = r.YAxisGoverns ? r.KLry : r.KLrx;
-    r.SlendernessOK = r.KLrmax <= 200;
+    r.SlendernessOK = r.KLrmax <= steel::kMaxSlendernessRatio;
 
     const double factor = slendernessFactor(fy, in.ModulusE);
     r.Lambda = r.KLrmax * factor;

@@ -4,6 +4,7 @@
 #include "beam_column/CandidateCurves.h"
 #include "platform/math/FloatGuard.h"
 #include "steel/ElementClass.h"
+#include "steel/LateralTorsionalBuckling.h"
 #include "steel/ShapeCodes.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ steel::ReportFill unguardedReport(const ReportInput& in) {
     fill.fixed("{Cr}", r.Cr, 0);
     fill.fixed("{Mu}", r.Mu, 0);
     fill.fixed("{Mp}", r.Mp, 0);
-    fill.fixed("{Mucmp}", 0.67 * r.Mp, 0);
+    fill.fixed("{Mucmp}", steel::elasticBucklingLimit(r.Mp), 0);
     fill.fixed("{Mrx1}", r.Mrx1, 0);
     fill.fixed("{Mrx2}", r.PhiMp, 0);
     fill.fixed("{Mrx}", r.Mrx, 0);

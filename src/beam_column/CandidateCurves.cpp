@@ -3,6 +3,7 @@
 #include "beam_column/BeamColumnCheck.h"
 #include "beam_column/Classification.h"
 #include "platform/math/FloatGuard.h"
+#include "steel/ColumnCurve.h"
 
 #include <algorithm>
 #include <array>
@@ -41,17 +42,17 @@ void computeRow(const CurveInput& in, const steel::CandidateRow& row, double sca
     const double phi = in.Phi;
 
     // Governing axis with the design lengths: a tie goes to y. The
-    // compression curve runs to the length at which KL/r reaches 200.
+    // compression curve runs to the length at which KL/r reaches its limit.
     const bool yGoverns = in.DesignKy * in.DesignLy / s.ry >= in.DesignKx * in.DesignLx / s.rx;
     const double kOverR = yGoverns ? in.DesignKy / s.ry : in.DesignKx / s.rx;
     const double c = slendernessFactor(fy, in.ModulusE) * kOverR;
-    const double lc = 200 / kOverR;
+    const double lc = steel::kMaxSlendernessRatio / kOverR;
     const double lengthLimit = yGoverns ? in.LyWindowLow : in.LxWindowLow;
 
     const bool plastic = usesPlasticModuli(flexuralClass);
     const double mp = momentCapacity(plastic ? s.Zx : s.Sx, fy) * scale;
     const double mry = weakAxisResistance(phi, plastic ? s.Zy : s.Sy, fy) * scale;
-    const double lm = 200 * s.ry / in.DesignKy;
+    const double lm = steel::kMaxSlendernessRatio * s.ry / in.DesignKy;
 
     steel::Curve& cr = out.curves[cView];
     steel::Curve& mrx = out.curves[mxView];

@@ -281,13 +281,6 @@ void TOptionForm::CalcFactors() {
     State.GraphDirty = true;
 }
 
-// The rules derive both axes at once; each step named here does all of it.
-void TOptionForm::CalcKappaX() { CalcFactors(); }
-void TOptionForm::CalcKappaY() { CalcFactors(); }
-void TOptionForm::CalcOmega1X() { CalcFactors(); }
-void TOptionForm::CalcOmega1Y() { CalcFactors(); }
-void TOptionForm::CalcOmega2X() { CalcFactors(); }
-
 // An automatic factor's control shows it cut to hundredths; the state keeps
 // it whole. An entered factor's control keeps what the user typed.
 void TOptionForm::ShowFactors() {

@@ -68,13 +68,8 @@ public:
 
     // Kappa, the automatic omegas and the case codes derived into the state
     // by the program's rules from the tab's switches and the moments, and
-    // shown. The five steps the rules once took one by one all do it whole.
+    // shown.
     void CalcFactors();
-    void CalcKappaX();
-    void CalcKappaY();
-    void CalcOmega1X();
-    void CalcOmega1Y();
-    void CalcOmega2X();
     // The automatic factors of the state in their controls.
     void ShowFactors();
     void CheckOK();

@@ -3,6 +3,7 @@
 #include "bending/FlexuralClass.h"
 #include "bending/MomentResistance.h"
 #include "platform/math/FloatGuard.h"
+#include "steel/ColumnCurve.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ void computeRows(const CurveInput& input, const std::vector<steel::CandidateRow>
         if (stepProgress) stepProgress();
         const steel::CandidateRow& candidate = rows[static_cast<size_t>(row)];
         const steel::Section& s = candidate.Properties;
-        const double Lmax = 200 * s.ry;  // L / ry reaches 200
+        const double Lmax = steel::kMaxSlendernessRatio * s.ry;  // L / ry reaches the limit
         const int sectionClass = unguarded::SectionClass(classificationInput(code, s, input.DesignFy));
         if (sectionClass == 4) {
             out.keepRow[static_cast<size_t>(row)] = false;

@@ -10,40 +10,37 @@ namespace bending {
 
 namespace {
 
-// Unguarded forms for use inside a guarded rule: a nested guard would clear
-// the flags of the faults raised before it. There is no axial force, so the
-// web limits are those at p = 0.
-ClassLimits flangeLimitsOf(double Fy) { return steel::iShapeFlangeLimits(Fy); }
-ClassLimits webLimitsOf(double Fy) { return steel::iShapeWebLimits(Fy, 0); }
-ClassLimits rectangularWallLimitsOf(double Fy) { return steel::rectangularWallLimits(Fy); }
-ClassLimits circularWallLimitsOf(double Fy) { return steel::circularWallLimits(Fy); }
+// There is no axial force, so the web limits are those at p = 0.
+steel::ClassLimits webLimitsOf(double Fy) { return steel::iShapeWebLimits(Fy, 0); }
 
-int classOf(double ratio, const ClassLimits& limits) { return steel::elementClass(ratio, limits); }
+int classOf(double ratio, const steel::ClassLimits& limits) { return steel::elementClass(ratio, limits); }
 
 // Elements of channels reach class 3 at best.
-int channelClassOf(double ratio, const ClassLimits& limits) { return steel::classThreeOrFour(ratio, limits.class3); }
+int channelClassOf(double ratio, const steel::ClassLimits& limits) {
+    return steel::classThreeOrFour(ratio, limits.class3);
+}
 
 FlexuralClassification classify(const ClassificationInput& in) {
     FlexuralClassification result;
     result.family = bendingFamily(in.ShapeCode);
     switch (result.family) {
     case BendingFamily::IShaped:
-        result.flangeClass = classOf(in.bt, flangeLimitsOf(in.DesignFy));
+        result.flangeClass = classOf(in.bt, steel::iShapeFlangeLimits(in.DesignFy));
         result.webClass = classOf(in.hw, webLimitsOf(in.DesignFy));
         result.sectionClass = std::max(result.flangeClass, result.webClass);
         break;
     case BendingFamily::RectangularHollow:
         result.wallRatio = in.hw;
-        result.wallClass = classOf(result.wallRatio, rectangularWallLimitsOf(in.DesignFy));
+        result.wallClass = classOf(result.wallRatio, steel::rectangularWallLimits(in.DesignFy));
         result.sectionClass = result.wallClass;
         break;
     case BendingFamily::CircularHollow:
         result.wallRatio = in.ShapeCode == "PIPE" ? in.Depth / in.t : in.hw;
-        result.wallClass = classOf(result.wallRatio, circularWallLimitsOf(in.DesignFy));
+        result.wallClass = classOf(result.wallRatio, steel::circularWallLimits(in.DesignFy));
         result.sectionClass = result.wallClass;
         break;
     case BendingFamily::Channel:
-        result.flangeClass = channelClassOf(in.bt, flangeLimitsOf(in.DesignFy));
+        result.flangeClass = channelClassOf(in.bt, steel::iShapeFlangeLimits(in.DesignFy));
         result.webClass = channelClassOf(in.hw, webLimitsOf(in.DesignFy));
         result.sectionClass = std::max(result.flangeClass, result.webClass);
         break;
@@ -70,22 +67,6 @@ BendingFamily bendingFamily(std::string_view code) {
     default:
         return BendingFamily::Other;
     }
-}
-
-ClassLimits flangeLimits(double Fy) {
-    return fpmath::guarded([&] { return flangeLimitsOf(Fy); });
-}
-
-ClassLimits webLimits(double Fy) {
-    return fpmath::guarded([&] { return webLimitsOf(Fy); });
-}
-
-ClassLimits rectangularWallLimits(double Fy) {
-    return fpmath::guarded([&] { return rectangularWallLimitsOf(Fy); });
-}
-
-ClassLimits circularWallLimits(double Fy) {
-    return fpmath::guarded([&] { return circularWallLimitsOf(Fy); });
 }
 
 FlexuralClassification classifyForBending(const ClassificationInput& input) {

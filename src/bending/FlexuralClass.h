@@ -22,15 +22,6 @@ enum class BendingFamily {
 
 BendingFamily bendingFamily(std::string_view shapeCode);
 
-// Upper limits of the ratio for classes 1, 2 and 3.
-using ClassLimits = steel::ClassLimits;
-
-// The limits for a yield strength Fy in MPa.
-ClassLimits flangeLimits(double Fy);           // b/t: 145, 170, 200 over sqrt(Fy)
-ClassLimits webLimits(double Fy);              // h/w: 1100, 1700, 1900 over sqrt(Fy)
-ClassLimits rectangularWallLimits(double Fy);  // h/w: 420, 525, 670 over sqrt(Fy)
-ClassLimits circularWallLimits(double Fy);     // D/t: 13000, 18000, 66000 over Fy
-
 // The values of the current shape-table row the classifier reads.
 struct ClassificationInput {
     std::string ShapeCode;

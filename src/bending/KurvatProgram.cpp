@@ -14,6 +14,7 @@
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
 #include "frame/Select.h"
+#include "steel/ColumnCurve.h"
 #include "steel/MemberGap.h"
 
 namespace bending {
@@ -72,7 +73,7 @@ std::vector<frame::CriterionKind> kurvatCriteria() {
                             25000,
                             [](const DesignState& s, double low, QString& column, double& value) {
                                 column = s.ColumnMap.value(QStringLiteral("ry"));
-                                value = 0.005 * low;
+                                value = steel::leastRadiusOfGyration(low);
                             }};
     std::vector<frame::CriterionKind> kinds = frame::momentCriteria();
     kinds.push_back(ly);

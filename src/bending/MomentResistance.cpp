@@ -36,7 +36,7 @@ MomentResistance momentResistance(const MomentResistanceInput& in) {
     r.Mp = modulusX * in.Fy * 1e-6 * in.scale;
     r.Mry = in.Phi * modulusY * in.Fy * 1e-6 * in.scale;
     r.PhiMp = in.Phi * r.Mp;
-    r.Mucmp = 0.67 * r.Mp;
+    r.Mucmp = steel::elasticBucklingLimit(r.Mp);
     r.Mrx = r.PhiMp;
     if (in.L > 0) {
         const LateralTorsional lt = lateralTorsional(in, r.Mp);

@@ -16,9 +16,6 @@ namespace {
 // pure torsional buckling when the design length of that axis is 0.
 constexpr double kPureTorsionFa = 100000;
 
-// Curve lengths run to the length at which KL/r reaches 200.
-constexpr double kCurveSlenderness = 200;
-
 bool hasTorsionalCurve(const std::string& shapeType) {
     return shapeType == "SY" || shapeType == "SX" || shapeType == "AS";
 }
@@ -32,8 +29,8 @@ struct RowCurves {
 RowCurves rowCurves(const CurveInput& in, const steel::Section& s, double n, std::optional<double> fixedFa) {
     return fpmath::guarded([&] {
         RowCurves row;
-        const double Lx = kCurveSlenderness * s.rx;
-        const double Ly = kCurveSlenderness * s.ry;
+        const double Lx = steel::kMaxSlendernessRatio * s.rx;
+        const double Ly = steel::kMaxSlendernessRatio * s.ry;
         const double cx = steel::slendernessFactor(in.Fy, in.E) / s.rx;
         const double cy = steel::slendernessFactor(in.Fy, in.E) / s.ry;
         const bool torsional = hasTorsionalCurve(in.ShapeType);

@@ -3,6 +3,7 @@
 #include "compression/CandidateCurves.h"
 #include "compression/SectionClass.h"
 #include "platform/math/FloatGuard.h"
+#include "steel/ColumnCurve.h"
 #include "steel/ElementClass.h"
 #include "steel/ShapeCodes.h"
 
@@ -239,7 +240,7 @@ steel::ReportFill compressionReport(const ReportInput& in) {
             f.alternative("nParam", 3);
         else
             f.alternative("nParam", design.ExponentN > 2.0 ? 2 : 1);
-        const int slender = check.KLr <= kSlendernessLimit ? 1 : 2;
+        const int slender = check.KLr <= steel::kMaxSlendernessRatio ? 1 : 2;
         f.alternative("slParam", slender);
         f.alternative("sokParam", slender);
         const int flexural = design.DesignCf <= check.CrFlexural ? 1 : 2;

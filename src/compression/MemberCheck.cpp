@@ -21,7 +21,7 @@ CheckResult checkMember(const CheckInput& in) {
             result.KLryPrime = design.DesignKLy / s.ryPrime;
             if (result.KLryPrime > result.KLr) result.KLr = result.KLryPrime;
         }
-        result.slendernessOK = result.KLr <= kSlendernessLimit;
+        result.slendernessOK = result.KLr <= steel::kMaxSlendernessRatio;
 
         result.torsional = torsionApplies(in.ShapeType, design.DesignKLx, design.DesignKLy, design.DesignKLz);
         if (result.torsional) {

@@ -10,8 +10,6 @@
 
 namespace compression {
 
-inline constexpr double kSlendernessLimit = 200;
-
 struct DesignInputs {
     double DesignCf = 0;   // factored compressive force, kN
     double DesignKLx = 0;  // effective lengths, mm (effective length factors included)

@@ -11,6 +11,7 @@
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
 #include "frame/Select.h"
+#include "steel/ColumnCurve.h"
 #include "steel/MemberGap.h"
 
 namespace compression {
@@ -64,7 +65,7 @@ std::vector<frame::CriterionKind> presmoCriteria() {
                              25000,
                              [](const DesignState& s, double low, QString& column, double& value) {
                                  column = s.ColumnMap.value(QStringLiteral("rx"));
-                                 value = 0.005 * low;
+                                 value = steel::leastRadiusOfGyration(low);
                              }};
     frame::CriterionKind kly{QStringLiteral("KLy"),
                              QStringLiteral("mm"),
@@ -78,7 +79,7 @@ std::vector<frame::CriterionKind> presmoCriteria() {
                              25000,
                              [](const DesignState& s, double low, QString& column, double& value) {
                                  column = s.ColumnMap.value(QStringLiteral("ry"));
-                                 value = 0.005 * low;
+                                 value = steel::leastRadiusOfGyration(low);
                              }};
     return {cf, klx, kly};
 }

@@ -12,6 +12,13 @@
 
 namespace steel {
 
+// The largest slenderness ratio KL/r a compression member may have; the
+// candidate curves run to the length that reaches it.
+inline constexpr double kMaxSlendernessRatio = 200;
+// The least radius of gyration that keeps a member of effective length
+// `effectiveLength` within that ratio.
+constexpr double leastRadiusOfGyration(double effectiveLength) { return effectiveLength / kMaxSlendernessRatio; }
+
 inline constexpr double kColumnCurveExponent = 1.34;
 inline constexpr double kClassHColumnCurveExponent = 2.24;
 

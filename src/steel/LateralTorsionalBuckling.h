@@ -20,9 +20,12 @@ inline double elasticCriticalMoment(double omega2, double L, double E, double G,
     return omega2 * pi / L * std::sqrt(warping * warping * Iy * Cw + E * Iy * G * J) * 1e-6;
 }
 
-// The elastic branch governs when 0.67 Mp >= Mu (equality included); the
+// 0.67 Mp: the largest Mu for which the elastic branch governs.
+inline double elasticBucklingLimit(double Mp) { return 0.67 * Mp; }
+
+// The elastic branch governs when Mu is at most elasticBucklingLimit(Mp); the
 // resistance is then phi Mu.
-inline bool elasticBucklingGoverns(double Mp, double Mu) { return 0.67 * Mp >= Mu; }
+inline bool elasticBucklingGoverns(double Mp, double Mu) { return elasticBucklingLimit(Mp) >= Mu; }
 
 // The inelastic branch before its cap at phi Mp: 1.15 phi Mp (1 - 0.28 Mp / Mu).
 inline double inelasticBucklingMoment(double phi, double Mp, double Mu) {

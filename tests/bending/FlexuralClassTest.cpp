@@ -14,29 +14,6 @@ using bending::classifyForBending;
 
 const double rootFy350 = std::sqrt(350.0);
 
-TEST(FlexuralClass, LimitsAt350MPa) {
-    struct Case {
-        const char* name;
-        bending::ClassLimits limits;
-        double class1, class2, class3;
-    };
-    const Case cases[] = {
-        {"flange", bending::flangeLimits(350), 7.751, 9.087, 10.690},
-        {"web", bending::webLimits(350), 58.797, 90.869, 101.559},
-        {"rectangular wall", bending::rectangularWallLimits(350), 22.450, 28.062, 35.813},
-        {"circular wall", bending::circularWallLimits(350), 37.143, 51.429, 188.571},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_NEAR(c.limits.class1, c.class1, 0.0005);
-        EXPECT_NEAR(c.limits.class2, c.class2, 0.0005);
-        EXPECT_NEAR(c.limits.class3, c.class3, 0.0005);
-    }
-    // The circular limits divide by Fy itself, the others by its square root.
-    EXPECT_EQ(bending::circularWallLimits(350).class3, 66000.0 / 350.0);
-    EXPECT_EQ(bending::flangeLimits(350).class2, 170.0 / rootFy350);
-}
-
 TEST(FlexuralClass, ClassesByFamily) {
     struct Case {
         const char* what;

@@ -39,14 +39,25 @@ TEST(ElementClass, LimitsAt350MPa) {
 // The limits are the written quotients to the last digit: the classifiers of
 // every program rely on a ratio placed exactly on a limit passing it.
 TEST(ElementClass, LimitsAreTheWrittenQuotients) {
-    EXPECT_EQ(steel::iShapeFlangeLimits(350).class1, 145 / rootFy350);
-    EXPECT_EQ(steel::iShapeWebLimits(350, 0).class1, 1100 / rootFy350);
-    EXPECT_EQ(steel::iShapeWebLimits(350, 0).class3, 1900 / rootFy350);
+    struct Case {
+        const char* what;
+        double limit;
+        double quotient;
+    };
     const double p = 0.37;
-    EXPECT_EQ(steel::iShapeWebLimits(350, p).class2, 1700 * (1 - 0.61 * p) / rootFy350);
-    EXPECT_EQ(steel::rectangularWallLimits(350).class3, 670 / rootFy350);
-    EXPECT_EQ(steel::circularWallLimits(350).class1, 13000 / 350.0);
-    EXPECT_EQ(steel::circularWallAxialLimit(350), 23000 / 350.0);
+    const Case cases[] = {
+        {"I-shape flange, class 1", steel::iShapeFlangeLimits(350).class1, 145 / rootFy350},
+        {"I-shape flange, class 2", steel::iShapeFlangeLimits(350).class2, 170 / rootFy350},
+        {"I-shape web, p = 0, class 1", steel::iShapeWebLimits(350, 0).class1, 1100 / rootFy350},
+        {"I-shape web, p = 0, class 3", steel::iShapeWebLimits(350, 0).class3, 1900 / rootFy350},
+        {"I-shape web, p = 0.37, class 2", steel::iShapeWebLimits(350, p).class2, 1700 * (1 - 0.61 * p) / rootFy350},
+        {"rectangular wall, class 3", steel::rectangularWallLimits(350).class3, 670 / rootFy350},
+        // The circular limits divide by Fy itself, the others by its square root.
+        {"circular wall, class 1", steel::circularWallLimits(350).class1, 13000 / 350.0},
+        {"circular wall, class 3", steel::circularWallLimits(350).class3, 66000 / 350.0},
+        {"circular wall in compression", steel::circularWallAxialLimit(350), 23000 / 350.0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.limit, c.quotient) << c.what;
 }
 
 TEST(ElementClass, FirstLimitNotExceededGivesTheClassAndEqualityPasses) {

@@ -61,7 +61,6 @@ public:
     static EngineConfig parse(const QString& text, const QString& sourceName);
 
     const QString& filePath() const { return file_; }
-    const QList<ConfigNode>& nodes() const { return nodes_; }
 
     bool hasAlias(const QString& alias) const;
     QStringList aliasNames() const;

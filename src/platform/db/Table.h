@@ -32,7 +32,6 @@ public:
 
     // The alias ("SHAPE"); or an existing database file, or a folder holding
     // one (shapes.sqlite), as tests use it.
-    const QString& databaseName() const { return databaseName_; }
     void setDatabaseName(const QString& name);
     // "Index.db", "W" or "w.db": the table's base name, letter case ignored.
     const QString& tableName() const { return tableName_; }
