@@ -96,8 +96,6 @@ void TDesignForm::ShowDiagram(const QString& FileName, int Highlight) {
     enableKLz();
 }
 
-void TDesignForm::ShapeTableOpened() { enableKLz(); }
-
 // ---- mouse moves ------------------------------------------------------------
 
 void TDesignForm::ShtMouseMove(int, int) { ShowDiagram(familyPicture(kDefaultPictureSuffix), NoLabel); }

@@ -50,8 +50,9 @@ public:
     void KLMouseMove(int X, int Y);
     void FyMouseMove(int X, int Y);
 
+    // Every picture shown, the one of a newly opened table included, sets
+    // whether KLz is an input.
     void ShowDiagram(const QString& FileName, int Highlight) override;
-    void ShapeTableOpened() override;
 
 protected:
     int diagramMode() const override;

@@ -7,7 +7,6 @@
 #include "controls/SpeedButton.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/text/Real48.h"
 
 #include <QMouseEvent>
 #include <QTimer>
@@ -184,15 +183,15 @@ int ScrollControl::ThumbLeft(double bound, double origin, int trackStart) const 
 
 double ScrollControl::ThumbNumber(const SpeedButton* thumb, int trackStart, double origin, double end,
                                   double step) const {
-    const double offset = snappedOffset(thumb->x() - trackStart, shared.Scale, step);
-    return std::clamp(offset + origin, origin, std::max(origin, end));
+    const double number = snappedNumber(thumb->x() - trackStart, shared.Scale, origin, step);
+    return std::clamp(number, origin, std::max(origin, end));
 }
 
 void ScrollControl::DragThumb(SpeedButton* thumb, SpeedButton* cancelButton, QPoint pos, int trackStart, double origin,
                               double& bound, double low, double high, const std::function<void(int newLeft)>& follow) {
     cancelButton->setEnabled(true);
     const int newLeft = thumb->x() + pos.x() - thumbGrip;
-    const double candidate = text::roundToReal48(unsnappedOffset(newLeft - trackStart, shared.Scale) + origin);
+    const double candidate = unsnappedOffset(newLeft - trackStart, shared.Scale) + origin;
     if (candidate < low) {
         bound = low;
         UpdateDisplay();
@@ -212,10 +211,10 @@ void ScrollControl::Step(Direction direction, double& bound, double increment, d
     cancelButton->setEnabled(true);
     const double before = bound;
     if (direction == Direction::Down) {
-        bound -= increment;
+        bound = stepFrom(bound, increment, -1);
         if (bound < limit) bound = limit;
     } else {
-        bound += increment;
+        bound = stepFrom(bound, increment, 1);
         if (bound > limit) bound = limit;
     }
     UpdateDisplay();

@@ -13,16 +13,23 @@ double trackScale(int track, double low, double high);
 // widget can be placed at, so absurd numbers cannot overflow a coordinate.
 int nearestPixel(double pixels);
 
-// The offset in units of a thumb `pixels` from the start of its track, rounded
-// to the nearest multiple of `step` (no rounding when the step is not positive).
-double snappedOffset(int pixels, double scale, double step);
+// `from` moved by `count` steps of `step`. The sum is rounded to the decimal
+// places of `from` or of `step`, whichever has more, so that 0 + 37 steps of
+// 0.01 is 0.37 and not the binary neighbour repeated additions drift to.
+double stepFrom(double from, double step, double count);
+
+// The number under a thumb `pixels` from the start of its track, whose start
+// stands for `origin`: on the grid of `step` from `origin` (no rounding when
+// the step is not positive).
+double snappedNumber(int pixels, double scale, double origin, double step);
 
 // The unrounded offset in units of a thumb `pixels` from the start of its track.
 double unsnappedOffset(int pixels, double scale);
 
-// The number in an edit: `emptyValue` for an empty text, else the text read
-// with the suite's conversion (which throws text::ConvertError), held at the
-// precision of a 6-byte real.
+// The number in an edit: `emptyValue` for an empty text, else the nearest
+// double to the text, read with the suite's conversion (which throws
+// text::ConvertError). Throws std::overflow_error for a number past the
+// range of a 6-byte real.
 double readCandidate(const QString& typed, double emptyValue);
 
 }  // namespace controls

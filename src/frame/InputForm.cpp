@@ -27,6 +27,8 @@ void TInputForm::LoadState() { LoadInputs(); }
 
 void TInputForm::CheckOK() { quickCheck(MainForm); }
 
+void TInputForm::ShapeTableOpened() { ShowDefaultDiagram(); }
+
 void TInputForm::inputChanged(const TLimitScroll& scroll) {
     takeInputChange(State, MainForm.Program, scroll);
     CheckOK();

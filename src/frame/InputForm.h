@@ -40,8 +40,9 @@ public:
     virtual void ShowDiagram(const QString& FileName, int Highlight);
 
     // The Sections form has opened a shape table (ShapeCode, ShapeType and
-    // DiagramPrefix are its own now).
-    virtual void ShapeTableOpened() {}
+    // DiagramPrefix are its own now): the diagram shows the new family's
+    // member at once, however the table changed, a case file opened included.
+    void ShapeTableOpened();
     void ShowDiagramOverlay(const QString& BaseName, const QString& OverlayName, int Highlight);
 
     bool pictureFailed() const;

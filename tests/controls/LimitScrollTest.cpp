@@ -1,11 +1,12 @@
 #include "ControlHarness.h"
 #include "controls/LScroll.h"
 #include "platform/dialogs/DialogService.h"
-#include "platform/text/Real48.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -223,13 +224,24 @@ TEST(LimitScrollEntry, LeavingTheEditValidatesWithoutTouchingTheButtons) {
     EXPECT_EQ(h.edit("ValueEdit")->text(), "0");
 }
 
-TEST(LimitScrollEntry, TypedValuesAreHeldAtSixByteRealPrecision) {
-    LoadedLimitScroll h;
-    h.type("ValueEdit", "1234.56789012345");
-    h.key("ValueEdit", Qt::Key_Return);
-    EXPECT_EQ(h.control->Value(), text::roundToReal48(1234.56789012345));
-    EXPECT_NE(h.control->Value(), 1234.56789012345);
-    EXPECT_EQ(h.edit("ValueEdit")->text(), "1234.5679");
+// The value is the double nearest the typed text, whatever the edit shows.
+TEST(LimitScrollEntry, TypedValuesAreKeptAsTyped) {
+    const struct {
+        const char* typed;
+        double value;
+        const char* shown;
+    } cases[] = {{"0.37", 0.37, "0.37"},
+                 {"-0.45", -0.45, "-0.45"},
+                 {"0.1", 0.1, "0.1"},
+                 {"1234.56789012345", 1234.56789012345, "1234.5679"}};
+    for (const auto& c : cases) {
+        LoadedLimitScroll h;
+        h.control->SetParams(-1, 2000, 0, 0.01);
+        h.type("ValueEdit", c.typed);
+        h.key("ValueEdit", Qt::Key_Return);
+        EXPECT_EQ(h.control->Value(), c.value) << c.typed;
+        EXPECT_EQ(h.edit("ValueEdit")->text(), c.shown);
+    }
 }
 
 struct Validation {
@@ -390,6 +402,28 @@ TEST(LimitScrollButtons, StepsClampToTheLimits) {
     }
 }
 
+// Steps of a decimal increment land on decimals, however many are taken.
+TEST(LimitScrollButtons, StepsLandOnTheDecimalsOfTheValueAndTheIncrement) {
+    struct Case {
+        double from;
+        const char* button;
+        int clicks;
+        double to;
+    };
+    const Case cases[] = {
+        {0, "IncButton", 37, 0.37},  {-1, "IncButton", 137, 0.37},   {0.37, "DecButton", 37, 0},
+        {-1, "IncButton", 100, 0},   {0.375, "IncButton", 3, 0.405}, {1, "DecButton", 200, -1},
+        {0.3, "DecButton", 3, 0.27}, {0.1, "IncButton", 20, 0.3},
+    };
+    for (const Case& c : cases) {
+        LoadedLimitScroll h;
+        h.control->SetParams(-1, 1, c.from, 0.01);
+        for (int i = 0; i < c.clicks; ++i) h.click(c.button);
+        EXPECT_EQ(h.control->Value(), c.to) << c.from << c.button << c.clicks;
+        if (c.to == 0) EXPECT_FALSE(std::signbit(h.control->Value())) << "-0";
+    }
+}
+
 TEST(LimitScrollRepeat, HoldingStepsEveryTickAfterTheEighth) {
     LoadedLimitScroll h;
     controls::SpeedButton* inc = h.button("IncButton");
@@ -495,6 +529,16 @@ TEST(LimitScrollDrag, ThumbSnapsToTheStepAndFiresOnRelease) {
     EXPECT_EQ(h.control->CancelValue(), 6000);
     h.click("CancelButton");
     EXPECT_EQ(h.control->Value(), 6000);
+}
+
+TEST(LimitScrollDrag, SnappedValuesAreTheDecimalsOfTheGrid) {
+    LoadedLimitScroll h;
+    h.control->SetParams(-1, 1, 0, 0.01);
+    for (int left = 25; left <= 179; ++left) {
+        h.drag("ThumbButton", {left});
+        const double value = h.control->Value();
+        EXPECT_EQ(value, std::round(value * 100) / 100) << left;
+    }
 }
 
 TEST(LimitScrollDrag, PastTheEndsGivesTheLimits) {

@@ -1,7 +1,6 @@
 #include "ControlHarness.h"
 #include "controls/RScroll.h"
 #include "platform/dialogs/DialogService.h"
-#include "platform/text/Real48.h"
 
 #include <QLabel>
 
@@ -354,12 +353,14 @@ TEST(RangeScrollEntry, LowerCancelValueFollowsOnlyValidationsInsideTheRange) {
     EXPECT_EQ(h.events, 1);
 }
 
-TEST(RangeScrollEntry, TypedBoundsAreHeldAtSixByteRealPrecision) {
+TEST(RangeScrollEntry, TypedBoundsAreKeptAsTyped) {
     LoadedRangeScroll h;
     h.type("LowEdit", "1234.56789012345");
     h.key("LowEdit", Qt::Key_Return);
-    EXPECT_EQ(h.control->RangeLow(), text::roundToReal48(1234.56789012345));
-    EXPECT_NE(h.control->RangeLow(), 1234.56789012345);
+    EXPECT_EQ(h.control->RangeLow(), 1234.56789012345);
+    h.type("HighEdit", "2000.37");
+    h.key("HighEdit", Qt::Key_Return);
+    EXPECT_EQ(h.control->RangeHigh(), 2000.37);
 }
 
 TEST(RangeScrollEntry, TextThatIsNotANumberChangesNothing) {
@@ -432,6 +433,17 @@ TEST(RangeScrollButtons, StepsClampToTheStripAndTheOtherBound) {
         EXPECT_EQ(h.enabled("CancelHighButton"), !lowSide);
         EXPECT_EQ(h.events, 1);
     }
+}
+
+TEST(RangeScrollButtons, StepsOfADecimalIncrementLandOnDecimals) {
+    LoadedRangeScroll h;
+    h.control->SetParams(0, 1, 0, 1, 0.1);
+    for (int i = 0; i < 3; ++i) {
+        h.click("IncLowButton");
+        h.click("DecHighButton");
+    }
+    EXPECT_EQ(h.control->RangeLow(), 0.3);
+    EXPECT_EQ(h.control->RangeHigh(), 0.7);
 }
 
 TEST(RangeScrollButtons, RedisplayReplacesTextPendingInTheOtherEdit) {
