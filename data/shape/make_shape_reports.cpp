@@ -53,6 +53,7 @@ enum class Sketch {
     Channel,
     Angle,
     Rectangle,
+    Square,
     Round,
     DoubleAngle,
     ChannelsBackToBack,
@@ -93,7 +94,7 @@ const std::vector<Family>& families() {
         {"S", Sketch::I, kI},
         {"WRF", Sketch::I, kWrf},
         {"HRE", Sketch::Rectangle, kHollow},
-        {"HSQ", Sketch::Rectangle, kHollow},
+        {"HSQ", Sketch::Square, kHollow},
         {"RO", Sketch::Round, kRound},
         {"CTT", Sketch::ChannelsToeToToe, kDoubleChannel},
         {"CBB", Sketch::ChannelsBackToBack, kDoubleChannel},
@@ -177,10 +178,15 @@ void drawSketch(Sketch sketch, QPainter& p) {
         p.drawRect(128, 32, 12, 96);
         p.drawRect(90, 128, 50, 12);
         break;
-    case Sketch::Rectangle:
+    case Sketch::Rectangle:  // deeper than wide
         p.drawRect(30, 20, 100, 120);
         p.setBrush(Qt::white);
         p.drawRect(42, 32, 76, 96);
+        break;
+    case Sketch::Square:  // depth and width equal
+        p.drawRect(20, 20, 120, 120);
+        p.setBrush(Qt::white);
+        p.drawRect(32, 32, 96, 96);
         break;
     case Sketch::Round:
         p.drawEllipse(20, 20, 120, 120);

@@ -16,6 +16,7 @@
 #include "frame/DesignState.h"
 #include "frame/Graph.h"
 #include "frame/Select.h"
+#include "steel/ColumnCurve.h"
 
 namespace beam_column {
 
@@ -96,7 +97,7 @@ std::vector<frame::CriterionKind> tarvoxCriteria() {
                             25000,
                             [](const DesignState& s, double low, QString& column, double& value) {
                                 column = s.ColumnMap.value(QStringLiteral("rx"));
-                                value = s.DesignKx * low * 0.005;
+                                value = steel::leastRadiusOfGyration(s.DesignKx * low);
                             }};
     frame::CriterionKind ly{QStringLiteral("Ly"),
                             QStringLiteral("mm"),
@@ -110,7 +111,7 @@ std::vector<frame::CriterionKind> tarvoxCriteria() {
                             25000,
                             [](const DesignState& s, double low, QString& column, double& value) {
                                 column = s.ColumnMap.value(QStringLiteral("ry"));
-                                value = s.DesignKy * low * 0.005;
+                                value = steel::leastRadiusOfGyration(s.DesignKy * low);
                             }};
     const std::vector<frame::CriterionKind> moments = frame::momentCriteria();
     return {cf, moments[0], moments[1], lx, ly};
@@ -220,6 +221,7 @@ frame::ProgramDescription tarvoxProgram() {
     };
     program.inputs = tarvoxInputs();
     program.limitedNumbers = beamColumnLimitedNumbers();
+    program.listPositions = beamColumnListPositions();
     // The switches come from the record the Factors tab shows, which for an
     // old file is the old block laid over the current record.
     program.completeWorkingVariables = [](DesignState& state, const TConfigRecord& record, bool) {

@@ -71,8 +71,29 @@ std::vector<frame::LimitedNumber> beamColumnLimitedNumbers() {
     };
 }
 
+std::vector<frame::ListPosition> beamColumnListPositions() {
+    const std::vector<std::int32_t> cases{static_cast<std::int32_t>(LoadCase::NoTransverseLoads),
+                                          static_cast<std::int32_t>(LoadCase::DistributedLoads),
+                                          static_cast<std::int32_t>(LoadCase::ConcentratedLoad)};
+    return {{QStringLiteral("load case about x"), &TConfigRecord::LoadCaseX, cases},
+            {QStringLiteral("load case about y"), &TConfigRecord::LoadCaseY, cases}};
+}
+
+namespace {
+
+// A record that carries no factor data (written by another program) has no
+// load case either: its 0 reads as a concentrated load, as when no case is
+// checked, and the repair writes that case down.
+void repairUnwrittenLoadCase(std::int32_t& loadCase) {
+    if (loadCase == 0) loadCase = static_cast<std::int32_t>(LoadCase::ConcentratedLoad);
+}
+
+}  // namespace
+
 void repairMissingFactors(TConfigRecord& r) {
     if (!frame::hasNoLimits(r.KxSlot)) return;
+    repairUnwrittenLoadCase(r.LoadCaseX);
+    repairUnwrittenLoadCase(r.LoadCaseY);
     r.MfxMinSlot = kMinMomentSlot;
     r.MfyMinSlot = kMinMomentSlot;
     r.KxSlot = kFactorKSlot;
@@ -104,6 +125,8 @@ void completeOldValues(TConfigRecord& old) {
         (old.*slot).Value = (repaired.*slot).Value;
     old.KappaX = repaired.KappaX;
     old.KappaY = repaired.KappaY;
+    old.LoadCaseX = repaired.LoadCaseX;
+    old.LoadCaseY = repaired.LoadCaseY;
 }
 
 void completeWorkingVariables(frame::DesignState& s, const TConfigRecord& r) {

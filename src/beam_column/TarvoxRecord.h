@@ -3,7 +3,7 @@
 // record that carries no Factors data, the completion of an old record's
 // values, and the working variables the input table does not cover.
 #include "frame/ConfigRecord.h"
-#include "frame/RecordLimits.h"
+#include "frame/InputLimits.h"
 
 #include <vector>
 
@@ -18,6 +18,8 @@ frame::TConfigRecord beamColumnDefaults();
 // The numbers the program reads from a record, with the hard limits of the
 // Input and Factors tabs' controls; the two kappas are ratios of end moments.
 std::vector<frame::LimitedNumber> beamColumnLimitedNumbers();
+// The record's load cases about x and y, each one of the three cases.
+std::vector<frame::ListPosition> beamColumnListPositions();
 
 // The repair of a record that carries no Factors data (Kx slot limits both
 // 0): default factor slots, kappas and criteria, plus the Cf and Mfx groups

@@ -2,7 +2,7 @@
 // The bending-member program's design record: its defaults, the repair of a
 // record written before kappa existed, and the completion of an old record.
 #include "frame/ConfigRecord.h"
-#include "frame/RecordLimits.h"
+#include "frame/InputLimits.h"
 
 #include <vector>
 

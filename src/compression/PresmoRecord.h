@@ -2,7 +2,7 @@
 // The compression-member program's design record: its defaults, the repairs
 // of an accepted record and the completion of an old one.
 #include "frame/ConfigRecord.h"
-#include "frame/RecordLimits.h"
+#include "frame/InputLimits.h"
 
 #include <vector>
 

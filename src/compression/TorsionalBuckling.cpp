@@ -10,7 +10,19 @@ namespace compression {
 
 namespace {
 constexpr double pi = std::numbers::pi;
+
+// The formulas of eulerStress and torsionalStress, for callers that guard
+// them themselves.
+double eulerFormula(double E, double KL, double r) {
+    const double slenderness = KL / r;
+    return pi * pi * E / (slenderness * slenderness);
 }
+
+double torsionalFormula(double E, double G, double Cw, double KLz, double J, double A, double ro2) {
+    return (pi * pi * E * Cw / (KLz * KLz) + G * J) / (A * ro2);
+}
+
+}  // namespace
 
 bool torsionApplies(std::string_view shapeType, double KLx, double KLy, double KLz) {
     if (!(KLz > 0)) return false;
@@ -21,14 +33,11 @@ bool torsionApplies(std::string_view shapeType, double KLx, double KLy, double K
 }
 
 double eulerStress(double E, double KL, double r) {
-    return fpmath::guarded([&] {
-        const double slenderness = KL / r;
-        return pi * pi * E / (slenderness * slenderness);
-    });
+    return fpmath::guarded([&] { return eulerFormula(E, KL, r); });
 }
 
 double torsionalStress(double E, double G, double Cw, double KLz, double J, double A, double ro2) {
-    return fpmath::guarded([&] { return (pi * pi * E * Cw / (KLz * KLz) + G * J) / (A * ro2); });
+    return fpmath::guarded([&] { return torsionalFormula(E, G, Cw, KLz, J, A, ro2); });
 }
 
 double singlySymmetricFe(double Fa, double Fez, double omega) {
@@ -54,9 +63,14 @@ TorsionalTerm torsionalTerm(const TorsionalInput& in) {
             term.angle = true;
             term.ro2 = shearCentre2 + s.rxPrime * s.rxPrime + s.ryPrime * s.ryPrime;
             term.omega = 1 - shearCentre2 / term.ro2;
-            term.Fex = eulerStress(in.E, in.KLx, s.rxPrime);
-            term.Fey = eulerStress(in.E, in.KLy, s.ryPrime);
-            term.Fez = torsionalStress(in.E, in.G, s.Cw, in.KLz, s.J, s.A, term.ro2);
+            // The three stresses under one guard, not one each: the cubic
+            // runs at every point of the candidate curves. A fault still
+            // stops the term before the cubic, with the stresses' message.
+            fpmath::guarded([&] {
+                term.Fex = eulerFormula(in.E, in.KLx, s.rxPrime);
+                term.Fey = eulerFormula(in.E, in.KLy, s.ryPrime);
+                term.Fez = torsionalFormula(in.E, in.G, s.Cw, in.KLz, s.J, s.A, term.ro2);
+            });
             term.cubic = solveAngleCubic(term.omega, s.xo, s.yo, term.ro2, term.Fex, term.Fey, term.Fez);
             term.Fe = term.cubic.Fe;
         } else {

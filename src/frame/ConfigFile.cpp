@@ -1,6 +1,6 @@
 #include "frame/ConfigFile.h"
 
-#include "frame/RecordLimits.h"
+#include "frame/RecordCheck.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/AtomicWrite.h"
 
@@ -126,10 +126,9 @@ PreparedCase prepareOldRecord(const ProgramDescription& program, const TConfigRe
 
 // An old file's working variables come from its own completed values, so
 // they are checked as well; its table position only once renumbered.
-QString preparedCaseFault(const ProgramDescription& program, const PreparedCase& prepared,
-                          std::optional<int> shapeTables) {
-    QString fault = recordFault(program, prepared.config, shapeTables);
-    if (fault.isEmpty() && prepared.fromOld) fault = recordFault(program, prepared.values);
+QString preparedCaseFault(const ProgramDescription& program, const PreparedCase& prepared, const RecordLists& lists) {
+    QString fault = recordFault(program, prepared.config, lists);
+    if (fault.isEmpty() && prepared.fromOld) fault = valuesFault(program, prepared.values);
     return fault;
 }
 
@@ -154,13 +153,14 @@ void ApplyConfig(DesignState& state, const ProgramDescription& program, const TC
     applyPreparedCase(state, program, prepareCurrentRecord(program, record));
 }
 
-void ApplyOldConfig(DesignState& state, const ProgramDescription& program, const QByteArray& oldBytes) {
-    applyPreparedCase(state, program, prepareOldRecord(program, state.Config, oldBytes));
-}
-
 bool openConfigFile(DesignState& state, const ProgramDescription& program, const QString& fileName,
-                    const std::function<void()>& applied, std::optional<int> shapeTables) {
+                    const std::function<void()>& applied, const RecordLists& lists) {
     const ConfigFileRead read = readConfigFile(fileName, program.programKind);
+    const auto refuse = [&](const QString& fault) {
+        dialogs::showError(QStringLiteral("Error opening file ") + fileName + QStringLiteral(": ") + fault);
+        return false;
+    };
+    if (const QString fault = textLengthFault(read.bytes); !fault.isEmpty()) return refuse(fault);
     PreparedCase prepared;
     switch (read.kind) {
     case ConfigFileKind::Refused:
@@ -174,10 +174,7 @@ bool openConfigFile(DesignState& state, const ProgramDescription& program, const
     }
     // Applied whole or not at all: one impossible number refuses the file
     // before anything of it reaches the design case.
-    if (const QString fault = preparedCaseFault(program, prepared, shapeTables); !fault.isEmpty()) {
-        dialogs::showError(QStringLiteral("Error opening file ") + fileName + QStringLiteral(": ") + fault);
-        return false;
-    }
+    if (const QString fault = preparedCaseFault(program, prepared, lists); !fault.isEmpty()) return refuse(fault);
     applyPreparedCase(state, program, prepared);
     if (applied) applied();
     state.IsUntitled = false;
@@ -203,9 +200,14 @@ void writeConfigFile(const QString& fileName, const TConfigRecord& record) {
     files::writeAtomically(fileName, toBytes(record));
 }
 
-void saveConfigFile(DesignState& state, const QString& fileName, const std::function<void()>& saveState) {
+void saveConfigFile(DesignState& state, const ProgramDescription& program, const QString& fileName,
+                    const std::function<void()>& saveState) {
     state.Config.MetricDesignations = state.UseMetric ? 1 : 0;
     if (saveState) saveState();
+    // What the program would refuse to open is not written.
+    if (const QString fault = recordFault(program, state.Config); !fault.isEmpty())
+        throw ConfigWriteError(
+            (QStringLiteral("Error saving file ") + fileName + QStringLiteral(": ") + fault).toStdString());
     writeConfigFile(fileName, state.Config);
     state.WorkDir = folderOf(fileName);
     state.IsUntitled = false;

@@ -6,6 +6,7 @@
 #include "frame/ConfigRecord.h"
 #include "frame/DesignState.h"
 #include "frame/ProgramDescription.h"
+#include "frame/RecordCheck.h"
 #include "platform/files/AtomicWrite.h"
 
 #include <QByteArray>
@@ -41,23 +42,23 @@ QString foreignRecordMessage(ProgramKind thisProgram, std::uint8_t kindInFile);
 // UseMetric and NameField from it, the program's repairs, the working
 // variables and the report header and margins.
 void ApplyConfig(DesignState& state, const ProgramDescription& program, const TConfigRecord& record);
-// The same for an accepted version-202 record (its 768 bytes): they replace
-// the first 768 bytes of Config, the program repairs the record and
-// completes the old values, the shape-table position is renumbered, the
-// report header and margins reset (bottom margin 2.0), and Config marked
-// version 300.
-void ApplyOldConfig(DesignState& state, const ProgramDescription& program, const QByteArray& oldBytes);
 
 // Open: reads the file for the program's kind; when it is accepted, applies
 // it to `state`, calls `applied` (the main window sets its metric menu check
 // and sends the load messages), then marks it as the open file: IsUntitled
 // false, WorkDir its folder. Returns true when accepted. A refused file leaves
 // `state` untouched and does not call `applied`.
-// A record the program cannot apply (see recordFault; `shapeTables` is the
-// number of tables the Sections tab lists, when known) is refused with the
-// one message "Error opening file " + name + ": " + what is wrong.
+// An accepted current record makes Config, UseMetric, NameField, the
+// working variables and the report header and margins, after the program's
+// repairs. An accepted version-202 record replaces the first 768 bytes of
+// Config; the program repairs the record and completes the old values, the
+// shape-table position is renumbered, the report header and margins reset
+// (bottom margin 2.0), and Config is marked version 300.
+// A record the program cannot apply (a text longer than its field, or see
+// recordFault; `lists` are the lists the open window knows) is refused with
+// the one message "Error opening file " + name + ": " + what is wrong.
 bool openConfigFile(DesignState& state, const ProgramDescription& program, const QString& fileName,
-                    const std::function<void()>& applied = {}, std::optional<int> shapeTables = std::nullopt);
+                    const std::function<void()>& applied = {}, const RecordLists& lists = {});
 
 // The main window's caption: untitled, and for an opened or saved file (its
 // name without folder and extension).
@@ -80,7 +81,10 @@ void writeConfigFile(const QString& fileName, const TConfigRecord& record);
 // UseMetric; `saveState` (the main window sends the save messages, so that
 // the forms write into Config); the file is written; then WorkDir := its
 // folder and IsUntitled := false. A write error propagates and leaves WorkDir
-// and IsUntitled as they were.
-void saveConfigFile(DesignState& state, const QString& fileName, const std::function<void()>& saveState = {});
+// and IsUntitled as they were. So does a record that `program` would refuse
+// to open (ConfigWriteError "Error saving file <name>: <what is wrong>"):
+// nothing is written then.
+void saveConfigFile(DesignState& state, const ProgramDescription& program, const QString& fileName,
+                    const std::function<void()>& saveState = {});
 
 }  // namespace frame

@@ -232,6 +232,34 @@ TConfigRecord fromBytes(const QByteArray& bytes) {
     return r;
 }
 
+QString textLengthFault(const QByteArray& bytes) {
+    namespace o = offsets;
+    struct Text {
+        const char* name;
+        int offset;
+        int room;
+    };
+    static constexpr Text texts[] = {
+        {"search text", o::SearchText, o::SearchTextLength},
+        {"section name", o::SectionName, o::SectionNameLength},
+        {"project name", o::ProjectName, o::ProjectNameLength},
+        {"project area", o::ProjectArea, o::ProjectAreaLength},
+        {"company name", o::Company, o::CompanyLength},
+        {"author", o::Author, o::AuthorLength},
+        {"checker", o::Checker, o::CheckerLength},
+    };
+    for (const Text& text : texts) {
+        if (text.offset >= bytes.size()) continue;
+        const int length = static_cast<std::uint8_t>(bytes[text.offset]);
+        if (length > text.room)
+            return QStringLiteral("the %1 is %2 characters long, but its field holds at most %3")
+                .arg(QLatin1String(text.name))
+                .arg(length)
+                .arg(text.room);
+    }
+    return {};
+}
+
 bool hasNoLimits(const TScrollSlot& slot) { return slot.LimitMin == 0 && slot.LimitMax == 0; }
 
 TConfigRecord commonDefaults(ProgramKind kind) {

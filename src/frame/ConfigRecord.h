@@ -117,6 +117,12 @@ QByteArray toBytes(const TConfigRecord& record);
 // A string's length byte beyond its field's capacity is taken as the capacity.
 TConfigRecord fromBytes(const QByteArray& bytes);
 
+// The first text of `bytes` whose length byte exceeds the room of its field,
+// worded for the engineer ("the company name is 250 characters long, but its
+// field holds at most 100"); empty when every text fits. Texts past the end
+// of `bytes` (an old record's header) are not looked at.
+QString textLengthFault(const QByteArray& bytes);
+
 // Program text to and from the Windows-1252 code page; characters outside the
 // code page become "?". Every byte maps to a character, so bytes read from a
 // file are written back unchanged.

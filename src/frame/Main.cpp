@@ -108,8 +108,8 @@ QString programFolder() {
 }
 
 void endApplication() {
-    // Not quit(): that closes every window first, which would run the main
-    // window's close handler (and reset the shape table) on File, Exit.
+    // Not quit(): that closes every window first, and a main window's close
+    // handler would end the program a second time.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
@@ -129,6 +129,11 @@ TMainForm::TMainForm(const ProgramDescription& program, QSize screenSize, const 
     createComponents();
     createMenus();
     FormCreate(screenSize, exePath);
+    // The end of the desktop session leaves the message loop without a close
+    // or an exit command.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this,
+                [this] { dialogs::guarded([this] { FormClose(); }); });
 }
 
 TMainForm::~TMainForm() {
@@ -381,12 +386,15 @@ void TMainForm::PageChange() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    dialogs::guarded([this] { FormClose(); });
     event->accept();
     Terminate();
 }
 
-void TMainForm::FormClose() { sendMessage(form(TabRole::Sections), UM_RESETSHAPETABLE); }
+void TMainForm::FormClose() {
+    if (shapeTableReset) return;
+    shapeTableReset = true;
+    sendMessage(form(TabRole::Sections), UM_RESETSHAPETABLE);
+}
 
 void TMainForm::DrawStatusPanel(QPainter& painter, int panel, const QRect& rect) {
     if (panel != 1) return;
@@ -430,17 +438,23 @@ void TMainForm::sendSaveMessages() {
 }
 
 void TMainForm::OpenConfigFile(const QString& fileName) {
-    // A stored table position must name one of the tables the Sections tab lists.
-    std::optional<int> shapeTables;
-    if (const auto* sections = qobject_cast<const TSelectForm*>(form(TabRole::Sections)))
-        shapeTables = sections->SectCombo->count();
+    // The stored table and criterion positions must name items of the
+    // Sections tab's lists, once it lists any table.
+    RecordLists lists;
+    if (const auto* sections = qobject_cast<const TSelectForm*>(form(TabRole::Sections));
+        sections && sections->SectCombo->count() > 0) {
+        lists.shapeTables = sections->SectCombo->count();
+        lists.criterionItems = [sections](int tablePosition, bool metricNames) {
+            return sections->criterionItems(tablePosition, metricNames);
+        };
+    }
     const bool accepted = openConfigFile(
         State, Program, fileName,
         [this] {
             UseMetricDesignations1->setChecked(State.UseMetric);
             sendApplyMessages();
         },
-        shapeTables);
+        lists);
     if (!accepted) return;
     SaveDialog1.FileName = fileName;
     setWindowTitle(configCaption(Program, fileName));
@@ -449,7 +463,7 @@ void TMainForm::OpenConfigFile(const QString& fileName) {
 void TMainForm::SaveConfigFile() {
     const QString name = SaveDialog1.FileName;
     setWindowTitle(configCaption(Program, name));
-    saveConfigFile(State, name, [this] { sendSaveMessages(); });
+    saveConfigFile(State, Program, name, [this] { sendSaveMessages(); });
 }
 
 void TMainForm::Open1Click() {
@@ -530,6 +544,8 @@ void TMainForm::MERLIXBrowser1Click() { startLauncher(State.ExePath); }
 void TMainForm::Exit1Click() { Terminate(); }
 
 void TMainForm::Terminate() {
+    // A failed reset shows its error and still lets the program end.
+    dialogs::guarded([this] { FormClose(); });
     Terminating = true;
     TerminateApplication();
 }

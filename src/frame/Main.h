@@ -91,10 +91,16 @@ public:
     std::function<void()> TerminateApplication;
     // Set once the program has been told to end.
     bool Terminating = false;
+    // Ends the program: File > Exit, the window's close button and a failed
+    // start-up all come here. Runs FormClose first.
     void Terminate();
 
     void FormCreate(QSize screenSize, const QString& exePath);
     void FormShow();
+    // Clears the screening marks the Sections tab leaves in the shared
+    // section table. Every way out of the program runs it (Terminate, and
+    // the end of the message loop for a session that ends without either);
+    // only the first call does the work.
     void FormClose();
     void PageChange();
     void DrawStatusPanel(QPainter& painter, int panel, const QRect& rect);
@@ -137,6 +143,7 @@ private:
 
     QSize screen;
     bool shown = false;
+    bool shapeTableReset = false;
 };
 
 // Shows the main window, whose start-up runs now, then runs the message loop

@@ -7,7 +7,7 @@
 // curves, report values out). No hook takes a form.
 #include "frame/ConfigRecord.h"
 #include "frame/GraphData.h"
-#include "frame/RecordLimits.h"
+#include "frame/InputLimits.h"
 #include "steel/CurveStore.h"
 #include "steel/ReportFill.h"
 #include "steel/Section.h"
@@ -153,6 +153,9 @@ struct ProgramDescription {
     // The record's numbers with the hard limits of their inputs: a file that
     // holds one outside them is refused.
     std::vector<LimitedNumber> limitedNumbers;
+    // Positions in lists of the program's own that the record keeps (the
+    // graph mode is checked against the graph's buttons).
+    std::vector<ListPosition> listPositions;
     // Working variables the input table does not cover (case codes, signs ...),
     // after the inputs were copied from `record`. `fromOld` for an old record.
     std::function<void(DesignState& state, const TConfigRecord& record, bool fromOld)> completeWorkingVariables;

@@ -1,52 +1,37 @@
 #pragma once
-// What numbers a design record may hold for a program: each number it reads
-// with the hard limits of the input that shows it, and the check made before
-// a record from a file is applied. A record that fails is refused whole.
+// The check a record from a file passes before any of it is applied: every
+// number of the program's inputs and of the selection criteria within the
+// hard limits of its input, every strip in order with a positive step, and
+// every list position within its list. A record that fails is refused whole.
 #include "frame/ConfigRecord.h"
+#include "frame/ProgramDescription.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace frame {
 
-struct ProgramDescription;
-
-// The limits an input's value can never pass; a value equal to a limit is
-// allowed unless said otherwise. The same limits as the input's control.
-struct HardLimits {
-    double min = 0;
-    double max = 0;
-    bool equalMin = true;
-    bool equalMax = true;
-
-    bool admits(double value) const;
-};
-
-// The limits of the inputs every program has alike.
-inline constexpr HardLimits kForceLimits{0, 50000};           // forces and moments, kN and kN m
-inline constexpr HardLimits kLengthLimits{0, 50000};          // lengths, mm
-inline constexpr HardLimits kFyLimits{0, 2000, false, true};  // yield strength, MPa; never 0
-
-// A number of the record, named as the program shows it ("Mfx,max", "Kappa
-// about x"), with its unit ("kN m"; empty for a ratio) and hard limits. It is
-// kept either in a slot, whose value must lie within the limits, or as a
-// plain number.
-struct LimitedNumber {
-    QString name;
-    QString unit;
-    HardLimits limits;
-    TScrollSlot TConfigRecord::*slot = nullptr;
-    double TConfigRecord::*number = nullptr;
+// The lengths of the lists a record points into, as far as the open window
+// knows them; a list not known is not checked.
+struct RecordLists {
+    // The shape tables the Sections tab lists.
+    std::optional<int> shapeTables;
+    // The items of a criterion list ("[none]", the design quantities and the
+    // table's columns) for the table at `tablePosition` of that list, with
+    // metric or imperial names first; nothing when the table cannot be read.
+    std::function<std::optional<int>(int tablePosition, bool metricNames)> criterionItems;
 };
 
 // Why `program` cannot apply `record`, worded for the engineer ("Fy is -50
 // MPa, but must be greater than 0 and at most 2000 MPa"); empty when it can.
-// Every number of the program's input slots and of the selection criteria
-// must be finite, every limited number within its limits, and the shape-table
-// position must name one of the `shapeTables` tables listed (not checked
-// while the list is unknown).
-QString recordFault(const ProgramDescription& program, const TConfigRecord& record,
-                    std::optional<int> shapeTables = std::nullopt);
+// The first fault in the order of the declarations is named.
+QString recordFault(const ProgramDescription& program, const TConfigRecord& record, const RecordLists& lists = {});
+
+// The same for the values alone: each input's value and each plain number
+// within its limits. An old record's working variables come from its own
+// values, while its strips are repaired.
+QString valuesFault(const ProgramDescription& program, const TConfigRecord& record);
 
 }  // namespace frame

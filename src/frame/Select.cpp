@@ -259,6 +259,12 @@ QString TSelectForm::GetUnitStr(const QString& Name) {
     return Tables->unitStr(Name);
 }
 
+std::optional<int> TSelectForm::criterionItems(int tablePosition, bool metricNames) const {
+    const std::optional<int> columns = offeredColumnCount(SectCombo->itemText(tablePosition), !metricNames);
+    if (!columns) return std::nullopt;
+    return static_cast<int>(fixedCriteria(MainForm.Program).size()) + *columns;
+}
+
 void TSelectForm::GetScrollRange(const QString& Name, double& RangeMin, double& RangeMax, double& Inc, double& AbsMin,
                                  double& AbsMax) {
     if (isFixedCriterion(MainForm.Program, Name)) {
@@ -306,7 +312,8 @@ void TSelectForm::RestoreCriteria() {
         TRangeScroll* scroll = all[k].scroll;
         scroll->SetParams(slot.RangeMin, slot.RangeMax, slot.RangeLow, slot.RangeHigh, slot.RangeInc);
         scroll->SetAbsLimits(true, true, slot.RangeMin, slot.RangeMax);
-        scroll->SetTitle(GetUnitStr(all[k].combo->currentText()));
+        // The unit in brackets, as a change of the criterion's column shows it.
+        scroll->SetTitle(criterionTitle(GetUnitStr(all[k].combo->currentText())));
         if (slot.ComboIndex == 0) {
             scroll->ResetRange();
             scroll->SetEnabled(false);

@@ -53,6 +53,9 @@ public:
     void TertiaryComboChange();
     void OnScrollChange(QObject* Sender);
     QString GetUnitStr(const QString& Name);
+    // The items a criterion list would hold for the table at a position of
+    // the table list: "[none]", the design quantities and the table's columns.
+    std::optional<int> criterionItems(int tablePosition, bool metricNames) const;
     void GetScrollRange(const QString& Name, double& RangeMin, double& RangeMax, double& Inc, double& AbsMin,
                         double& AbsMax);
     void SearchEditChange();

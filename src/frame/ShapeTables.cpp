@@ -19,6 +19,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <vector>
 
 namespace frame {
 
@@ -36,6 +37,10 @@ ShapeTables::ShapeTables(QObject* owner) {
     ShapeTable = new db::Table(owner);
     for (db::Table* table : {IndexTable, FormatTable, ShapeTable}) table->setDatabaseName(kDatabaseName);
 }
+
+// The tables outlive this object (their owner deletes them later), and may
+// still tell the grid of changes as they go.
+ShapeTables::~ShapeTables() { QObject::disconnect(gridFollowsTable); }
 
 std::optional<QString> ShapeTables::listTables(QComboBox& list, const TableFilter& listed) {
     prevShapeTable.clear();
@@ -83,6 +88,8 @@ IndexRow ShapeTables::readIndexRow(const QString& title, const QStringList& mapF
 
 ShapeTables::OpenOutcome ShapeTables::open(const QString& title, const QString& shapeName, const QString& formatName,
                                            int listIndex) {
+    // Another table's names: the name columns are measured afresh.
+    nameWidths.clear();
     ShapeTable->close();
     ShapeTable->setTableName(shapeName);
     try {
@@ -96,7 +103,6 @@ ShapeTables::OpenOutcome ShapeTables::open(const QString& title, const QString& 
         ShapeTable->first();
         // Reopening forgot the columns' visibility, formats and order.
         applyFormatTable(prevFormatTable);
-        sizeNameColumns();
         return OpenOutcome::Restored;
     }
     prevShapeTable = ShapeTable->tableName();
@@ -104,34 +110,47 @@ ShapeTables::OpenOutcome ShapeTables::open(const QString& title, const QString& 
     prevTitle = title;
     ShapeTable->first();
     applyFormatTable(formatName);
-    sizeNameColumns();
     return OpenOutcome::Opened;
 }
 
+void ShapeTables::showIn(QTableView& view) {
+    QObject::disconnect(gridFollowsTable);
+    grid = &view;
+    // The view resets its header on the same signal first, so the widths set
+    // here are the ones it keeps.
+    gridFollowsTable =
+        QObject::connect(view.model(), &QAbstractItemModel::modelReset, &view, [this] { sizeNameColumns(); });
+    sizeNameColumns();
+}
+
 // Names of one family often differ only at their end (the wall of
-// HSS304.8x304.8X9.5 and X12.7), so a name column is as wide as the longest
-// name. A table opens unfiltered, so every row is measured; later filtering
-// keeps the widths.
+// HSS304.8x304.8X9.5 and X12.7), so a name column is as wide as the grid
+// needs to draw its widest name whole: the delegate's size for it (the text
+// in the view's font between the style's text margins) and the pixel of each
+// cell that the grid line takes. The font measures every name; only those
+// within a pixel or two of the widest are laid out by the delegate.
 void ShapeTables::sizeNameColumns() {
-    if (!Grid || !ShapeTable->isOpen()) return;
-    const auto* model = qobject_cast<const db::TableModel*>(Grid->model());
+    if (!grid) return;
+    const auto* model = qobject_cast<const db::TableModel*>(grid->model());
     if (!model) return;
-    const QFontMetrics metrics(Grid->font());
+    grid->ensurePolished();
+    const QFontMetrics metrics(grid->font());
+    const int gridLine = grid->showGrid() ? 1 : 0;
+    constexpr int kLayoutSlack = 2;
+    std::vector<int> advances;
     for (int column = 0; column < model->columnCount(); ++column) {
         const db::Field* field = model->fieldOfColumn(column);
         if (!field || !kNameFields.contains(field->fieldName(), Qt::CaseInsensitive)) continue;
-        int longestRow = -1;
-        int longest = -1;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const int advance = metrics.horizontalAdvance(field->displayTextAt(row));
-            if (advance > longest) {
-                longest = advance;
-                longestRow = row;
-            }
-        }
-        int width = Grid->horizontalHeader()->sectionSizeHint(column);
-        if (longestRow >= 0) width = std::max(width, Grid->sizeHintForIndex(model->index(longestRow, column)).width());
-        Grid->setColumnWidth(column, width);
+        advances.resize(model->rowCount());
+        for (int row = 0; row < model->rowCount(); ++row)
+            advances[row] = metrics.horizontalAdvance(field->displayTextAt(row));
+        const int widest = advances.empty() ? 0 : *std::max_element(advances.begin(), advances.end());
+        int& width = nameWidths[field->fieldName()];
+        width = std::max(width, grid->horizontalHeader()->sectionSizeHint(column));
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (advances[row] + kLayoutSlack >= widest)
+                width = std::max(width, grid->sizeHintForIndex(model->index(row, column)).width() + gridLine);
+        grid->setColumnWidth(column, width);
     }
 }
 
@@ -282,7 +301,6 @@ ShapeTablesLayout buildShapeTablesLayout(QWidget* form, ShapeTables& tables,
     l.ShapeSource = new db::TableModel(*tables.ShapeTable, form);
     QTableView* grid = new QTableView(l.GroupBox5);
     l.ShapeGrid = grid;
-    tables.Grid = grid;
     grid->setObjectName(QStringLiteral("ShapeGrid"));
     grid->setGeometry(12, 22, 321, 259);
     controls::setPartHint(grid, QStringLiteral("Select Shape | Select shapes from the table"));
@@ -291,6 +309,7 @@ ShapeTablesLayout buildShapeTablesLayout(QWidget* form, ShapeTables& tables,
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->setDefaultSectionSize(18);
+    tables.showIn(*grid);
     db::TableModel* source = l.ShapeSource;
     QObject::connect(source, &db::TableModel::currentRowChanged, grid, [grid](int row) {
         if (row >= 0) grid->selectRow(row);
@@ -314,9 +333,35 @@ QStringList numericColumns(const db::TableModel& source) {
     return columns;
 }
 
+std::optional<int> offeredColumnCount(const QString& title, bool imperialNameFirst) {
+    QObject owner;
+    ShapeTables tables(&owner);
+    IndexRow row;
+    try {
+        tables.IndexTable->setTableName(kIndexTableName);
+        tables.IndexTable->open();
+        row = tables.readIndexRow(title, {});
+        if (!row.found) return std::nullopt;
+        tables.ShapeTable->setTableName(row.shape);
+        tables.ShapeTable->open();
+        tables.FormatTable->setTableName(row.format);
+        tables.FormatTable->open();
+    } catch (const db::DatabaseError&) {
+        return std::nullopt;
+    }
+    tables.ImperialNameFirst = imperialNameFirst;
+    tables.applyFormatTable(row.format);
+    const db::TableModel columns(*tables.ShapeTable);
+    return static_cast<int>(numericColumns(columns).size());
+}
+
 void setCriterionStrip(TRangeScroll& scroll, const ScrollRange& range) {
     scroll.SetParams(range.RangeMin, range.RangeMax, range.RangeMin, range.RangeMax, range.Inc);
     scroll.SetAbsLimits(true, true, range.AbsMin, range.AbsMax);
+}
+
+QString criterionTitle(const QString& unit) {
+    return unit.isEmpty() ? QString() : QStringLiteral("[") + unit + QStringLiteral("]");
 }
 
 void showCriterionColumn(TRangeScroll& scroll, const QString& column, const ScrollRange& range, const QString& unit) {
@@ -327,7 +372,7 @@ void showCriterionColumn(TRangeScroll& scroll, const QString& column, const Scro
     } else {
         scroll.SetEnabled(false);
     }
-    if (!unit.isEmpty()) scroll.SetTitle(QStringLiteral("[") + unit + QStringLiteral("]"));
+    if (!unit.isEmpty()) scroll.SetTitle(criterionTitle(unit));
 }
 
 void showSectionCount(TStatusBar* bar, const db::Table& table) {

@@ -6,6 +6,7 @@
 // geometry of the current row.
 #include "frame/ColumnMap.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,9 @@ class ShapeTables {
 public:
     // Creates the three tables on the database alias "SHAPE", owned by `owner`.
     explicit ShapeTables(QObject* owner);
+    ~ShapeTables();
+    ShapeTables(const ShapeTables&) = delete;
+    ShapeTables& operator=(const ShapeTables&) = delete;
 
     db::Table* IndexTable = nullptr;
     db::Table* FormatTable = nullptr;
@@ -90,9 +94,11 @@ public:
     // false (and nothing set) when it has no row or an empty "Format".
     bool columnRange(const QString& column, double& rangeMin, double& rangeMax, double& inc);
 
-    // The grid showing the shape table; its name columns are sized to the
-    // longest name whenever a table opens.
-    QTableView* Grid = nullptr;
+    // Shows the shape table in `grid`, whose model is a db::TableModel of it.
+    // Its name columns are sized on every change of the table (opened, format
+    // applied, filtered) to draw the widest name whole; filtering never makes
+    // them narrower than they were since the table opened.
+    void showIn(QTableView& grid);
 
     // The current row's name in `nameField`, empty when no row passes.
     QString currentName(const QString& nameField) const;
@@ -102,6 +108,12 @@ private:
     void sizeNameColumns();
     bool findFormatRow(const QString& column);
     void endFormatLookup();
+
+    QTableView* grid = nullptr;
+    QMetaObject::Connection gridFollowsTable;
+    // Each name column's width since the table opened, by field name (the
+    // imperial and metric names trade places).
+    QHash<QString, int> nameWidths;
 
     QString prevShapeTable;
     QString prevFormatTable;
@@ -159,9 +171,16 @@ class TStatusBar;
 // The columns a criterion can offer: numbers only, as only they can be
 // filtered between two bounds. The first column (the name) is never one.
 QStringList numericColumns(const db::TableModel& source);
+// The number of columns the shape table titled `title` offers as criteria,
+// with its format table applied as a grid would show it; read on tables of
+// its own, so the open table is not touched. Nothing when it cannot be read.
+std::optional<int> offeredColumnCount(const QString& title, bool imperialNameFirst);
 
 // A criterion's strip over `range`, the whole range chosen, with its hard limits.
 void setCriterionStrip(TRangeScroll& scroll, const ScrollRange& range);
+
+// A criterion strip's title for a unit: the unit in brackets, or nothing.
+QString criterionTitle(const QString& unit);
 
 // A criterion whose column changed to `column`: its strip reset, then in use
 // over `range`, or out of use for "[none]"; a unit, when there is one, is

@@ -318,18 +318,26 @@ TEST_F(FileCommands, OverviewShowsTheHelpPageInItsOwnWindowOrNamesTheMissingPage
     EXPECT_EQ(main.findChildren<HelpWindow*>().size(), 1);
 }
 
-TEST_F(FileCommands, ClosingResetsTheShapeTableButExitDoesNot) {
-    TMainForm& main = make();
-    {
+TEST_F(FileCommands, ExitAndClosingResetTheShapeTableOnce) {
+    const QStringList reset{"Sections:UM_RESETSHAPETABLE"};
+    for (const bool exitFirst : {true, false}) {
+        SCOPED_TRACE(exitFirst ? "File > Exit, then close" : "close, then File > Exit");
+        terminations = 0;
+        TMainForm& main = make();
         MessageLog log;
-        main.Exit1->trigger();
-        EXPECT_TRUE(log.sends.isEmpty());
+        if (exitFirst)
+            main.Exit1->trigger();
+        else
+            main.close();
+        EXPECT_EQ(log.sends, reset);
         EXPECT_EQ(terminations, 1);
+        if (exitFirst)
+            main.close();
+        else
+            main.Exit1->trigger();
+        EXPECT_EQ(log.sends, reset);
+        EXPECT_EQ(terminations, 2);
     }
-    MessageLog log;
-    main.close();
-    EXPECT_EQ(log.sends, QStringList{"Sections:UM_RESETSHAPETABLE"});
-    EXPECT_EQ(terminations, 2);
 }
 
 TEST_F(FileCommands, ExitLeavesTheMessageLoopWithoutClosingTheWindow) {
@@ -340,8 +348,8 @@ TEST_F(FileCommands, ExitLeavesTheMessageLoopWithoutClosingTheWindow) {
     QTimer::singleShot(0, main.Exit1, &QAction::trigger);
     QTimer::singleShot(5000, &run, [&run] { run.exit(1); });
     EXPECT_EQ(run.exec(), 0);
-    // No close handler ran, so the shape table was not reset.
-    EXPECT_TRUE(log.sends.isEmpty());
+    // No close handler ran; the shape table was reset all the same.
+    EXPECT_EQ(log.sends, QStringList{"Sections:UM_RESETSHAPETABLE"});
     EXPECT_TRUE(main.isVisible());
 }
 
@@ -440,6 +448,7 @@ TEST_F(FileCommands, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
     const QString kappaFault = QStringLiteral("Kappa about x is 7.5, but must be at least -1 and at most 1");
     const QString tableFault = QStringLiteral("shape table position 999 lies outside the list of %1 shape tables")
                                    .arg(testsupport::listedShapeTables(main));
+    const QString positionFault = testsupport::criterionPositionFault(3, 999, testsupport::criterionItems(main));
     const std::vector<testsupport::RefusedCase> cases{
         {"NaN Cf", [](TConfigRecord& r) { r.CfSlot.Value = nan; }, "Cf is not a finite number"},
         {"NaN Mfx", [](TConfigRecord& r) { r.MfxSlot.Value = nan; }, "Mfx,max is not a finite number"},
@@ -459,6 +468,43 @@ TEST_F(FileCommands, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
         // The old numbering moves positions above 4 up by one.
         {"old table 998", [](TConfigRecord& r) { r.ShapeTableIndex = 998; }, tableFault, true},
         {"old +inf Mfy", [](TConfigRecord& r) { r.MfySlot.Value = inf; }, "Mfy,max is not a finite number", true},
+        // Strips, steps, ranges, texts and list positions.
+        {"Mfx strip from -12000", [](TConfigRecord& r) { r.MfxSlot.LimitMin = -12000; },
+         "the strip of Mfx,max runs from -12000 to 12000 kN m, but its ends must be at least 0 and at most 50000 kN m"},
+        {"Lx strip down to -1E300", [](TConfigRecord& r) { r.LxSlot.LimitMin = -1e300; },
+         "the strip of Lx runs from -1e+300 to 25000 mm, but its ends must be at least 0 and at most 50000 mm"},
+        {"Cf strip inverted",
+         [](TConfigRecord& r) {
+             r.CfSlot = {12000, 0, 6000, 100};
+         },
+         "the strip of Cf runs from 12000 to 0 kN, but must end above its start"},
+        {"Kx step -0.01", [](TConfigRecord& r) { r.KxSlot.Increment = -0.01; },
+         "the step of Kx is -0.01, but must be greater than 0"},
+        {"Ly beyond its strip", [](TConfigRecord& r) { r.LySlot.Value = 30000; },
+         "Ly is 30000 mm, outside its strip from 0 to 25000 mm"},
+        {"Cf criterion to 1E300", [](TConfigRecord& r) { r.Criteria[0] = {0, 1e300, 0, 1e300, 200, 1}; },
+         "the strip of selection criterion 1 runs from 0 to 1e+300 kN, but its ends must be at least 0 and at most "
+         "50000 kN"},
+        // Metric names, as at start: the list holds the columns the grid shows then.
+        {"criterion 999",
+         [](TConfigRecord& r) {
+             r.MetricDesignations = 1;
+             r.Criteria[2].ComboIndex = 999;
+         },
+         positionFault},
+        {"criterion -1", [](TConfigRecord& r) { r.Criteria[0].ComboIndex = -1; },
+         "selection criterion 1 names parameter -1, but a list position is never negative"},
+        {"graph mode 9", [](TConfigRecord& r) { r.GraphMode = 9; },
+         "the graph mode is 9, but must be one of 0, 1, 2, 3"},
+        {"load case 7", [](TConfigRecord& r) { r.LoadCaseY = 7; },
+         "the load case about y is 7, but must be one of 1, 2, 3"},
+        {"company name 250 long", [](TConfigRecord&) {}, testsupport::kOverlongCompanyFault, false,
+         testsupport::overlongCompanyName},
+        {"old strip inverted",
+         [](TConfigRecord& r) {
+             r.LySlot = {25000, 0, 5000, 250};
+         },
+         "the strip of Ly runs from 25000 to 0 mm, but must end above its start", true},
     };
     testsupport::expectRefusedWhole(main, boxes, root + QStringLiteral("work/"), sampleCase(), cases);
 }

@@ -240,7 +240,9 @@ TEST_F(MainForm, MissingShapeDatabaseShutsTheProgramDownAfterTheStartUpSteps) {
     EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(boxes.boxes[0].icon, dialogs::Icon::Error);
     EXPECT_EQ(terminations, 1);
-    EXPECT_EQ(log.sends.value(0), QStringLiteral("Sections:UM_APPLYFILTER"));
+    // Ending the program resets the shape table at once; the start-up steps
+    // still run to their end.
+    EXPECT_EQ(log.sends.mid(0, 2), (QStringList{"Sections:UM_RESETSHAPETABLE", "Sections:UM_APPLYFILTER"}));
 }
 
 TEST_F(MainForm, AStartUpThatEndsTheProgramDoesNotEnterTheMessageLoop) {

@@ -21,7 +21,18 @@ struct RefusedCase {
     std::function<void(frame::TConfigRecord&)> change;  // makes the good record impossible
     QString fault;                                      // what the message says is wrong
     bool asOld = false;                                 // written as a 768-byte version-202 file
+    std::function<void(QByteArray&)> patch{};           // then changes the file's bytes
 };
+
+// The file's bytes with the length byte of the company name past its room
+// and text after the name, as a crafted file can hold.
+inline void overlongCompanyName(QByteArray& bytes) {
+    bytes[frame::offsets::Company] = char(250);
+    for (int i = 1; i <= frame::offsets::CompanyLength; ++i)
+        if (bytes[frame::offsets::Company + i] == '\0') bytes[frame::offsets::Company + i] = 'x';
+}
+inline const QString kOverlongCompanyFault =
+    QStringLiteral("the company name is 250 characters long, but its field holds at most 100");
 
 // The open design case as the user sees it and the program computes with it.
 struct VisibleCase {
@@ -72,10 +83,26 @@ inline int listedShapeTables(const frame::TMainForm& main) {
     return 0;
 }
 
-inline QString writeCaseFile(const QString& path, frame::TConfigRecord record, bool asOld) {
+// The items of the Sections tab's criterion lists for its current table.
+inline int criterionItems(const frame::TMainForm& main) {
+    for (frame::TChildForm* tab : main.ChildForms)
+        if (const auto* sections = qobject_cast<const frame::TSelectForm*>(tab)) return sections->PrimaryCombo->count();
+    return 0;
+}
+
+inline QString criterionPositionFault(int criterion, int position, int items) {
+    return QStringLiteral("selection criterion %1 names parameter %2, but its list holds items 0 to %3")
+        .arg(criterion)
+        .arg(position)
+        .arg(items - 1);
+}
+
+inline QString writeCaseFile(const QString& path, frame::TConfigRecord record, bool asOld,
+                             const std::function<void(QByteArray&)>& patch = {}) {
     if (asOld) record.Version = frame::kOldVersion;
     QByteArray bytes = frame::toBytes(record);
     if (asOld) bytes.truncate(frame::kOldConfigRecordSize);
+    if (patch) patch(bytes);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
@@ -100,7 +127,7 @@ inline void expectRefusedWhole(frame::TMainForm& main, dialogs::RecordingDialogs
         SCOPED_TRACE(c.what);
         frame::TConfigRecord impossible = good;
         c.change(impossible);
-        const QString path = writeCaseFile(folder + QStringLiteral("Impossible.cfg"), impossible, c.asOld);
+        const QString path = writeCaseFile(folder + QStringLiteral("Impossible.cfg"), impossible, c.asOld, c.patch);
         const VisibleCase before = visibleCase(main);
         boxes.clear();
         MessageLog log;

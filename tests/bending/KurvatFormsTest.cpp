@@ -298,6 +298,39 @@ TEST_F(Kurvat, KappaFollowsTheEndMomentsThroughTheControls) {
     }
 }
 
+// An entered kappa reaches the case file as the number typed, and the step
+// buttons move it by whole hundredths.
+TEST_F(Kurvat, EnteredKappaIsSavedAsTypedAndSteppedInHundredths) {
+    TMainForm& main = start();
+    main.PageControl1->setCurrentIndex(OptionsTab);
+    TOptionForm& o = options();
+    o.KappaCheck->click();
+    ASSERT_FALSE(o.KappaCheck->isChecked());
+    ASSERT_TRUE(enabled(o.KappaScroll));
+    const QString path = root + QStringLiteral("work/Kappa.cfg");
+    const auto savedKappa = [&] {
+        ScopedFileDialogRunner runner(testsupport::choosing(path));
+        main.SaveAs1->trigger();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return fromBytes(file.readAll()).KappaSlot.Value;
+    };
+
+    QLineEdit* edit = o.KappaScroll->findChild<QLineEdit*>(QStringLiteral("ValueEdit"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("0.37"));
+    QTest::mouseClick(o.KappaScroll->findChild<controls::SpeedButton*>(QStringLiteral("AcceptButton")), Qt::LeftButton);
+    EXPECT_EQ(main.State.DesignKappa, 0.37);
+    EXPECT_EQ(savedKappa(), 0.37);
+
+    auto* stepUp = o.KappaScroll->findChild<controls::SpeedButton*>(QStringLiteral("IncButton"));
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(stepUp, Qt::LeftButton);
+    EXPECT_EQ(main.State.DesignKappa, 0.4);
+    EXPECT_EQ(savedKappa(), 0.4);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Kurvat, SupportConditionsTakeKappaAsMinusOne) {
     TMainForm& main = start();
     main.PageControl1->setCurrentIndex(OptionsTab);
@@ -609,6 +642,7 @@ TEST_F(Kurvat, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
     const QString kappaFault = QStringLiteral("Kappa is 7.5, but must be at least -1 and at most 1");
     const QString tableFault = QStringLiteral("shape table position 999 lies outside the list of %1 shape tables")
                                    .arg(testsupport::listedShapeTables(main));
+    const int items = testsupport::criterionItems(main);
     const std::vector<testsupport::RefusedCase> cases{
         {"NaN Mfx", [](TConfigRecord& r) { r.MfxSlot.Value = nan; }, "Mfx,max is not a finite number"},
         {"Fy -50", [](TConfigRecord& r) { r.FySlot.Value = -50; }, fyFault},
@@ -620,6 +654,22 @@ TEST_F(Kurvat, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
         {"old NaN Mfx", [](TConfigRecord& r) { r.MfxSlot.Value = nan; }, "Mfx,max is not a finite number", true},
         {"old kappa 7.5", [](TConfigRecord& r) { r.KappaSlot.Value = 7.5; }, kappaFault, true},
         {"old table 998", [](TConfigRecord& r) { r.ShapeTableIndex = 998; }, tableFault, true},
+        {"kappa strip -5..5 ",
+         [](TConfigRecord& r) {
+             r.KappaSlot = {-5, 5, 0, 0.01};
+         },
+         "the strip of Kappa runs from -5 to 5, but its ends must be at least -1 and at most 1"},
+        {"Fy strip to 5000", [](TConfigRecord& r) { r.FySlot.LimitMax = 5000; },
+         "the strip of Fy runs from 200 to 5000 MPa, but its ends must be greater than 0 and at most 2000 MPa"},
+        {"L step 0", [](TConfigRecord& r) { r.LySlot.Increment = 0; },
+         "the step of L is 0 mm, but must be greater than 0"},
+        {"Mfx criterion out of order", [](TConfigRecord& r) { r.Criteria[1] = {0, 12000, 9000, 3000, 200, 1}; },
+         "the range of selection criterion 2, from 9000 to 3000 kN m, does not lie in order on its strip from 0 to "
+         "12000 kN m"},
+        {"criterion past the list", [=](TConfigRecord& r) { r.Criteria[0].ComboIndex = items; },
+         testsupport::criterionPositionFault(1, items, items)},
+        {"company name 250 long", [](TConfigRecord&) {}, testsupport::kOverlongCompanyFault, false,
+         testsupport::overlongCompanyName},
     };
     testsupport::expectRefusedWhole(main, boxes, root + QStringLiteral("work/"), bendingDefaults(), cases);
 }

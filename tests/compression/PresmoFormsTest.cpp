@@ -308,6 +308,7 @@ TEST_F(PresmoForms, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
     const QString fyFault = QStringLiteral("Fy is -50 MPa, but must be greater than 0 and at most 2000 MPa");
     const QString tableFault = QStringLiteral("shape table position 999 lies outside the list of %1 shape tables")
                                    .arg(testsupport::listedShapeTables(main));
+    const int items = testsupport::criterionItems(main);
     const std::vector<testsupport::RefusedCase> cases{
         {"NaN Cf", [](TConfigRecord& r) { r.CfSlot.Value = nan; }, "Cf is not a finite number"},
         {"Fy -50", [](TConfigRecord& r) { r.FySlot.Value = -50; }, fyFault},
@@ -319,6 +320,22 @@ TEST_F(PresmoForms, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
         {"old Fy -50", [](TConfigRecord& r) { r.FySlot.Value = -50; }, fyFault, true},
         // An old record's KLz is its KLx.
         {"old +inf KLx", [](TConfigRecord& r) { r.LxSlot.Value = inf; }, "KLx is not a finite number", true},
+        {"KLx strip up to 1E300", [](TConfigRecord& r) { r.LxSlot.LimitMax = 1e300; },
+         "the strip of KLx runs from 0 to 1e+300 mm, but its ends must be at least 0 and at most 50000 mm"},
+        {"KLz step -250", [](TConfigRecord& r) { r.KLzSlot.Increment = -250; },
+         "the step of KLz is -250 mm, but must be greater than 0"},
+        {"Cf below its strip",
+         [](TConfigRecord& r) {
+             r.CfSlot = {1000, 12000, 500, 100};
+         },
+         "Cf is 500 kN, outside its strip from 1000 to 12000 kN"},
+        {"KLy criterion to 1E300", [](TConfigRecord& r) { r.Criteria[2] = {0, 1e300, 0, 1e300, 500, 3}; },
+         "the strip of selection criterion 3 runs from 0 to 1e+300 mm, but its ends must be at least 0 and at most "
+         "50000 mm"},
+        {"criterion 2147483647", [](TConfigRecord& r) { r.Criteria[1].ComboIndex = 2147483647; },
+         testsupport::criterionPositionFault(2, 2147483647, items)},
+        {"company name 250 long", [](TConfigRecord&) {}, testsupport::kOverlongCompanyFault, false,
+         testsupport::overlongCompanyName},
     };
     testsupport::expectRefusedWhole(main, boxes, root + QStringLiteral("work/"), compressionDefaults(), cases);
 }

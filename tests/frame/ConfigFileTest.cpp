@@ -101,7 +101,7 @@ protected:
 }  // namespace
 
 TEST_F(ConfigFileTest, SavedRightAfterStartTheFileHoldsTheDefaults) {
-    saveConfigFile(state, path("Default.cfg"));
+    saveConfigFile(state, tarvox(), path("Default.cfg"));
     const QByteArray bytes = readFile(path("Default.cfg"));
     ASSERT_EQ(bytes.size(), 1296);
     EXPECT_EQ(bytes.left(4).toHex(), QByteArray("2c010000"));
@@ -115,7 +115,7 @@ TEST_F(ConfigFileTest, SavedRightAfterStartTheFileHoldsTheDefaults) {
 TEST_F(ConfigFileTest, SaveLetsTheFormsWriteAfterTheMetricSwitchIsStored) {
     setUseMetric(state, false);
     bool metricStoredFirst = false;
-    saveConfigFile(state, path("case.cfg"), [&] {
+    saveConfigFile(state, tarvox(), path("case.cfg"), [&] {
         metricStoredFirst = state.Config.MetricDesignations == 0;
         state.Config.SectionName = QStringLiteral("W360x122");
         state.Config.GraphMode = 2;
@@ -245,7 +245,7 @@ TEST_F(ConfigFileTest, ARecordWithAnImpossibleNumberIsRefusedWithOneMessage) {
         dialogsSeen.clear();
         bool applied = false;
         EXPECT_FALSE(openConfigFile(
-            state, tarvox(), file, [&] { applied = true; }, c.shapeTables));
+            state, tarvox(), file, [&] { applied = true; }, RecordLists{c.shapeTables}));
         EXPECT_FALSE(applied);
         EXPECT_EQ(dialogsSeen.texts(), QStringList{openError(file) + QStringLiteral(": ") + c.fault});
         ASSERT_EQ(dialogsSeen.boxes.size(), 1);
@@ -256,7 +256,7 @@ TEST_F(ConfigFileTest, ARecordWithAnImpossibleNumberIsRefusedWithOneMessage) {
     // The same position opens when the list holds it.
     writeFile(path("fits.cfg"), toBytes(farTable));
     dialogsSeen.clear();
-    EXPECT_TRUE(openConfigFile(state, tarvox(), path("fits.cfg"), {}, 7));
+    EXPECT_TRUE(openConfigFile(state, tarvox(), path("fits.cfg"), {}, RecordLists{7}));
     EXPECT_TRUE(dialogsSeen.boxes.isEmpty());
     EXPECT_EQ(state.Config.ShapeTableIndex, 6);
 }
@@ -301,7 +301,7 @@ TEST_F(ConfigFileTest, OldFilesRenumberTheShapeTableAndResetTheReportHeader) {
         // Saved (the set-up form stores the report globals) and opened again:
         // a current record with the same position, header and margins.
         const QString saved = path(QStringLiteral("saved%1.cfg").arg(oldIndex));
-        saveConfigFile(s, saved, [&] {
+        saveConfigFile(s, tarvox(), saved, [&] {
             s.Config.Company = s.ReportCompany;
             s.Config.ProjectName = s.ReportProjectName;
             s.Config.ProjectArea = s.ReportProjectArea;
@@ -424,7 +424,7 @@ TEST_F(ConfigFileTest, SavedAndOpenedAgainTheCaseIsTheSame) {
     state.Config.Criteria[0] = {10, 90, 20, 80, 5, 2};
     state.Config.PrintMargins = {2.5, 1.25, 1.75, 3.1};
     state.Config.KappaX = -0.35;
-    saveConfigFile(state, path("round.cfg"));
+    saveConfigFile(state, tarvox(), path("round.cfg"));
     DesignState again(tarvox());
     ASSERT_TRUE(openConfigFile(again, tarvox(), path("round.cfg")));
     EXPECT_EQ(again.Config.SearchText, QStringLiteral("W 3\u00bd"));
@@ -440,7 +440,7 @@ TEST_F(ConfigFileTest, ASaveThatCannotCreateTheFileRaisesAndKeepsTheFileState) {
     const QString workDir = state.WorkDir;
     const QString file = path("no such folder/case.cfg");
     try {
-        saveConfigFile(state, file);
+        saveConfigFile(state, tarvox(), file);
         FAIL() << "expected an error";
     } catch (const ConfigWriteError& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Cannot create file ") + file));
@@ -449,8 +449,28 @@ TEST_F(ConfigFileTest, ASaveThatCannotCreateTheFileRaisesAndKeepsTheFileState) {
     EXPECT_FALSE(QFileInfo::exists(file));
 
     DesignState fresh;
-    EXPECT_THROW(saveConfigFile(fresh, file), ConfigWriteError);
+    EXPECT_THROW(saveConfigFile(fresh, tarvox(), file), ConfigWriteError);
     EXPECT_TRUE(fresh.IsUntitled);
+}
+
+// The program never writes a file it would refuse to open.
+TEST_F(ConfigFileTest, ARecordTheProgramWouldRefuseIsNotWritten) {
+    openCustomCase();
+    const QString file = path("kept.cfg");
+    saveConfigFile(state, tarvox(), file);
+    const QByteArray saved = readFile(file);
+    const QString workDir = state.WorkDir;
+    state.IsUntitled = true;
+    try {
+        saveConfigFile(state, tarvox(), file, [&] { state.Config.KxSlot = {0.5, 2.0, 1.0, 0}; });
+        FAIL() << "expected an error";
+    } catch (const ConfigWriteError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Error saving file ") + file +
+                                                   QStringLiteral(": the step of Kx is 0, but must be greater than 0"));
+    }
+    EXPECT_EQ(readFile(file), saved);
+    EXPECT_EQ(state.WorkDir, workDir);
+    EXPECT_TRUE(state.IsUntitled);
 }
 
 namespace {
@@ -481,7 +501,7 @@ private:
 
 TEST_F(ConfigFileTest, AWriteThatFailsHalfwayLeavesThePreviousFileWhole) {
     const QString file = path("case.cfg");
-    saveConfigFile(state, file);
+    saveConfigFile(state, tarvox(), file);
     const QByteArray previous = readFile(file);
     ASSERT_EQ(previous.size(), 1296);
 
@@ -490,7 +510,7 @@ TEST_F(ConfigFileTest, AWriteThatFailsHalfwayLeavesThePreviousFileWhole) {
     state.WorkDir = QStringLiteral("/elsewhere/");
     {
         const FileSizeLimit limit(500);
-        EXPECT_THROW(saveConfigFile(state, file), ConfigWriteError);
+        EXPECT_THROW(saveConfigFile(state, tarvox(), file), ConfigWriteError);
     }
     EXPECT_EQ(readFile(file), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"case.cfg"}) << "no temporary file is left";
@@ -500,10 +520,10 @@ TEST_F(ConfigFileTest, AWriteThatFailsHalfwayLeavesThePreviousFileWhole) {
 
 TEST_F(ConfigFileTest, AMarginTooLargeToStoreRaisesBeforeTheFileIsTouched) {
     const QString file = path("case.cfg");
-    saveConfigFile(state, file);
+    saveConfigFile(state, tarvox(), file);
     const QByteArray previous = readFile(file);
     state.Config.PrintMargins[0] = 1e300;
-    EXPECT_THROW(saveConfigFile(state, file), std::overflow_error);
+    EXPECT_THROW(saveConfigFile(state, tarvox(), file), std::overflow_error);
     EXPECT_EQ(readFile(file), previous);
 }
 
@@ -512,20 +532,20 @@ TEST_F(ConfigFileTest, ReplacingAFileKeepsItsPermissionsAndLinks) {
     writeFile(file, "old");
     const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     QFile::setPermissions(file, permissions);
-    saveConfigFile(state, file);
+    saveConfigFile(state, tarvox(), file);
     EXPECT_EQ(QFile::permissions(file) & 0x7077, permissions & 0x7077);  // owner, group, others
     EXPECT_EQ(readFile(file).size(), 1296);
 
     const QString link = path("link.cfg");
     ASSERT_TRUE(QFile::link(file, link));
     state.Config.SectionName = QStringLiteral("W200x46");
-    saveConfigFile(state, link);
+    saveConfigFile(state, tarvox(), link);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(fromBytes(readFile(file)).SectionName, QStringLiteral("W200x46"));
 
     QDir(dir.path()).mkpath("folder.cfg");
-    EXPECT_THROW(saveConfigFile(state, path("folder.cfg")), ConfigWriteError);
-    EXPECT_THROW(saveConfigFile(state, QString()), ConfigWriteError);
+    EXPECT_THROW(saveConfigFile(state, tarvox(), path("folder.cfg")), ConfigWriteError);
+    EXPECT_THROW(saveConfigFile(state, tarvox(), QString()), ConfigWriteError);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"link.cfg", "shared.cfg"}));
 }
 
@@ -535,7 +555,7 @@ TEST_F(ConfigFileTest, AFileThatMayNotBeWrittenIsNotReplaced) {
     writeFile(file, "old");
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     try {
-        saveConfigFile(state, file);
+        saveConfigFile(state, tarvox(), file);
         FAIL() << "expected an error";
     } catch (const ConfigWriteError& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Cannot create file ") + file));

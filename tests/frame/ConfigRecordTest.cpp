@@ -242,6 +242,37 @@ TEST(ConfigRecord, StringFieldsAreCutToTheirCapacityAndReadByTheirLength) {
     EXPECT_EQ(read.Checker, QString(80, QLatin1Char('c')));
 }
 
+TEST(ConfigRecord, ATextLongerThanItsFieldIsNamed) {
+    const QByteArray fits = toBytes(TConfigRecord{});
+    EXPECT_EQ(textLengthFault(fits), QString());
+    struct Case {
+        int offset;
+        int length;
+        QString fault;  // empty: it fits
+    };
+    const Case cases[] = {
+        {offsets::SearchText, 80, ""},
+        {offsets::SearchText, 81, "the search text is 81 characters long, but its field holds at most 80"},
+        {offsets::SectionName, 61, "the section name is 61 characters long, but its field holds at most 60"},
+        {offsets::ProjectName, 101, "the project name is 101 characters long, but its field holds at most 100"},
+        {offsets::ProjectArea, 255, "the project area is 255 characters long, but its field holds at most 100"},
+        {offsets::Company, 250, "the company name is 250 characters long, but its field holds at most 100"},
+        {offsets::Author, 81, "the author is 81 characters long, but its field holds at most 80"},
+        {offsets::Checker, 100, "the checker is 100 characters long, but its field holds at most 80"},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = fits;
+        bytes[c.offset] = static_cast<char>(c.length);
+        EXPECT_EQ(textLengthFault(bytes), c.fault) << c.offset;
+    }
+    // An old record ends before the report header: only its own texts count.
+    QByteArray old = fits.left(kOldConfigRecordSize);
+    EXPECT_EQ(textLengthFault(old), QString());
+    old[offsets::SectionName] = static_cast<char>(200);
+    EXPECT_EQ(textLengthFault(old),
+              QStringLiteral("the section name is 200 characters long, but its field holds at most 60"));
+}
+
 namespace {
 
 struct DefaultRow {

@@ -1,3 +1,4 @@
+#include "GridNames.h"
 #include "ShapeDatabaseFixture.h"
 #include "beam_column/TarvoxProgram.h"
 #include "controls/RScroll.h"
@@ -8,6 +9,7 @@
 #include "frame/MessageDispatch.h"
 #include "frame/Messages.h"
 #include "frame/Select.h"
+#include "frame/ShapeTables.h"
 #include "frame/StatusBar.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableModel.h"
@@ -22,6 +24,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -539,7 +542,7 @@ TEST_F(SelectForm, StateIsSavedAndRestored) {
     EXPECT_EQ(form.ShapeTable->tableName(), QStringLiteral("W"));
     EXPECT_EQ(form.SectCombo->currentIndex(), 0);
     EXPECT_EQ(form.PrimaryCombo->currentText(), QStringLiteral("Cf"));
-    EXPECT_EQ(form.PrScroll->Title(), QStringLiteral("kN"));
+    EXPECT_EQ(form.PrScroll->Title(), QStringLiteral("[kN]"));
     EXPECT_TRUE(form.PrScroll->Enabled());
     EXPECT_DOUBLE_EQ(form.PrScroll->RangeLow(), 2000);
     EXPECT_DOUBLE_EQ(form.PrScroll->RangeHigh(), 8000);
@@ -622,9 +625,9 @@ TEST_F(SelectForm, TypedFilterSyntaxMatchesNoSection) {
     EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join('|').toStdString();
 }
 
-// The name columns are as wide as the longest name of the table, measured
-// again on every table change, so names that differ only at their end can
-// be told apart.
+// The name columns are as wide as the grid needs to draw the longest name
+// of the table whole, measured again on every table change, so names that
+// differ only at their end can be told apart.
 TEST_F(SelectForm, NameColumnFitsTheLongestNameOfEveryTable) {
     TSelectForm& form = make(sectionstest::FirstRow::Listed, 450, true);
     main->State.SectionsFirstShow = false;
@@ -632,7 +635,9 @@ TEST_F(SelectForm, NameColumnFitsTheLongestNameOfEveryTable) {
         const int column = 0;
         EXPECT_EQ(form.ShapeSource->fieldOfColumn(column)->fieldName(), QStringLiteral("Designation"));
         const int width = form.ShapeGrid->columnWidth(column);
-        EXPECT_GT(width, form.ShapeGrid->fontMetrics().horizontalAdvance(longest)) << longest.toStdString();
+        EXPECT_GE(width, gridnames::widthToDraw(*form.ShapeGrid, longest)) << longest.toStdString();
+        const QStringList shortened = gridnames::namesShortenedWhenDrawn(*form.ShapeGrid, column);
+        EXPECT_TRUE(shortened.isEmpty()) << shortened.join(' ').toStdString();
         return width;
     };
     const int wWidth = fits("W1100x607");
@@ -659,7 +664,74 @@ TEST_F(SelectForm, ImperialAndMetricNameColumnsFitTheirLongestNames) {
         ADD_FAILURE() << field.toStdString() << " not shown";
         return 0;
     };
-    const QFontMetrics metrics = form.ShapeGrid->fontMetrics();
-    EXPECT_GT(widthOf("Name Imperial"), metrics.horizontalAdvance("W44X408"));
-    EXPECT_GT(widthOf("Designation"), metrics.horizontalAdvance("W1100x607"));
+    EXPECT_GE(widthOf("Name Imperial"), gridnames::widthToDraw(*form.ShapeGrid, "W44X408"));
+    EXPECT_GE(widthOf("Designation"), gridnames::widthToDraw(*form.ShapeGrid, "W1100x607"));
+}
+
+// Every name is drawn whole after every kind of change of the table: names
+// that differ only at their end (HSS254x254X15.9 and X12.7) stay apart.
+TEST_F(SelectForm, NameColumnsDrawEveryNameWholeAfterEveryTableChange) {
+    TSelectForm& form = makeOnMixedTable();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"table chosen", [&] { chooseTable(form, "Mixed Shapes"); }},
+        {"name searched", [&] { form.SearchEdit->setText("hss254"); }},
+        {"search emptied", [&] { form.SearchEdit->clear(); }},
+        {"range narrowed",
+         [&] {
+             choose(form.SecondaryCombo, "Area");
+             form.SeScroll->SetParams(0, 40000, 1060, 1100, 10);
+             form.OnScrollChange(form.SeScroll);
+         }},
+        {"imperial names",
+         [&] {
+             setUseMetric(main->State, false);
+             sendMessage(&form, UM_CHANGESHAPETABLE);
+         }},
+        {"metric names",
+         [&] {
+             setUseMetric(main->State, true);
+             sendMessage(&form, UM_CHANGESHAPETABLE);
+         }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        ASSERT_GT(form.ShapeSource->rowCount(), 0) << change.what;
+        for (const QString field : {"Designation", "Name Imperial"}) {
+            const int column = gridnames::columnOf(*form.ShapeGrid, field);
+            ASSERT_GE(column, 0) << change.what << " " << field.toStdString();
+            const QString widest = gridnames::widestName(*form.ShapeGrid, column);
+            EXPECT_GE(form.ShapeGrid->columnWidth(column), gridnames::widthToDraw(*form.ShapeGrid, widest))
+                << change.what << " " << widest.toStdString();
+            const QStringList shortened = gridnames::namesShortenedWhenDrawn(*form.ShapeGrid, column);
+            EXPECT_TRUE(shortened.isEmpty()) << change.what << ": " << shortened.join(' ').toStdString();
+        }
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join('|').toStdString();
+}
+
+// The format table applied again with the names trading places: each name
+// column gets the width of its own names, not the width its place had.
+TEST_F(SelectForm, NameColumnsFollowTheirNamesWhenTheyTradePlaces) {
+    sectionstest::writeSectionDatabase(databaseDir, sectionstest::FirstRow::Listed, 450, true);
+    QWidget form;
+    ShapeTables tables(&form);
+    ShapeTablesLayout layout = buildShapeTablesLayout(
+        &form, tables, [](QObject*) {}, [] {});
+    ASSERT_TRUE(tables.listTables(*layout.SectCombo, {}));
+    const IndexRow row = tables.readIndexRow("Mixed Shapes", {});
+    ASSERT_EQ(tables.open("Mixed Shapes", row.shape, row.format, 0), ShapeTables::OpenOutcome::Opened);
+    for (const bool imperialFirst : {true, false}) {
+        tables.ImperialNameFirst = imperialFirst;
+        tables.applyFormatTable(row.format);
+        for (const QString field : {"Designation", "Name Imperial"}) {
+            const int column = gridnames::columnOf(*layout.ShapeGrid, field);
+            ASSERT_GE(column, 0) << field.toStdString();
+            const QStringList shortened = gridnames::namesShortenedWhenDrawn(*layout.ShapeGrid, column);
+            EXPECT_TRUE(shortened.isEmpty()) << imperialFirst << ": " << shortened.join(' ').toStdString();
+        }
+    }
 }

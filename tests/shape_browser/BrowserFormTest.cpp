@@ -1,5 +1,6 @@
 // The shape browser on a copy of the shipped section database, with the
 // templates and pictures the build writes beside the program.
+#include "../frame/GridNames.h"
 #include "../frame/ShapeDatabaseFixture.h"
 #include "controls/RScroll.h"
 #include "frame/About.h"
@@ -37,6 +38,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -232,27 +234,70 @@ TEST_F(Browser, TableChangeEndsThePerTableState) {
     EXPECT_EQ(m.State.MemberGap, 12);
 }
 
-// The "Designation" column is as wide as the longest name of each table.
-TEST_F(Browser, DesignationColumnFitsTheLongestNameOfEveryTable) {
+// The name columns draw every name of each table whole, after every kind of
+// change of the table, so names that differ only in the wall or leg
+// thickness (HSS609.6x457.2X15.9, X12.7) can be told apart.
+TEST_F(Browser, NameColumnsDrawEveryNameWholeAfterEveryTableChange) {
     make();
     TTableForm& t = table();
-    for (const char* title : {"HSS Rectangular Class C - Rectangular Hollow Sections, Class C", "C - Standard Channels",
-                              "LS 16 Gap - Double Angles, Short Legs Back to Back, 16 Gap", "W - Wide-Flange Shapes"}) {
-        t.SectCombo->setCurrentIndex(t.SectCombo->findText(QString::fromLatin1(title)));
+    const auto chooseTable = [&](const char* title) {
+        const int index = t.SectCombo->findText(QString::fromLatin1(title));
+        ASSERT_GE(index, 0) << title;
+        t.SectCombo->setCurrentIndex(index);
         t.SectComboChange();
-        ASSERT_EQ(t.ShapeSource->fieldOfColumn(0)->fieldName(), QStringLiteral("Designation")) << title;
-        // Measured over the whole table, whatever the criteria let through.
-        t.ShapeTable->setFiltered(false);
-        const QFontMetrics metrics = t.ShapeGrid->fontMetrics();
-        int longest = 0;
-        for (int row = 0; row < t.ShapeTable->recordCount(); ++row)
-            longest = std::max(
-                longest,
-                metrics.horizontalAdvance(t.ShapeTable->fieldByName(QStringLiteral("Designation")).displayTextAt(row)));
-        EXPECT_GT(t.ShapeGrid->columnWidth(0), longest) << title;
-        if (!qEnvironmentVariableIsEmpty("FORM_LAYOUT_PICTURES"))
-            t.grab().save(qEnvironmentVariable("FORM_LAYOUT_PICTURES") + QStringLiteral("/Table-") +
-                          t.ShapeTable->tableName() + QStringLiteral(".png"));
+    };
+    const auto search = [&](const QString& typed) {
+        t.SearchEdit->setText(typed);
+        t.SearchEditChange();
+    };
+    const auto narrowFirstCriterion = [&] {
+        t.PrimaryCombo->setCurrentIndex(t.PrimaryCombo->findText(QStringLiteral("Area")));
+        t.PrimaryComboChange();
+        const double low = t.PrScroll->RangeMin();
+        const double high = t.PrScroll->RangeMax();
+        t.PrScroll->SetParams(low, high, low + (high - low) / 3, high, t.PrScroll->RangeInc());
+        t.OnScrollChange(t.PrScroll);
+    };
+    struct Table {
+        const char* title;
+        const char* typed;  // a start of the names the search keeps
+    };
+    const Table tables[] = {
+        {"HSS Rectangular Class C - Rectangular Hollow Sections, Class C", "HSS609"},
+        {"HSS Square Class H - Square Hollow Sections, Class H", "HSS558"},
+        {"LL 20 Gap - Double Angles, Long Legs Back to Back, 20 Gap", "2L203"},
+        {"L - Single Angles", "L305"},
+        {"C - Standard Channels", "C380"},
+        {"LS 16 Gap - Double Angles, Short Legs Back to Back, 16 Gap", "2L203"},
+        {"W - Wide-Flange Shapes", "W1100"},
+    };
+    const QString pictures = qEnvironmentVariable("FORM_LAYOUT_PICTURES");
+    for (const Table& table : tables) {
+        const std::pair<const char*, std::function<void()>> changes[] = {
+            {"table chosen", [&] { chooseTable(table.title); }},
+            {"range narrowed", narrowFirstCriterion},
+            {"name searched", [&] { search(QString::fromLatin1(table.typed)); }},
+            {"search emptied", [&] { search(QString()); }},
+        };
+        for (const auto& [what, change] : changes) {
+            change();
+            ASSERT_GT(t.ShapeSource->rowCount(), 0) << table.title << ", " << what;
+            for (const QString field : {"Designation", "Name Imperial"}) {
+                const int column = gridnames::columnOf(*t.ShapeGrid, field);
+                ASSERT_GE(column, 0) << field.toStdString();
+                const QString widest = gridnames::widestName(*t.ShapeGrid, column);
+                EXPECT_GE(t.ShapeGrid->columnWidth(column), gridnames::widthToDraw(*t.ShapeGrid, widest))
+                    << table.title << ", " << what << ": " << widest.toStdString();
+                const QStringList shortened = gridnames::namesShortenedWhenDrawn(*t.ShapeGrid, column);
+                EXPECT_TRUE(shortened.isEmpty())
+                    << table.title << ", " << what << ": " << shortened.join(QLatin1Char(' ')).toStdString();
+            }
+        }
+        if (!pictures.isEmpty()) {
+            // The widest names in sight.
+            search(QString::fromLatin1(table.typed));
+            t.grab().save(pictures + QStringLiteral("/Table-") + t.ShapeTable->tableName() + QStringLiteral(".png"));
+        }
     }
 }
 
@@ -436,6 +481,52 @@ TEST_F(Browser, ToeToToeAndBackToBackSketchesDiffer) {
     EXPECT_FALSE(inked(backToBack, 26) || inked(backToBack, 134));
     EXPECT_TRUE(inked(toeToToe, 26) && inked(toeToToe, 134));
     EXPECT_FALSE(inked(toeToToe, 64) || inked(toeToToe, 96));
+}
+
+// Square hollow sections get the square sketch, rectangular ones (deeper than
+// wide) the rectangle: the report shows the sketch of the section's shape.
+TEST_F(Browser, HollowSectionReportsShowTheirOwnShape) {
+    TMainForm& m = make();
+    TTableForm& t = table();
+    // The inked extent of a sketch.
+    const auto outline = [](const QImage& image) {
+        QRect inked;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 240) inked |= QRect(x, y, 1, 1);
+        return inked;
+    };
+    struct Case {
+        const char* title;
+        const char* picture;
+        bool square;
+    };
+    const Case cases[] = {
+        {"HSS Square Class C - Square Hollow Sections, Class C", "HSQSECT.BMP", true},
+        {"HSS Square Class H - Square Hollow Sections, Class H", "HSQSECT.BMP", true},
+        {"HSS Rectangular Class C - Rectangular Hollow Sections, Class C", "HRESECT.BMP", false},
+    };
+    // With FORM_LAYOUT_PICTURES set, each report is kept there to look at.
+    const QString pictures = qEnvironmentVariable("FORM_LAYOUT_PICTURES");
+    for (const Case& c : cases) {
+        m.PageControl1->setCurrentIndex(0);
+        t.SectCombo->setCurrentIndex(t.SectCombo->findText(QString::fromLatin1(c.title)));
+        t.SectComboChange();
+        const steel::Section& s = m.State.SectionProperties;
+        EXPECT_EQ(s.d == s.b, c.square) << c.title << ": " << m.State.ShapeName.toStdString();
+        m.PageControl1->setCurrentIndex(1);
+        if (!pictures.isEmpty())
+            m.grab().save(pictures + QStringLiteral("/Report-") + t.ShapeTable->tableName() + QStringLiteral(".png"));
+        const QString picture = QStringLiteral("PICS\\") + QString::fromLatin1(c.picture);
+        EXPECT_TRUE(m.ReportForm->ReportText.contains(picture)) << c.title;
+        const QRect inked = outline(QImage(exeDir + QStringLiteral("PICS/") + QString::fromLatin1(c.picture)));
+        ASSERT_FALSE(inked.isEmpty()) << c.picture;
+        if (c.square)
+            EXPECT_EQ(inked.width(), inked.height()) << c.picture;
+        else
+            EXPECT_GT(inked.height(), inked.width()) << c.picture;
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(Browser, MissingIndexEndsTheProgram) {
