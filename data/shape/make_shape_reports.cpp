@@ -129,7 +129,7 @@ QString templateText(const Family& family) {
                "<TR><TD>&lt;PROJECT NAME&gt;</TD><TD ALIGN=\"RIGHT\">&lt;PROJECT AREA&gt;</TD></TR></TABLE>\n<HR>\n"
                "<H3>{sType}</H3>\n<H2>{sName}</H2>\n"
                "<TABLE><TR><TD VALIGN=\"TOP\"><IMG SRC=\"PICS\\%1\"></TD><TD VALIGN=\"TOP\">\n"
-               "<TABLE BORDER=\"1\" CELLPADDING=\"2\">\n<TR><TH>Property</TH><TH>Value</TH><TH>Unit</TH></TR>\n%2"
+               "<TABLE BORDER=\"1\" CELLPADDING=\"4\">\n<TR><TH>Property</TH><TH>Value</TH><TH>Unit</TH></TR>\n%2"
                "</TABLE></TD></TR></TABLE>\n</BODY>\n</HTML>\n")
         .arg(pictureName(family), rows);
 }

@@ -155,7 +155,7 @@ void TTableForm::ScrollBarInit() {
         c.combo->addItems(items);
         c.combo->setCurrentIndex(k == 0 && items.size() > 1 ? 1 : 0);
         frame::setCriterionStrip(*c.scroll, criterionRange(c.combo->currentText()));
-        c.scroll->SetTitle(GetUnitStr(c.combo->currentText()));
+        c.scroll->SetTitle(frame::criterionTitle(GetUnitStr(c.combo->currentText())));
         c.scroll->SetEnabled(k == 0);
         if (k > 0) {
             c.scroll->ResetRange();

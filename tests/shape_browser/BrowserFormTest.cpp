@@ -134,6 +134,11 @@ TEST_F(Browser, CriteriaBuildTheTableFilter) {
     EXPECT_TRUE(
         t.ShapeTable->filter().startsWith(QStringLiteral("(Filter = 1) AND (('") + column + QStringLiteral("' >= ")))
         << t.ShapeTable->filter().toStdString();
+    // The unit reads alike whether the table set the column or the user chose it.
+    const QString title = t.PrScroll->Title();
+    EXPECT_TRUE(title.startsWith(QLatin1Char('[')) && title.endsWith(QLatin1Char(']'))) << title.toStdString();
+    t.PrimaryComboChange();
+    EXPECT_EQ(t.PrScroll->Title(), title);
     // All three "[none]": the mark alone, or with the group term past 300 rows.
     t.PrimaryCombo->setCurrentIndex(0);
     t.PrimaryComboChange();
