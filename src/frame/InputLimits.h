@@ -26,6 +26,7 @@ struct HardLimits {
 inline constexpr HardLimits kForceLimits{0, 50000};           // forces and moments, kN and kN m
 inline constexpr HardLimits kLengthLimits{0, 50000};          // lengths, mm
 inline constexpr HardLimits kFyLimits{0, 2000, false, true};  // yield strength, MPa; never 0
+inline constexpr HardLimits kMarginLimits{0, 10};             // print margins, cm
 // A criterion on a column of the shape table has no limits of the program's
 // own; its numbers stay far beyond any section property in mm units, so no
 // arithmetic on a bound can overflow.

@@ -189,6 +189,12 @@ QString recordFault(const ProgramDescription& program, const TConfigRecord& reco
     if (QString fault = plainNumbersFault(program, record); !fault.isEmpty()) return fault;
     for (std::size_t i = 0; i < record.Criteria.size(); ++i)
         if (QString fault = criterionFault(program, i, record.Criteria[i]); !fault.isEmpty()) return fault;
+    static const char* const marginNames[] = {"left", "top", "right", "bottom"};
+    for (std::size_t i = 0; i < record.PrintMargins.size(); ++i)
+        if (QString fault = valueFault(QStringLiteral("the %1 print margin").arg(QLatin1String(marginNames[i])),
+                                       QStringLiteral("cm"), &kMarginLimits, record.PrintMargins[i]);
+            !fault.isEmpty())
+            return fault;
 
     std::vector<ListPosition> positions = program.listPositions;
     if (program.graph.modeFromRecordOnShow && !program.graph.modeButtons.empty())

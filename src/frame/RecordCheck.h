@@ -1,8 +1,9 @@
 #pragma once
 // The check a record from a file passes before any of it is applied: every
 // number of the program's inputs and of the selection criteria within the
-// hard limits of its input, every strip in order with a positive step, and
-// every list position within its list. A record that fails is refused whole.
+// hard limits of its input, every strip in order with a positive step, the
+// print margins within the report set-up's, and every list position within
+// its list. A record that fails is refused whole.
 #include "frame/ConfigRecord.h"
 #include "frame/ProgramDescription.h"
 

@@ -3,6 +3,7 @@
 // four print margins. OK commits the edits to the design state, Cancel throws
 // them away; the margins go through a check of their own on every exit, key
 // and arrow click.
+#include "frame/InputLimits.h"
 #include "frame/MessageDispatch.h"
 
 #include <QDialog>
@@ -38,8 +39,8 @@ signals:
     void clicked(frame::UpDownButton button);
 };
 
-inline constexpr double kMarginMin = 0;
-inline constexpr double kMarginMax = 10;
+inline constexpr double kMarginMin = kMarginLimits.min;
+inline constexpr double kMarginMax = kMarginLimits.max;
 
 // The next margin on the grid of tenths, up or down, kept within 0..10.
 double steppedMargin(double margin, UpDownButton button);

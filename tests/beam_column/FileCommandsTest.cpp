@@ -498,6 +498,8 @@ TEST_F(FileCommands, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
          "the graph mode is 9, but must be one of 0, 1, 2, 3"},
         {"load case 7", [](TConfigRecord& r) { r.LoadCaseY = 7; },
          "the load case about y is 7, but must be one of 1, 2, 3"},
+        {"top margin 11 cm", [](TConfigRecord& r) { r.PrintMargins[1] = 11; },
+         "the top print margin is 11 cm, but must be at least 0 and at most 10 cm"},
         {"company name 250 long", [](TConfigRecord&) {}, testsupport::kOverlongCompanyFault, false,
          testsupport::overlongCompanyName},
         {"old strip inverted",

@@ -523,7 +523,10 @@ TEST_F(ConfigFileTest, AMarginTooLargeToStoreRaisesBeforeTheFileIsTouched) {
     saveConfigFile(state, tarvox(), file);
     const QByteArray previous = readFile(file);
     state.Config.PrintMargins[0] = 1e300;
-    EXPECT_THROW(saveConfigFile(state, tarvox(), file), std::overflow_error);
+    EXPECT_THROW(writeConfigFile(file, state.Config), std::overflow_error);
+    EXPECT_EQ(readFile(file), previous);
+    // Saving names the margin first: it lies outside the report set-up's.
+    EXPECT_THROW(saveConfigFile(state, tarvox(), file), ConfigWriteError);
     EXPECT_EQ(readFile(file), previous);
 }
 

@@ -145,6 +145,15 @@ TEST(RecordLimits, TheFirstImpossibleNumberIsNamedWithWhatItMustBe) {
          ""},
         {"criterion position -1", [](TConfigRecord& r) { r.Criteria[1].ComboIndex = -1; }, 8,
          "selection criterion 2 names parameter -1, but a list position is never negative"},
+        {"bottom margin 50 cm", [](TConfigRecord& r) { r.PrintMargins[3] = 50; }, 8,
+         "the bottom print margin is 50 cm, but must be at least 0 and at most 10 cm"},
+        {"left margin -1 cm", [](TConfigRecord& r) { r.PrintMargins[0] = -1; }, 8,
+         "the left print margin is -1 cm, but must be at least 0 and at most 10 cm"},
+        {"margins at their limits",
+         [](TConfigRecord& r) {
+             r.PrintMargins = {0, 10, 0, 10};
+         },
+         8, ""},
         // The program's own lists.
         {"load case 4 about x", [](TConfigRecord& r) { r.LoadCaseX = 4; }, 8,
          "the load case about x is 4, but must be one of 1, 2, 3"},
