@@ -148,7 +148,10 @@ void CompressionTorsionalTerm(benchmark::State& state) {
 BENCHMARK(CompressionTorsionalTerm);
 
 void CompressionAngleCubic(benchmark::State& state) {
-    double omega = 0.6, xo = 18.55, yo = 43.95, ro2 = 5000, Fex = 500, Fey = 200, Fez = 800;
+    // omega = 1 - (xo² + yo²) / ro², as a section gives it: the solver then
+    // takes the path the candidate curves take.
+    double xo = 18.55, yo = 43.95, ro2 = 5000, Fex = 500, Fey = 200, Fez = 800;
+    double omega = 1 - (xo * xo + yo * yo) / ro2;
     for (auto _ : state) {
         benchmark::DoNotOptimize(omega);
         benchmark::DoNotOptimize(compression::solveAngleCubic(omega, xo, yo, ro2, Fex, Fey, Fez));

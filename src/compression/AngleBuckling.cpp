@@ -67,23 +67,37 @@ std::array<double, 3> symmetricEigenvalues(Matrix3 a) {
     return {a[0][0], a[1][1], a[2][2]};
 }
 
-// The roots of the cubic are the buckling stresses F of
+// The roots of the cubic are the buckling stresses F of the pencil
 // det(K - F M) = 0 with K = diag(Fex, Fey, Fez) and
-// M = [1 0 -X; 0 1 -Y; -X -Y 1], X = xo/ro, Y = yo/ro. When M is positive
-// definite (the shear centre within ro of the centroid, as every section has
-// it) and the stresses are positive, 1/F are the eigenvalues of the
-// symmetric K^-1/2 M K^-1/2, whose largest, 1/Fe, comes out to within
-// rounding however close the roots lie or however far apart. Gives the roots
-// from the smallest up, or nothing when the cubic is not of that kind (omega
-// differing from 1 - X² - Y²).
-bool stableRoots(double omega, double xo, double yo, double ro2, double Fex, double Fey, double Fez,
-                 std::array<double, 3>& roots) {
+// M = [1 0 -X; 0 1 -Y; -X -Y 1], X = xo/ro, Y = yo/ro, when omega is its
+// determinant 1 - X² - Y² (always, for consistent data) and the stresses are
+// positive.
+struct Pencil {
+    double Fex, Fey, Fez;
+    double X2, Y2;  // X², Y²
+    double determinant;
+};
+
+// The pencil of the cubic, or nothing when the cubic is not of that kind
+// (omega differing from 1 - X² - Y², M not positive definite or a stress not
+// positive).
+bool pencilOf(double omega, double xo, double yo, double ro2, double Fex, double Fey, double Fez, Pencil& pencil) {
     const double X2 = xo * xo / ro2, Y2 = yo * yo / ro2;
     const double determinant = 1 - X2 - Y2;
     if (!(determinant > 0 && Fex > 0 && Fey > 0 && Fez > 0)) return false;
     if (!(std::fabs(omega - determinant) <= 1e-12)) return false;
-    const double sx = 1 / std::sqrt(Fex), sy = 1 / std::sqrt(Fey), sz = 1 / std::sqrt(Fez);
-    const double X = std::sqrt(X2), Y = std::sqrt(Y2);
+    pencil = {Fex, Fey, Fez, X2, Y2, determinant};
+    return true;
+}
+
+// When M is positive definite and the stresses are positive, 1/F are the
+// eigenvalues of the symmetric K^-1/2 M K^-1/2, whose largest, 1/Fe, comes
+// out to within rounding however close the roots lie or however far apart.
+// Gives the roots from the smallest up, or nothing when an eigenvalue is not
+// positive.
+bool eigenRoots(const Pencil& p, std::array<double, 3>& roots) {
+    const double sx = 1 / std::sqrt(p.Fex), sy = 1 / std::sqrt(p.Fey), sz = 1 / std::sqrt(p.Fez);
+    const double X = std::sqrt(p.X2), Y = std::sqrt(p.Y2);
     const Matrix3 b{{{sx * sx, 0, -X * sx * sz}, {0, sy * sy, -Y * sy * sz}, {-X * sx * sz, -Y * sy * sz, sz * sz}}};
     std::array<double, 3> inverse = symmetricEigenvalues(b);
     std::sort(inverse.begin(), inverse.end(), std::greater<>());
@@ -92,7 +106,68 @@ bool stableRoots(double omega, double xo, double yo, double ro2, double Fex, dou
     roots[1] = 1 / inverse[1];
     // The largest from the product of the three, Fex Fey Fez / det M, which
     // keeps its digits when it lies far above the other two.
-    roots[2] = Fex * Fey * Fez / (determinant * roots[0] * roots[1]);
+    roots[2] = p.Fex * p.Fey * p.Fez / (p.determinant * roots[0] * roots[1]);
+    return true;
+}
+
+// The rounding of det(K - F M) evaluated below: a few units in the last place
+// of the sum of its terms' magnitudes.
+constexpr double kEvaluationRounding = 4 * kEpsilon;
+
+// How far a root refined by one Newton step may lie from the pencil's root,
+// relative to the root: no further than the eigenvalues give it, a few units
+// in the last place.
+constexpr double kRefinedAccuracy = 4 * kEpsilon;
+
+// The largest Newton step taken, as a share of the distance to the nearer of
+// the other two roots. The step then heads for the root near F, not for a
+// neighbour, and its own error, step² f''/(2 f'), where f''/(2 f') at a root
+// of a cubic is the sum of 1/gap to the other two, is at most
+// 2 kStepShare |step|.
+constexpr double kStepShare = 0x1p-26;
+
+// One Newton step on det(K - F M) from the trigonometric root F, which lies
+// gap1 and gap2 from the other two roots. The determinant is evaluated in its
+// product form
+//   (Fex - F)(Fey - F)(Fez - F) - F² X² (Fey - F) - F² Y² (Fex - F),
+// whose rounding is a few units of its terms, not of the cubic's
+// coefficients. Refines F and says yes only when the refined root is then
+// within kRefinedAccuracy of the pencil's root: the step within kStepShare of
+// the nearer gap, and the step's own error and the rounding of the evaluation
+// over the slope together within that accuracy. Near repeated roots the slope
+// vanishes beside the rounding; far from the others (a short KLz) the
+// trigonometric root can lie too far off for one step. The tests multiply:
+// nothing divides by 0, and nothing grows beyond the cubic's coefficients.
+inline bool refinedByNewton(const Pencil& p, double& F, double gap1, double gap2) {
+    const double dx = p.Fex - F, dy = p.Fey - F, dz = p.Fez - F;
+    const double FX2 = F * p.X2, FY2 = F * p.Y2;
+    const double cx = F * FX2, cy = F * FY2;  // F² X², F² Y²
+    const double dxy = dx * dy;
+    const double value = dxy * dz - cx * dy - cy * dx;
+    const double slope = -(dxy + (dx + dy) * dz) - 2 * FX2 * dy + cx - 2 * FY2 * dx + cy;
+    const double rounding = kEvaluationRounding * (std::fabs(dxy * dz) + std::fabs(cx * dy) + std::fabs(cy * dx));
+    // |value| is |step| |slope|; a root F that is not positive fails the
+    // second test.
+    const double size = std::fabs(value), magnitude = std::fabs(slope);
+    if (!(size < kStepShare * std::min(gap1, gap2) * magnitude)) return false;
+    if (!(2 * kStepShare * size + rounding < kRefinedAccuracy * F * magnitude)) return false;
+    F -= value / slope;
+    return true;
+}
+
+// The trigonometric roots (F1 the largest, F2 the smallest, F3 the middle
+// one) brought to within rounding of the pencil's roots, or nothing when that
+// cannot be shown (roots nearly coinciding, or one far above the others): the
+// smaller two by a Newton step each, the largest from the product of the
+// three, Fex Fey Fez / det M, which keeps its digits when it lies far above
+// the other two.
+bool refinedRoots(const Pencil& p, AngleCubic& c) {
+    double F2 = c.F2, F3 = c.F3;
+    const double below = F3 - F2, above = c.F1 - F3;
+    if (!refinedByNewton(p, F2, below, below + above) || !refinedByNewton(p, F3, below, above)) return false;
+    c.F1 = p.Fex * p.Fey * p.Fez / (p.determinant * F2 * F3);
+    c.F2 = F2;
+    c.F3 = F3;
     return true;
 }
 
@@ -100,7 +175,6 @@ bool stableRoots(double omega, double xo, double yo, double ro2, double Fex, dou
 
 AngleCubic solveAngleCubic(double omega, double xo, double yo, double ro2, double Fex, double Fey, double Fez) {
     return fpmath::guarded([&] {
-        constexpr double pi = std::numbers::pi;
         AngleCubic c;
         c.a2 = -(1 / omega) * ((1 - yo * yo / ro2) * Fex + (1 - xo * xo / ro2) * Fey + Fez);
         c.a1 = (1 / omega) * (Fex * Fey + Fex * Fez + Fey * Fez);
@@ -122,20 +196,29 @@ AngleCubic solveAngleCubic(double omega, double xo, double yo, double ro2, doubl
             c.theta = std::acos(cosine);
             c.m = 2 * std::sqrt(minusQ);
         }
-        // The trigonometric roots lose digits where roots nearly coincide
-        // (the arc cosine is steep at ±1) or where one lies far above the
-        // others (a short KLz): m cos(...) - a2/3 cancels. The same roots
-        // from the eigenvalues keep them; in the method's order, F1 the
-        // largest, F2 the smallest, F3 the middle one.
-        std::array<double, 3> roots{};
-        if (stableRoots(omega, xo, yo, ro2, Fex, Fey, Fez, roots)) {
-            c.F1 = roots[2];
-            c.F2 = roots[0];
-            c.F3 = roots[1];
-        } else {
-            c.F1 = c.m * std::cos(c.theta / 3) - c.a2 / 3;
-            c.F2 = c.m * std::cos(c.theta / 3 + 2 * pi / 3) - c.a2 / 3;
-            c.F3 = c.m * std::cos(c.theta / 3 + 4 * pi / 3) - c.a2 / 3;
+        // The trigonometric roots m cos(theta/3 + k 2 pi/3) - a2/3, in the
+        // method's order: F1 the largest (k = 0), F2 the smallest (k = 1), F3
+        // the middle one (k = 2); the cosines of the sums from one sine and
+        // cosine of theta/3.
+        const double cosThird = std::cos(c.theta / 3), sinThird = std::sin(c.theta / 3);
+        const double halfRoot3 = std::numbers::sqrt3 / 2;
+        c.F1 = c.m * cosThird - c.a2 / 3;
+        c.F2 = c.m * (-0.5 * cosThird - halfRoot3 * sinThird) - c.a2 / 3;
+        c.F3 = c.m * (-0.5 * cosThird + halfRoot3 * sinThird) - c.a2 / 3;
+        // They lose digits where roots nearly coincide (the arc cosine is
+        // steep at ±1) or where one lies far above the others (a short KLz):
+        // m cos(...) - a2/3 cancels. A Newton step on the pencil brings them
+        // to within rounding wherever it can be shown to; elsewhere the
+        // eigenvalues give them, which keep their digits however close the
+        // roots lie or however far apart.
+        Pencil pencil;
+        if (pencilOf(omega, xo, yo, ro2, Fex, Fey, Fez, pencil) && !refinedRoots(pencil, c)) {
+            std::array<double, 3> roots{};
+            if (eigenRoots(pencil, roots)) {
+                c.F1 = roots[2];
+                c.F2 = roots[0];
+                c.F3 = roots[1];
+            }
         }
         c.Fe = c.F1 >= c.F2 ? c.F2 : c.F1;
         if (c.F3 < c.Fe) c.Fe = c.F3;

@@ -3,10 +3,12 @@
 // elastic buckling stress Fe is the smallest root of
 //   (Fe - Fex)(Fe - Fey)(Fe - Fez) - Fe² (Fe - Fey)(xo/ro)² - Fe² (Fe - Fex)(yo/ro)² = 0,
 // solved by the trigonometric method for three real roots, whose
-// intermediate values the report shows. The roots themselves come from the
-// equivalent symmetric eigenvalue problem where the section's data make one
-// (always, for consistent data), so that they keep their digits when they
-// nearly coincide or lie far apart.
+// intermediate values the report shows. Where the section's data make the
+// cubic an equivalent symmetric eigenvalue problem (always, for consistent
+// data), the trigonometric roots are refined by a Newton step on it, and the
+// eigenvalues give the roots wherever that step cannot be shown to reach
+// them to within rounding (roots nearly coinciding or lying far apart), so
+// that they keep their digits there too.
 
 namespace compression {
 

@@ -158,6 +158,32 @@ TEST(SolveAngleFe, RepeatedRootsGetTheirSmallestRoot) {
     }
 }
 
+// A short KLz sets one root far above the others, where m cos(...) - a2/3
+// cancels: the trigonometric roots keep only part of their digits (the
+// smallest about 1e-11 of them with Fez = 1e3 Fex, 1e-9 with 1e4 Fex). The
+// roots are still well apart, so a Newton step gives back the rest. With
+// yo = 0 they are Fey and the singly symmetric pair of Fex and Fez, whose
+// product is Fex Fez / omega.
+TEST(SolveAngleFe, RootsFarApartKeepTheirDigits) {
+    constexpr double F = 348.48583431290166;
+    constexpr double ro2 = 3094.5652067567567;
+    const double xo = 33.849201615400;
+    const double omega = 1 - xo * xo / ro2;
+    for (double torsion : {1e2, 1e3, 1e4}) {
+        const double Fez = torsion * F;
+        const double sum = F + Fez;
+        const double smaller = 2 * F * Fez / (sum * (1 + std::sqrt(1 - 4 * F * Fez * omega / (sum * sum))));
+        const double larger = F * Fez / (omega * smaller);
+        const auto cubic = solveAngleCubic(omega, xo, 0, ro2, F, 2 * F, Fez);
+        std::array<double, 3> roots{cubic.F1, cubic.F2, cubic.F3};
+        std::sort(roots.begin(), roots.end());
+        EXPECT_TRUE(closeTo(roots[0], smaller, 1e-14)) << torsion;
+        EXPECT_TRUE(closeTo(roots[1], 2 * F, 1e-14)) << torsion;
+        EXPECT_TRUE(closeTo(roots[2], larger, 1e-14)) << torsion;
+        EXPECT_EQ(cubic.Fe, roots[0]) << torsion;
+    }
+}
+
 // Near-repeated roots over a grid of shear-centre offsets, stress ratios and
 // torsional stresses: every check finds a root of the cubic, no fault.
 TEST(SolveAngleFe, NearRepeatedRootsNeverFault) {
