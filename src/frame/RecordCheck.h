@@ -18,11 +18,11 @@ namespace frame {
 // knows them; a list not known is not checked.
 struct RecordLists {
     // The shape tables the Sections tab lists.
-    std::optional<int> shapeTables;
+    std::optional<int> shapeTables{};
     // The items of a criterion list ("[none]", the design quantities and the
     // table's columns) for the table at `tablePosition` of that list, with
     // metric or imperial names first; nothing when the table cannot be read.
-    std::function<std::optional<int>(int tablePosition, bool metricNames)> criterionItems;
+    std::function<std::optional<int>(int tablePosition, bool metricNames)> criterionItems{};
 };
 
 // Why `program` cannot apply `record`, worded for the engineer ("Fy is -50

@@ -420,7 +420,9 @@ TEST(LimitScrollButtons, StepsLandOnTheDecimalsOfTheValueAndTheIncrement) {
         h.control->SetParams(-1, 1, c.from, 0.01);
         for (int i = 0; i < c.clicks; ++i) h.click(c.button);
         EXPECT_EQ(h.control->Value(), c.to) << c.from << c.button << c.clicks;
-        if (c.to == 0) EXPECT_FALSE(std::signbit(h.control->Value())) << "-0";
+        if (c.to == 0) {
+            EXPECT_FALSE(std::signbit(h.control->Value())) << "-0";
+        }
     }
 }
 

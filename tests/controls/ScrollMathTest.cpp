@@ -27,7 +27,9 @@ TEST(ScrollMath, StepsLandOnTheDecimalsOfTheirOperands) {
     for (const auto& c : cases) {
         const double stepped = controls::stepFrom(c.from, c.step, c.count);
         EXPECT_EQ(stepped, c.to) << c.from << " + " << c.count << " x " << c.step;
-        if (c.to == 0) EXPECT_FALSE(std::signbit(stepped)) << "-0";
+        if (c.to == 0) {
+            EXPECT_FALSE(std::signbit(stepped)) << "-0";
+        }
     }
 }
 

@@ -245,7 +245,7 @@ TEST_F(ConfigFileTest, ARecordWithAnImpossibleNumberIsRefusedWithOneMessage) {
         dialogsSeen.clear();
         bool applied = false;
         EXPECT_FALSE(openConfigFile(
-            state, tarvox(), file, [&] { applied = true; }, RecordLists{c.shapeTables}));
+            state, tarvox(), file, [&] { applied = true; }, RecordLists{.shapeTables = c.shapeTables}));
         EXPECT_FALSE(applied);
         EXPECT_EQ(dialogsSeen.texts(), QStringList{openError(file) + QStringLiteral(": ") + c.fault});
         ASSERT_EQ(dialogsSeen.boxes.size(), 1);
@@ -256,7 +256,7 @@ TEST_F(ConfigFileTest, ARecordWithAnImpossibleNumberIsRefusedWithOneMessage) {
     // The same position opens when the list holds it.
     writeFile(path("fits.cfg"), toBytes(farTable));
     dialogsSeen.clear();
-    EXPECT_TRUE(openConfigFile(state, tarvox(), path("fits.cfg"), {}, RecordLists{7}));
+    EXPECT_TRUE(openConfigFile(state, tarvox(), path("fits.cfg"), {}, RecordLists{.shapeTables = 7}));
     EXPECT_TRUE(dialogsSeen.boxes.isEmpty());
     EXPECT_EQ(state.Config.ShapeTableIndex, 6);
 }

@@ -46,7 +46,7 @@ TEST(RecordLimits, EveryProgramsDefaultRecordCanBeApplied) {
          {beam_column::tarvoxProgram(), compression::presmoProgram(), bending::kurvatProgram()}) {
         SCOPED_TRACE(program.captionTitle.toStdString());
         EXPECT_FALSE(program.limitedNumbers.empty());
-        EXPECT_EQ(recordFault(program, program.defaults(), RecordLists{1}), QString());
+        EXPECT_EQ(recordFault(program, program.defaults(), RecordLists{.shapeTables = 1}), QString());
     }
 }
 
@@ -180,7 +180,7 @@ TEST(RecordLimits, TheFirstImpossibleNumberIsNamedWithWhatItMustBe) {
     for (const Case& c : cases) {
         TConfigRecord record = beam_column::beamColumnDefaults();
         c.change(record);
-        EXPECT_EQ(recordFault(tarvox(), record, RecordLists{c.shapeTables}), c.fault) << c.what;
+        EXPECT_EQ(recordFault(tarvox(), record, RecordLists{.shapeTables = c.shapeTables}), c.fault) << c.what;
     }
 }
 
