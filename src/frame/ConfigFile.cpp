@@ -38,7 +38,11 @@ std::int32_t versionOf(const QByteArray& bytes) {
     return static_cast<std::int32_t>(bits);
 }
 
-void showOpenError(const QString& fileName) { dialogs::showError(QStringLiteral("Error opening file ") + fileName); }
+// "Error opening file <name>", with what is wrong when it is known.
+void showOpenError(const QString& fileName, const QString& fault = {}) {
+    const QString text = QStringLiteral("Error opening file ") + fileName;
+    dialogs::showError(fault.isEmpty() ? text : text + QStringLiteral(": ") + fault);
+}
 
 QString moduleText(const QString& module) {
     return QStringLiteral("This file was created using the ") + module + QStringLiteral(" ") +
@@ -157,7 +161,7 @@ bool openConfigFile(DesignState& state, const ProgramDescription& program, const
                     const std::function<void()>& applied, const RecordLists& lists) {
     const ConfigFileRead read = readConfigFile(fileName, program.programKind);
     const auto refuse = [&](const QString& fault) {
-        dialogs::showError(QStringLiteral("Error opening file ") + fileName + QStringLiteral(": ") + fault);
+        showOpenError(fileName, fault);
         return false;
     };
     if (const QString fault = textLengthFault(read.bytes); !fault.isEmpty()) return refuse(fault);

@@ -59,10 +59,10 @@ double steppedMargin(double margin, UpDownButton button) {
     const double whole = std::abs(tenths - nearest) < 1e-9 ? nearest : std::trunc(tenths);
     if (button == UpDownButton::Up) {
         const double up = (whole + 1) / 10;
-        return up > kMarginMax ? kMarginMax : up;
+        return up > kMarginLimits.max ? kMarginLimits.max : up;
     }
     const double down = (whole - 1) / 10;
-    return down < 0.000001 ? kMarginMin : down;
+    return down < 0.000001 ? kMarginLimits.min : down;
 }
 
 TSetupForm::TSetupForm(DesignState& state, FormHost* mainForm, QWidget* parent, SetupVariant variant)
@@ -171,7 +171,7 @@ void TSetupForm::LoadFields() {
 
 void TSetupForm::ValidateMargin(const QString& text, double& margin, QLineEdit* edit) {
     const std::optional<double> value = text::tryToDouble(text);
-    if (value && *value >= kMarginMin && *value <= kMarginMax) {
+    if (value && kMarginLimits.admits(*value)) {
         margin = *value;
         return;
     }

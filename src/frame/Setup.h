@@ -39,9 +39,6 @@ signals:
     void clicked(frame::UpDownButton button);
 };
 
-inline constexpr double kMarginMin = kMarginLimits.min;
-inline constexpr double kMarginMax = kMarginLimits.max;
-
 // The next margin on the grid of tenths, up or down, kept within 0..10.
 double steppedMargin(double margin, UpDownButton button);
 

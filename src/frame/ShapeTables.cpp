@@ -372,7 +372,7 @@ void showCriterionColumn(TRangeScroll& scroll, const QString& column, const Scro
     } else {
         scroll.SetEnabled(false);
     }
-    if (!unit.isEmpty()) scroll.SetTitle(criterionTitle(unit));
+    scroll.SetTitle(criterionTitle(unit));
 }
 
 void showSectionCount(TStatusBar* bar, const db::Table& table) {
