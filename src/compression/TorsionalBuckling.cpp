@@ -43,14 +43,21 @@ double torsionalStress(double E, double G, double Cw, double KLz, double J, doub
 double singlySymmetricFe(double Fa, double Fez, double omega) {
     return fpmath::guarded([&] {
         const double sum = Fa + Fez;
+        // The shares of the sum, so that no product of two stresses is formed:
+        // a very short length makes one stress huge.
+        const double shareA = Fa / sum;
+        const double shareZ = Fez / sum;
         // 1 - 4 Fa Fez omega / (Fa + Fez)² >= 1 - omega >= 0; equal stresses
         // with the shear centre on the centroid make it 0, and rounding can
         // take that a few units below. Anything further below is left to the
         // square root, which faults.
         constexpr double roundingSlack = 32 * std::numeric_limits<double>::epsilon();
-        double discriminant = 1 - 4 * Fa * Fez * omega / (sum * sum);
+        double discriminant = 1 - 4 * omega * shareA * shareZ;
         if (discriminant < 0 && discriminant >= -roundingSlack) discriminant = 0;
-        return sum / (2 * omega) * (1 - std::sqrt(discriminant));
+        // The smaller root (Fa + Fez) / (2 omega) (1 - sqrt(discriminant)),
+        // written without the difference of nearly equal numbers that loses
+        // every digit when one stress is far above the other.
+        return 2 * shareA * Fez / (1 + std::sqrt(discriminant));
     });
 }
 

@@ -124,12 +124,15 @@ void TLimitScroll::CancelClick() { CancelEntry(ValueEntry()); }
 void TLimitScroll::ValidateEdit() { ValidateValue(ReadEdit(ValueEdit, 0)); }
 
 void TLimitScroll::ValidateValue(double candidate) {
-    if (candidate < f.LimitMin)
+    if (RefusedNearZero(candidate, f.Value, ValueEdit)) {
+        // the value stays
+    } else if (candidate < f.LimitMin) {
         PastEnd(End::Min, candidate, f.Value, f.LimitMin, true, ValueEdit);
-    else if (candidate <= f.LimitMax)
+    } else if (candidate <= f.LimitMax) {
         f.Value = candidate;
-    else
+    } else {
         PastEnd(End::Max, candidate, f.Value, f.LimitMax, true, ValueEdit);
+    }
     UpdateDisplay();
     FireScrollChange();
 }

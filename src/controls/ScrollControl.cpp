@@ -184,7 +184,8 @@ int ScrollControl::ThumbLeft(double bound, double origin, int trackStart) const 
 double ScrollControl::ThumbNumber(const SpeedButton* thumb, int trackStart, double origin, double end,
                                   double step) const {
     const double number = snappedNumber(thumb->x() - trackStart, shared.Scale, origin, step);
-    return std::clamp(number, origin, std::max(origin, end));
+    const double smallest = shared.SmallestNonZero;
+    return std::clamp(clearOfZero(number, smallest, number >= smallest / 2), origin, std::max(origin, end));
 }
 
 void ScrollControl::DragThumb(SpeedButton* thumb, SpeedButton* cancelButton, QPoint pos, int trackStart, double origin,
@@ -211,10 +212,10 @@ void ScrollControl::Step(Direction direction, double& bound, double increment, d
     cancelButton->setEnabled(true);
     const double before = bound;
     if (direction == Direction::Down) {
-        bound = stepFrom(bound, increment, -1);
+        bound = clearOfZero(stepFrom(bound, increment, -1), shared.SmallestNonZero, false);
         if (bound < limit) bound = limit;
     } else {
-        bound = stepFrom(bound, increment, 1);
+        bound = clearOfZero(stepFrom(bound, increment, 1), shared.SmallestNonZero, true);
         if (bound > limit) bound = limit;
     }
     UpdateDisplay();
@@ -288,6 +289,15 @@ void ScrollControl::CancelEntry(const Entry& entry) {
 
 double ScrollControl::ReadEdit(const QLineEdit* edit, double emptyValue) {
     return readCandidate(edit->text(), emptyValue);
+}
+
+bool ScrollControl::RefusedNearZero(double candidate, double bound, EntryEdit* edit) {
+    if (!nearZero(candidate, shared.SmallestNonZero)) return false;
+    dialogs::showInformation(informationCaption, QStringLiteral("The value must be 0 or at least ") +
+                                                     text::numberText(shared.SmallestNonZero) + QStringLiteral("."));
+    ShowNumber(edit, bound);
+    edit->setFocus();
+    return true;
 }
 
 void ScrollControl::PastEnd(End side, double candidate, double& bound, double& end, bool widen, EntryEdit* edit) {

@@ -39,6 +39,9 @@ public:
     void SetEqualAbsMin(bool allowed) { shared.EqualAbsMin = allowed; }
     bool EqualAbsMax() const { return shared.EqualAbsMax; }
     void SetEqualAbsMax(bool allowed) { shared.EqualAbsMax = allowed; }
+    // A number other than 0 must lie at least this far from 0 (0: any may).
+    double SmallestNonZero() const { return shared.SmallestNonZero; }
+    void SetSmallestNonZero(double limit) { shared.SmallestNonZero = limit; }
 
     // The control's own enabled flag: false after construction, while the parts
     // start enabled; the widget's own enabled state is left alone.
@@ -152,12 +155,17 @@ protected:
     // sets both. A No, or an end that is the other bound, puts the bound at the
     // end, and the edit shows it and takes the focus.
     void PastEnd(End side, double candidate, double& bound, double& end, bool widen, EntryEdit* edit);
+    // A candidate nearer to 0 than the smallest number other than 0 is
+    // refused: the information box says so, the edit shows the unchanged
+    // bound and takes the focus. True when refused.
+    bool RefusedNearZero(double candidate, double bound, EntryEdit* edit);
 
     struct Shared {
         double AbsMin = 0;
         double AbsMax = 0;
         bool EqualAbsMin = false;
         bool EqualAbsMax = false;
+        double SmallestNonZero = 0;
         bool Enabled = false;
         EScrChange OnScrollChange;
         EMouseMove OnMouseMove;

@@ -93,4 +93,11 @@ double readCandidate(const QString& typed, double emptyValue) {
     return value;
 }
 
+bool nearZero(double number, double smallest) { return number != 0 && std::fabs(number) < smallest; }
+
+double clearOfZero(double number, double smallest, bool away) {
+    if (!nearZero(number, smallest)) return number;
+    return away ? std::copysign(smallest, number) : 0;
+}
+
 }  // namespace controls

@@ -26,6 +26,14 @@ double snappedNumber(int pixels, double scale, double origin, double step);
 // The unrounded offset in units of a thumb `pixels` from the start of its track.
 double unsnappedOffset(int pixels, double scale);
 
+// Whether `number` lies nearer to 0 than `smallest`, the least distance from
+// 0 a number other than 0 may have.
+bool nearZero(double number, double smallest);
+
+// `number`, or when it lies nearer to 0 than `smallest`, the nearest number
+// that does not: `smallest` (with its sign) when `away`, else 0.
+double clearOfZero(double number, double smallest, bool away);
+
 // The number in an edit: `emptyValue` for an empty text, else the nearest
 // double to the text, read with the suite's conversion (which throws
 // text::ConvertError). Throws std::overflow_error for a number past the

@@ -158,7 +158,7 @@ void ApplyConfig(DesignState& state, const ProgramDescription& program, const TC
 }
 
 bool openConfigFile(DesignState& state, const ProgramDescription& program, const QString& fileName,
-                    const std::function<void()>& applied, const RecordLists& lists) {
+                    const std::function<void()>& applied, const RecordLists& lists, const CaseRollback& rollback) {
     const ConfigFileRead read = readConfigFile(fileName, program.programKind);
     const auto refuse = [&](const QString& fault) {
         showOpenError(fileName, fault);
@@ -179,8 +179,25 @@ bool openConfigFile(DesignState& state, const ProgramDescription& program, const
     // Applied whole or not at all: one impossible number refuses the file
     // before anything of it reaches the design case.
     if (const QString fault = preparedCaseFault(program, prepared, lists); !fault.isEmpty()) return refuse(fault);
+    const DesignState held = state;
+    if (rollback.keep) rollback.keep();
     applyPreparedCase(state, program, prepared);
-    if (applied) applied();
+    if (applied) {
+        // The first computation of the new case failed: the case held before
+        // comes back whole, so nothing of the new one stays under its name.
+        const auto fallBack = [&](const QString& failure) {
+            state = held;
+            if (rollback.restore) rollback.restore();
+            return refuse(dialogs::defaultErrorText(failure));
+        };
+        try {
+            applied();
+        } catch (const std::exception& e) {
+            return fallBack(QString::fromUtf8(e.what()));
+        } catch (...) {
+            return fallBack(QStringLiteral("Unknown error"));
+        }
+    }
     state.IsUntitled = false;
     state.WorkDir = folderOf(fileName);
     return true;

@@ -43,11 +43,25 @@ QString foreignRecordMessage(ProgramKind thisProgram, std::uint8_t kindInFile);
 // variables and the report header and margins.
 void ApplyConfig(DesignState& state, const ProgramDescription& program, const TConfigRecord& record);
 
+// What the window does to put back the case it held when the first
+// computation of an opened case fails.
+struct CaseRollback {
+    std::function<void()> keep;
+    std::function<void()> restore;
+};
+
 // Open: reads the file for the program's kind; when it is accepted, applies
 // it to `state`, calls `applied` (the main window sets its metric menu check
-// and sends the load messages), then marks it as the open file: IsUntitled
-// false, WorkDir its folder. Returns true when accepted. A refused file leaves
-// `state` untouched and does not call `applied`.
+// and sends the load messages, which compute the case for the first time),
+// then marks it as the open file: IsUntitled false, WorkDir its folder.
+// Returns true when accepted. A refused file leaves `state` untouched and
+// does not call `applied`.
+// A case is taken whole or not at all: `rollback.keep` runs just before an
+// accepted record is applied (the window keeps what its forms show); when
+// `applied` throws, `state` is put back as it was, `rollback.restore` brings
+// the forms back onto that case, and the one message "Error opening file " +
+// name + ": " + what failed is shown; the result is false and the file is not
+// the open file.
 // An accepted current record makes Config, UseMetric, NameField, the
 // working variables and the report header and margins, after the program's
 // repairs. An accepted version-202 record replaces the first 768 bytes of
@@ -58,7 +72,8 @@ void ApplyConfig(DesignState& state, const ProgramDescription& program, const TC
 // recordFault; `lists` are the lists the open window knows) is refused with
 // the one message "Error opening file " + name + ": " + what is wrong.
 bool openConfigFile(DesignState& state, const ProgramDescription& program, const QString& fileName,
-                    const std::function<void()>& applied = {}, const RecordLists& lists = {});
+                    const std::function<void()>& applied = {}, const RecordLists& lists = {},
+                    const CaseRollback& rollback = {});
 
 // The main window's caption: untitled, and for an opened or saved file (its
 // name without folder and extension).

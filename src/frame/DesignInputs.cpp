@@ -43,6 +43,7 @@ void applyHardLimits(QWidget& form, const ProgramDescription& program) {
             scroll->SetAbsMax(number.limits.max);
             scroll->SetEqualAbsMin(number.limits.equalMin);
             scroll->SetEqualAbsMax(number.limits.equalMax);
+            scroll->SetSmallestNonZero(number.limits.smallestNonZero);
         }
     }
 }

@@ -18,15 +18,20 @@ struct HardLimits {
     double max = 0;
     bool equalMin = true;
     bool equalMax = true;
+    // A value other than 0 lies at least this far from 0 (0: any value may).
+    double smallestNonZero = 0;
 
     bool admits(double value) const;
 };
 
-// The limits of the inputs every program has alike.
-inline constexpr HardLimits kForceLimits{0, 50000};           // forces and moments, kN and kN m
-inline constexpr HardLimits kLengthLimits{0, 50000};          // lengths, mm
-inline constexpr HardLimits kFyLimits{0, 2000, false, true};  // yield strength, MPa; never 0
-inline constexpr HardLimits kMarginLimits{0, 10};             // print margins, cm
+// The limits of the inputs every program has alike. Every value they admit
+// carries the design rules to a computed result: a length other than 0 is at
+// least a micrometre, so no buckling stress or load overflows; a yield
+// strength is at least 1 MPa.
+inline constexpr HardLimits kForceLimits{0, 50000};                      // forces and moments, kN and kN m
+inline constexpr HardLimits kLengthLimits{0, 50000, true, true, 0.001};  // lengths, mm
+inline constexpr HardLimits kFyLimits{1, 2000};                          // yield strength, MPa
+inline constexpr HardLimits kMarginLimits{0, 10};                        // print margins, cm
 // A criterion on a column of the shape table has no limits of the program's
 // own; its numbers stay far beyond any section property in mm units, so no
 // arithmetic on a bound can overflow.

@@ -448,16 +448,51 @@ void TMainForm::OpenConfigFile(const QString& fileName) {
             return sections->criterionItems(tablePosition, metricNames);
         };
     }
-    const bool accepted = openConfigFile(
-        State, Program, fileName,
-        [this] {
-            UseMetricDesignations1->setChecked(State.UseMetric);
-            sendApplyMessages();
-        },
-        lists);
+    auto* sections = qobject_cast<TSelectForm*>(form(TabRole::Sections));
+    // What the forms show of the case held now, so that it can be put back
+    // exactly as it stands, unsaved changes included, when the first
+    // computation of the opened case fails.
+    TConfigRecord shown;
+    const bool accepted =
+        openConfigFile(State, Program, fileName,
+                       [this, sections] {
+                           UseMetricDesignations1->setChecked(State.UseMetric);
+                           // Any failure of the first computation refuses the file, with one message.
+                           struct RaiseCurveFaults {
+                               TSelectForm* form;
+                               explicit RaiseCurveFaults(TSelectForm* f) : form(f) {
+                                   if (form) form->CurveFaultsThrow = true;
+                               }
+                               ~RaiseCurveFaults() {
+                                   if (form) form->CurveFaultsThrow = false;
+                               }
+                           } raise(sections);
+                           sendApplyMessages();
+                       },
+                       lists, {[this, &shown] { shown = formsRecord(); }, [this, &shown] { showRecord(shown); }});
     if (!accepted) return;
     SaveDialog1.FileName = fileName;
     setWindowTitle(configCaption(Program, fileName));
+}
+
+TConfigRecord TMainForm::formsRecord() {
+    const TConfigRecord config = State.Config;
+    State.Config.MetricDesignations = State.UseMetric ? 1 : 0;
+    sendSaveMessages();
+    const TConfigRecord shown = State.Config;
+    State.Config = config;
+    return shown;
+}
+
+void TMainForm::showRecord(const TConfigRecord& shown) {
+    const TConfigRecord config = State.Config;
+    State.Config = shown;
+    // The held case is computed again from the start, as after an open.
+    State.SectionsDirty = true;
+    State.GraphDirty = true;
+    UseMetricDesignations1->setChecked(State.UseMetric);
+    dialogs::guarded([this] { sendApplyMessages(); });
+    State.Config = config;
 }
 
 void TMainForm::SaveConfigFile() {

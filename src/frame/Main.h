@@ -140,6 +140,11 @@ private:
     void prepareSaveDialog();
     void sendApplyMessages();
     void sendSaveMessages();
+    // The record the forms would save now; Config itself is left as it is.
+    TConfigRecord formsRecord();
+    // Puts the forms back on the case the state holds, showing `shown` (a
+    // record from formsRecord), and computes it again.
+    void showRecord(const TConfigRecord& shown);
 
     QSize screen;
     bool shown = false;

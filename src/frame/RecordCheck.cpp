@@ -20,8 +20,12 @@ QString withUnit(const QString& text, const QString& unit) {
 
 QString withUnit(double value, const QString& unit) { return withUnit(numberText(value), unit); }
 
-// "greater than 0 and at most 2000 MPa"
+// "greater than 0 and at most 2000 MPa"; for a length "0 or from 0.001 to 50000 mm"
 QString rangeText(const HardLimits& limits, const QString& unit) {
+    // "0 or from 0.001 to 50000 mm"
+    if (limits.smallestNonZero > 0 && limits.admits(0) && limits.equalMax)
+        return QStringLiteral("0 or from ") + numberText(limits.smallestNonZero) + QStringLiteral(" to ") +
+               withUnit(limits.max, unit);
     const QString low =
         (limits.equalMin ? QStringLiteral("at least ") : QStringLiteral("greater than ")) + numberText(limits.min);
     const QString high =
@@ -158,7 +162,8 @@ bool HardLimits::admits(double value) const {
     // A NaN fails both comparisons.
     const bool aboveMin = equalMin ? value >= min : value > min;
     const bool belowMax = equalMax ? value <= max : value < max;
-    return aboveMin && belowMax;
+    const bool clearOfZero = value == 0 || !(std::fabs(value) < smallestNonZero);
+    return aboveMin && belowMax && clearOfZero;
 }
 
 namespace {

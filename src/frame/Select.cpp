@@ -453,6 +453,7 @@ void TSelectForm::CalcCurves() {
     }
     if (run.Outcome == steel::CurveOutcome::Corrupted) {
         restore();
+        if (CurveFaultsThrow) throw CurvesCorrupted(texts.corrupted.toStdString());
         dialogs::showError(texts.corrupted);
         return;
     }

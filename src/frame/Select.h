@@ -14,9 +14,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace frame {
+
+// The candidate curves could not be computed; the message is the program's
+// "Shape table is corrupted." text.
+class CurvesCorrupted : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class TSelectForm : public TChildForm, public ShapeTablesLayout {
     Q_OBJECT
@@ -80,6 +88,11 @@ public:
 
     // The current row's section name (NameField), empty when no row passes.
     QString currentSectionName() const;
+
+    // While set, a screening that finds the table corrupted throws
+    // CurvesCorrupted instead of showing the program's message, so that a
+    // case being opened can be refused whole.
+    bool CurveFaultsThrow = false;
 
 protected:
     void showEvent(QShowEvent* event) override;

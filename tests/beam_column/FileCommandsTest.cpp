@@ -53,11 +53,13 @@ struct DialogScript {
 }  // namespace
 
 TEST_F(FileCommands, OpenAppliesTheRecordWithItsMessagesOnEachTab) {
-    // The Sections form filters the stored table inside its UM_LOADSTATE; its
-    // curve step ends with a redraw of the graph.
-    const QStringList loads{"Input:UM_LOADSTATE",   "Factors:UM_LOADSTATE", "Sections:UM_LOADSTATE",
-                            "Graph:UM_REDRAWGRAPH", "Setup:UM_LOADSTATE",   "Sections:UM_APPLYFILTER",
-                            "Graph:UM_REDRAWGRAPH"};
+    // The forms first keep what they show of the case held (it comes back
+    // should the new one fail). The Sections form filters the stored table
+    // inside its UM_LOADSTATE; its curve step ends with a redraw of the graph.
+    const QStringList loads{"Input:UM_SAVESTATE",   "Factors:UM_SAVESTATE",    "Sections:UM_SAVESTATE",
+                            "Graph:UM_SAVESTATE",   "Setup:UM_SAVESTATE",      "Input:UM_LOADSTATE",
+                            "Factors:UM_LOADSTATE", "Sections:UM_LOADSTATE",   "Graph:UM_REDRAWGRAPH",
+                            "Setup:UM_LOADSTATE",   "Sections:UM_APPLYFILTER", "Graph:UM_REDRAWGRAPH"};
     struct Case {
         int tab;
         QStringList after;
@@ -444,7 +446,7 @@ TEST_F(FileCommands, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
     TMainForm& main = make();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double inf = std::numeric_limits<double>::infinity();
-    const QString fyFault = QStringLiteral("Fy is -50 MPa, but must be greater than 0 and at most 2000 MPa");
+    const QString fyFault = QStringLiteral("Fy is -50 MPa, but must be at least 1 and at most 2000 MPa");
     const QString kappaFault = QStringLiteral("Kappa about x is 7.5, but must be at least -1 and at most 1");
     const QString tableFault = QStringLiteral("shape table position 999 lies outside the list of %1 shape tables")
                                    .arg(testsupport::listedShapeTables(main));
@@ -472,7 +474,7 @@ TEST_F(FileCommands, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
         {"Mfx strip from -12000", [](TConfigRecord& r) { r.MfxSlot.LimitMin = -12000; },
          "the strip of Mfx,max runs from -12000 to 12000 kN m, but its ends must be at least 0 and at most 50000 kN m"},
         {"Lx strip down to -1E300", [](TConfigRecord& r) { r.LxSlot.LimitMin = -1e300; },
-         "the strip of Lx runs from -1e+300 to 25000 mm, but its ends must be at least 0 and at most 50000 mm"},
+         "the strip of Lx runs from -1e+300 to 25000 mm, but its ends must be 0 or from 0.001 to 50000 mm"},
         {"Cf strip inverted",
          [](TConfigRecord& r) {
              r.CfSlot = {12000, 0, 6000, 100};

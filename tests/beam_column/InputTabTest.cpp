@@ -60,26 +60,26 @@ TEST_F(InputTabForm, ControlsCarryTheirTitlesLimitsAndTheRecordsValues) {
         TLimitScroll* TDesignForm::*control;
         const char* title;
         const char* dimension;
-        double absMax;
-        bool equalAbsMin;
+        double absMin, absMax, smallestNonZero;
         TScrollSlot slot;
         QRect geometry;
     } cases[] = {
-        {&TDesignForm::CfScroll, "Cf", "kN", 50000, true, {0, 12000, 6000, 100}, {18, 36, 216, 40}},
-        {&TDesignForm::Mfx1Scroll, "Mfx,max", "kN m", 50000, true, {0, 12000, 4000, 100}, {18, 102, 216, 40}},
-        {&TDesignForm::Mfy1Scroll, "Mfy,max", "kN m", 50000, true, {0, 12000, 0, 100}, {18, 168, 216, 40}},
-        {&TDesignForm::LxScroll, "Lx", "mm", 50000, true, {0, 25000, 10000, 250}, {18, 20, 216, 40}},
-        {&TDesignForm::LyScroll, "Ly", "mm", 50000, true, {0, 25000, 5000, 250}, {18, 70, 216, 40}},
-        {&TDesignForm::FyScroll, "Fy", "MPa", 2000, false, {200, 700, 350, 5}, {18, 20, 216, 40}},
+        {&TDesignForm::CfScroll, "Cf", "kN", 0, 50000, 0, {0, 12000, 6000, 100}, {18, 36, 216, 40}},
+        {&TDesignForm::Mfx1Scroll, "Mfx,max", "kN m", 0, 50000, 0, {0, 12000, 4000, 100}, {18, 102, 216, 40}},
+        {&TDesignForm::Mfy1Scroll, "Mfy,max", "kN m", 0, 50000, 0, {0, 12000, 0, 100}, {18, 168, 216, 40}},
+        {&TDesignForm::LxScroll, "Lx", "mm", 0, 50000, 0.001, {0, 25000, 10000, 250}, {18, 20, 216, 40}},
+        {&TDesignForm::LyScroll, "Ly", "mm", 0, 50000, 0.001, {0, 25000, 5000, 250}, {18, 70, 216, 40}},
+        {&TDesignForm::FyScroll, "Fy", "MPa", 1, 2000, 0, {200, 700, 350, 5}, {18, 20, 216, 40}},
     };
     for (const auto& c : cases) {
         const TLimitScroll* scroll = input().*c.control;
         SCOPED_TRACE(c.title);
         EXPECT_EQ(scroll->Title(), QLatin1String(c.title));
         EXPECT_EQ(scroll->Dimension(), QLatin1String(c.dimension));
-        EXPECT_EQ(scroll->AbsMin(), 0);
+        EXPECT_EQ(scroll->AbsMin(), c.absMin);
         EXPECT_EQ(scroll->AbsMax(), c.absMax);
-        EXPECT_EQ(scroll->EqualAbsMin(), c.equalAbsMin);
+        EXPECT_EQ(scroll->SmallestNonZero(), c.smallestNonZero);
+        EXPECT_TRUE(scroll->EqualAbsMin());
         EXPECT_TRUE(scroll->EqualAbsMax());
         EXPECT_EQ(TScrollSlot({scroll->LimitMin(), scroll->LimitMax(), scroll->Value(), scroll->Increment()}), c.slot);
         EXPECT_EQ(scroll->geometry(), c.geometry);
@@ -118,16 +118,34 @@ TEST_F(InputTabForm, EachChangeWritesItsInputAndMarksItsTabs) {
     }
 }
 
-TEST_F(InputTabForm, FyOfZeroIsRefused) {
+// A yield strength below 1 MPa and a length nearer to 0 than a micrometre
+// are refused as typed; the design keeps its value.
+TEST_F(InputTabForm, ValuesTheRulesCannotCarryAreRefused) {
     TMainForm& main = make();
-    QLineEdit* edit = input().FyScroll->findChild<QLineEdit*>(QStringLiteral("ValueEdit"));
-    edit->setFocus();
-    edit->clear();
-    QTest::keyClicks(edit, QStringLiteral("0"));
-    QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_TRUE(boxes.texts().contains(QStringLiteral("The value must be greater than 0.")));
-    EXPECT_EQ(main.State.DesignFy, 350);
-    EXPECT_EQ(input().FyScroll->Value(), 350);
+    const struct {
+        TLimitScroll* TDesignForm::*control;
+        double DesignState::*global;
+        const char* typed;
+        const char* refusal;
+        double kept;
+    } cases[] = {
+        {&TDesignForm::FyScroll, &DesignState::DesignFy, "0", "The value must be greater than or equal to 1.", 350},
+        {&TDesignForm::FyScroll, &DesignState::DesignFy, "1E-300", "The value must be greater than or equal to 1.",
+         350},
+        {&TDesignForm::LyScroll, &DesignState::DesignLy, "4.94E-324", "The value must be 0 or at least 0.001.", 5000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes.clear();
+        QLineEdit* edit = (input().*c.control)->findChild<QLineEdit*>(QStringLiteral("ValueEdit"));
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(boxes.texts(), QStringList{QString::fromLatin1(c.refusal)});
+        EXPECT_EQ(main.State.*c.global, c.kept);
+        EXPECT_EQ((input().*c.control)->Value(), c.kept);
+    }
 }
 
 TEST_F(InputTabForm, SaveStoresTheControlsAndLoadShowsTheRecord) {

@@ -638,7 +638,7 @@ TEST_F(Kurvat, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
     TMainForm& main = start();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double inf = std::numeric_limits<double>::infinity();
-    const QString fyFault = QStringLiteral("Fy is -50 MPa, but must be greater than 0 and at most 2000 MPa");
+    const QString fyFault = QStringLiteral("Fy is -50 MPa, but must be at least 1 and at most 2000 MPa");
     const QString kappaFault = QStringLiteral("Kappa is 7.5, but must be at least -1 and at most 1");
     const QString tableFault = QStringLiteral("shape table position 999 lies outside the list of %1 shape tables")
                                    .arg(testsupport::listedShapeTables(main));
@@ -660,7 +660,7 @@ TEST_F(Kurvat, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
          },
          "the strip of Kappa runs from -5 to 5, but its ends must be at least -1 and at most 1"},
         {"Fy strip to 5000", [](TConfigRecord& r) { r.FySlot.LimitMax = 5000; },
-         "the strip of Fy runs from 200 to 5000 MPa, but its ends must be greater than 0 and at most 2000 MPa"},
+         "the strip of Fy runs from 200 to 5000 MPa, but its ends must be at least 1 and at most 2000 MPa"},
         {"L step 0", [](TConfigRecord& r) { r.LySlot.Increment = 0; },
          "the step of L is 0 mm, but must be greater than 0"},
         {"Mfx criterion out of order", [](TConfigRecord& r) { r.Criteria[1] = {0, 12000, 9000, 3000, 200, 1}; },

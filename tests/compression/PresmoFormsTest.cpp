@@ -305,7 +305,7 @@ TEST_F(PresmoForms, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
     TMainForm& main = start();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double inf = std::numeric_limits<double>::infinity();
-    const QString fyFault = QStringLiteral("Fy is -50 MPa, but must be greater than 0 and at most 2000 MPa");
+    const QString fyFault = QStringLiteral("Fy is -50 MPa, but must be at least 1 and at most 2000 MPa");
     const QString tableFault = QStringLiteral("shape table position 999 lies outside the list of %1 shape tables")
                                    .arg(testsupport::listedShapeTables(main));
     const int items = testsupport::criterionItems(main);
@@ -315,13 +315,13 @@ TEST_F(PresmoForms, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
         {"table 999", [](TConfigRecord& r) { r.ShapeTableIndex = 999; }, tableFault},
         {"+inf KLz", [](TConfigRecord& r) { r.KLzSlot.Value = inf; }, "KLz is not a finite number"},
         {"KLy 60000", [](TConfigRecord& r) { r.LySlot.Value = 60000; },
-         "KLy is 60000 mm, but must be at least 0 and at most 50000 mm"},
+         "KLy is 60000 mm, but must be 0 or from 0.001 to 50000 mm"},
         {"old NaN Cf", [](TConfigRecord& r) { r.CfSlot.Value = nan; }, "Cf is not a finite number", true},
         {"old Fy -50", [](TConfigRecord& r) { r.FySlot.Value = -50; }, fyFault, true},
         // An old record's KLz is its KLx.
         {"old +inf KLx", [](TConfigRecord& r) { r.LxSlot.Value = inf; }, "KLx is not a finite number", true},
         {"KLx strip up to 1E300", [](TConfigRecord& r) { r.LxSlot.LimitMax = 1e300; },
-         "the strip of KLx runs from 0 to 1e+300 mm, but its ends must be at least 0 and at most 50000 mm"},
+         "the strip of KLx runs from 0 to 1e+300 mm, but its ends must be 0 or from 0.001 to 50000 mm"},
         {"KLz step -250", [](TConfigRecord& r) { r.KLzSlot.Increment = -250; },
          "the step of KLz is -250 mm, but must be greater than 0"},
         {"Cf below its strip",

@@ -402,6 +402,54 @@ TEST(LimitScrollButtons, StepsClampToTheLimits) {
     }
 }
 
+// A control whose numbers other than 0 lie at least 0.001 from 0 (a length)
+// never takes one nearer: typed, it is refused; stepped or dragged, it goes
+// to 0 or to 0.001.
+TEST(LimitScrollEntry, NumbersNearerToZeroThanTheSmallestAreNeverTaken) {
+    struct Case {
+        const char* what;
+        double from, step;
+        const char* typed;  // typed and Return; else the button below
+        const char* button;
+        double to;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"typed 1e-300", 6000, 100, "1E-300", nullptr, 6000, "The value must be 0 or at least 0.001."},
+        {"typed 0.0005", 6000, 100, "0.0005", nullptr, 6000, "The value must be 0 or at least 0.001."},
+        {"typed 0.001", 6000, 100, "0.001", nullptr, 0.001, ""},
+        {"typed 0", 6000, 100, "0", nullptr, 0, ""},
+        {"step down past 0.001", 0.0015, 0.001, nullptr, "DecButton", 0, ""},
+        {"step up from 0", 0, 0.0001, nullptr, "IncButton", 0.001, ""},
+        {"step up to 0.0015", 0.0005 + 0.001, 0.0001, nullptr, "IncButton", 0.0016, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadedLimitScroll h;
+        h.control->SetEqualAbsMin(true);
+        h.control->SetSmallestNonZero(0.001);
+        h.control->SetParams(0, 12000, c.from, c.step);
+        if (c.typed) {
+            h.type("ValueEdit", c.typed);
+            h.key("ValueEdit", Qt::Key_Return);
+        } else {
+            h.click(c.button);
+        }
+        EXPECT_EQ(h.control->Value(), c.to);
+        EXPECT_EQ(h.boxes.texts(), *c.box ? QStringList{QString::fromLatin1(c.box)} : QStringList{});
+        EXPECT_EQ(h.events, 1);
+    }
+    // The thumb's grid of 0.0001 from 0 snaps to 0 or 0.001 below it.
+    LoadedLimitScroll h;
+    h.control->SetSmallestNonZero(0.001);
+    h.control->SetParams(0, 0.0154, 0, 0.0001);
+    for (int left = 25; left <= 179; ++left) {
+        h.drag("ThumbButton", {left});
+        const double value = h.control->Value();
+        EXPECT_TRUE(value == 0 || value >= 0.001) << left << " " << value;
+    }
+}
+
 // Steps of a decimal increment land on decimals, however many are taken.
 TEST(LimitScrollButtons, StepsLandOnTheDecimalsOfTheValueAndTheIncrement) {
     struct Case {

@@ -231,9 +231,8 @@ TEST_F(ConfigFileTest, ARecordWithAnImpossibleNumberIsRefusedWithOneMessage) {
     const Case cases[] = {
         {"NaN Cf", toBytes(nanCf), std::nullopt, "Cf is not a finite number"},
         {"old NaN Cf", oldFileBytes(nanCf), std::nullopt, "Cf is not a finite number"},
-        {"Fy -50", toBytes(lowFy), std::nullopt, "Fy is -50 MPa, but must be greater than 0 and at most 2000 MPa"},
-        {"old Fy -50", oldFileBytes(lowFy), std::nullopt,
-         "Fy is -50 MPa, but must be greater than 0 and at most 2000 MPa"},
+        {"Fy -50", toBytes(lowFy), std::nullopt, "Fy is -50 MPa, but must be at least 1 and at most 2000 MPa"},
+        {"old Fy -50", oldFileBytes(lowFy), std::nullopt, "Fy is -50 MPa, but must be at least 1 and at most 2000 MPa"},
         {"table 6 of 6", toBytes(farTable), 6, "shape table position 6 lies outside the list of 6 shape tables"},
         {"old table 5 of 6", oldFileBytes(oldFarTable), 6,
          "shape table position 6 lies outside the list of 6 shape tables"},

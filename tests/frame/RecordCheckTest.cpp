@@ -30,11 +30,22 @@ TEST(HardLimits, EndsAreAdmittedUnlessExcludedAndNothingNotFinite) {
         bool admitted;
     };
     const Case cases[] = {
-        {{0, 50000}, 0, true},       {{0, 50000}, 50000, true},
-        {{0, 50000}, -0.001, false}, {{0, 50000}, 50000.5, false},
-        {kFyLimits, 0, false},       {kFyLimits, 0.001, true},
-        {kFyLimits, 2000, true},     {{-1, 1, true, false}, 1, false},
-        {{-1, 1}, kNaN, false},      {{-1, 1}, kInf, false},
+        {{0, 50000}, 0, true},
+        {{0, 50000}, 50000, true},
+        {{0, 50000}, -0.001, false},
+        {{0, 50000}, 50000.5, false},
+        {kFyLimits, 0, false},
+        {kFyLimits, 0.999, false},
+        {kFyLimits, 1, true},
+        {kFyLimits, 2000, true},
+        {kLengthLimits, 0, true},
+        {kLengthLimits, 4.94e-324, false},
+        {kLengthLimits, 0.000999, false},
+        {kLengthLimits, 0.001, true},
+        {kLengthLimits, 50000, true},
+        {{-1, 1, true, false}, 1, false},
+        {{-1, 1}, kNaN, false},
+        {{-1, 1}, kInf, false},
         {{-1, 1}, -kInf, false},
     };
     for (const Case& c : cases)
@@ -61,9 +72,17 @@ TEST(RecordLimits, TheFirstImpossibleNumberIsNamedWithWhatItMustBe) {
         {"NaN Cf", [](TConfigRecord& r) { r.CfSlot.Value = kNaN; }, 8, "Cf is not a finite number"},
         {"-inf Mfy,min", [](TConfigRecord& r) { r.MfyMinSlot.Value = -kInf; }, 8, "Mfy,min is not a finite number"},
         {"Fy -50", [](TConfigRecord& r) { r.FySlot.Value = -50; }, 8,
-         "Fy is -50 MPa, but must be greater than 0 and at most 2000 MPa"},
+         "Fy is -50 MPa, but must be at least 1 and at most 2000 MPa"},
         {"Fy 0", [](TConfigRecord& r) { r.FySlot.Value = 0; }, 8,
-         "Fy is 0 MPa, but must be greater than 0 and at most 2000 MPa"},
+         "Fy is 0 MPa, but must be at least 1 and at most 2000 MPa"},
+        {"Fy 1e-300 on a strip lowered to it",
+         [](TConfigRecord& r) {
+             r.FySlot.LimitMin = 1e-300;
+             r.FySlot.Value = 1e-300;
+         },
+         8, "Fy is 1e-300 MPa, but must be at least 1 and at most 2000 MPa"},
+        {"Ly 1e-300 on its strip", [](TConfigRecord& r) { r.LySlot.Value = 1e-300; }, 8,
+         "Ly is 1e-300 mm, but must be 0 or from 0.001 to 50000 mm"},
         {"Fy 2000 at the strip's end",
          [](TConfigRecord& r) {
              r.FySlot.LimitMax = 2000;
@@ -89,13 +108,13 @@ TEST(RecordLimits, TheFirstImpossibleNumberIsNamedWithWhatItMustBe) {
         {"Mfx strip below 0", [](TConfigRecord& r) { r.MfxSlot.LimitMin = -12000; }, 8,
          "the strip of Mfx,max runs from -12000 to 12000 kN m, but its ends must be at least 0 and at most 50000 kN m"},
         {"Lx strip down to -1E300", [](TConfigRecord& r) { r.LxSlot.LimitMin = -1e300; }, 8,
-         "the strip of Lx runs from -1e+300 to 25000 mm, but its ends must be at least 0 and at most 50000 mm"},
+         "the strip of Lx runs from -1e+300 to 25000 mm, but its ends must be 0 or from 0.001 to 50000 mm"},
         {"Lx strip up to 1E300", [](TConfigRecord& r) { r.LxSlot.LimitMax = 1e300; }, 8,
-         "the strip of Lx runs from 0 to 1e+300 mm, but its ends must be at least 0 and at most 50000 mm"},
+         "the strip of Lx runs from 0 to 1e+300 mm, but its ends must be 0 or from 0.001 to 50000 mm"},
         {"Fy strip to 5000", [](TConfigRecord& r) { r.FySlot.LimitMax = 5000; }, 8,
-         "the strip of Fy runs from 200 to 5000 MPa, but its ends must be greater than 0 and at most 2000 MPa"},
+         "the strip of Fy runs from 200 to 5000 MPa, but its ends must be at least 1 and at most 2000 MPa"},
         {"Fy strip from 0", [](TConfigRecord& r) { r.FySlot.LimitMin = 0; }, 8,
-         "the strip of Fy runs from 0 to 700 MPa, but its ends must be greater than 0 and at most 2000 MPa"},
+         "the strip of Fy runs from 0 to 700 MPa, but its ends must be at least 1 and at most 2000 MPa"},
         {"Cf strip inverted",
          [](TConfigRecord& r) {
              r.CfSlot.LimitMin = 12000;
