@@ -5,6 +5,7 @@
 // Usage: make_kurvat_reports <program folder>
 #include "JpegWriter.h"
 #include "bending/BendingReport.h"
+#include "frame/SectionOutline.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,12 +57,7 @@ void drawShape(QPainter& p, const QPainterPath& shape) {
     p.drawPath(shape);
 }
 
-QPainterPath polygon(std::initializer_list<QPointF> points) {
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(points)));
-    path.closeSubpath();
-    return path;
-}
+QPainterPath polygon(std::initializer_list<QPointF> points) { return frame::outlinePath({QPolygonF(points)}); }
 
 // I-section; `taper` slopes the inner faces of the flanges (an S shape).
 QImage drawI(bool taper) {

@@ -82,9 +82,9 @@ void drawMember(QPainter& painter, const QString& prefix) {
             for (QPointF corner : outline) painter.drawLine(onSection(kNear, corner), onSection(farEnd, corner));
     }
     // The near end hides what lies behind it.
-    QPainterPath face;
-    face.setFillRule(Qt::OddEvenFill);
-    for (const QPolygonF& outline : outlines) face.addPolygon(at(outline, kNear));
+    QList<QPolygonF> nearOutlines;
+    for (const QPolygonF& outline : outlines) nearOutlines << at(outline, kNear);
+    const QPainterPath face = frame::outlinePath(nearOutlines);
     painter.setBrush(QColor(220, 224, 232));
     painter.drawPath(face);
     painter.setBrush(Qt::NoBrush);

@@ -1,6 +1,9 @@
 #pragma once
-// The outline of an I-section as the programs' pictures draw it: centred on
-// the origin, y up, the top flange first, clockwise from its left tip.
+// The outlines of sections as the programs' pictures draw them. An I-section
+// centred on the origin, y up, the top flange first, clockwise from its left
+// tip; and the path that strokes and fills outlines.
+#include <QList>
+#include <QPainterPath>
 #include <QPolygonF>
 
 namespace frame {
@@ -20,6 +23,19 @@ inline QPolygonF iSectionOutline(double top, double bottom, double d, double t, 
                       {-w, -d + t},
                       {-w, d - t},
                       {-top, d - t}});
+}
+
+// The outlines as one path, each closed: a polygon added to a path is open,
+// so a pen would leave out the edge from its last corner back to its first.
+// Where outlines nest, the inner one is a hole.
+inline QPainterPath outlinePath(const QList<QPolygonF>& outlines) {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const QPolygonF& outline : outlines) {
+        path.addPolygon(outline);
+        path.closeSubpath();
+    }
+    return path;
 }
 
 }  // namespace frame
