@@ -516,3 +516,17 @@ TEST_F(FileCommands, ACaseFileWithAnImpossibleNumberIsRefusedWhole) {
 TEST_F(FileCommands, TheRecordsLimitsAreThoseOfTheInputControls) {
     testsupport::expectDeclaredLimitsMatchTheControls(make());
 }
+
+// A case whose first computation fails (a section of its table is damaged in
+// the database) is not taken: the case held before stays whole under its name.
+TEST_F(FileCommands, ACaseWhoseFirstComputationFailsLeavesTheHeldCase) {
+    TMainForm& main = make();
+    testsupport::zeroSection(root + QStringLiteral("database"), QStringLiteral("Elastic"),
+                             QStringLiteral("Name Imperial"), QStringLiteral("W12X30"));
+    TConfigRecord failing = sampleCase();
+    failing.ShapeTableIndex = 2;  // "Elastic Class H Shapes"
+    failing.SectionName = QStringLiteral("W12X30");
+    failing.FySlot.Value = 300;
+    testsupport::expectFailedOpenKeepsTheHeldCase(main, boxes, root + QStringLiteral("work/"), sampleCase(), failing,
+                                                  QStringLiteral("Shape table is corrupted."));
+}

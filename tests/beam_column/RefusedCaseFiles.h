@@ -7,6 +7,8 @@
 #include "controls/LScroll.h"
 #include "frame/Global.h"
 #include "frame/Select.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -148,6 +150,70 @@ inline void expectRefusedWhole(frame::TMainForm& main, dialogs::RecordingDialogs
     EXPECT_EQ(main.State.DesignFy, 300);
 }
 
+// Sets every number of one section of a shape table to 0, as a damaged
+// database can hold it: the design rules cannot compute such a section.
+inline void zeroSection(const QString& databaseFolder, const QString& table, const QString& nameField,
+                        const QString& name) {
+    db::Table shapes;
+    shapes.setDatabaseName(databaseFolder);
+    shapes.setTableName(table);
+    shapes.open();
+    ASSERT_TRUE(shapes.locate(nameField, name)) << name.toStdString();
+    shapes.edit();
+    for (int i = 0; i < shapes.fieldCount(); ++i)
+        if (shapes.fieldAt(i).dataType() == db::FieldType::Float) shapes.fieldAt(i).setValue(0.0);
+    shapes.post();
+    shapes.close();
+}
+
+// Opens `good`, then over it `failing`, a file the program accepts but whose
+// first computation fails: one message "Error opening file " + its name +
+// ": " + `failure`; the held case, the inputs shown, the title and the
+// status bar as they were; Save writes the held case into its own file and
+// leaves the failing file alone. An ordinary file still opens afterwards.
+inline void expectFailedOpenKeepsTheHeldCase(frame::TMainForm& main, dialogs::RecordingDialogs& boxes,
+                                             const QString& folder, const frame::TConfigRecord& good,
+                                             const frame::TConfigRecord& failing, const QString& failure) {
+    const auto open = [&](const QString& path) {
+        frame::ScopedFileDialogRunner runner(choosing(path));
+        main.Open1->trigger();
+    };
+    const QString goodPath = writeCaseFile(folder + QStringLiteral("Good.cfg"), good, false);
+    open(goodPath);
+    ASSERT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    const VisibleCase before = visibleCase(main);
+
+    const QString failingPath = writeCaseFile(folder + QStringLiteral("Failing.cfg"), failing, false);
+    const QByteArray failingBytes = frame::toBytes(failing);
+    boxes.clear();
+    open(failingPath);
+    EXPECT_EQ(boxes.texts().join(QStringLiteral(" | ")).toStdString(),
+              (QStringLiteral("Error opening file ") + failingPath + QStringLiteral(": ") + failure).toStdString());
+    EXPECT_TRUE(visibleCase(main) == before);
+    EXPECT_TRUE(main.windowTitle().endsWith(QStringLiteral(" - Good")));
+
+    // Save writes the held case into its own file, which opens as it was.
+    boxes.clear();
+    main.Save1->trigger();
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    QFile saved(goodPath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const frame::TConfigRecord written = frame::fromBytes(saved.readAll());
+    EXPECT_EQ(written.FySlot, good.FySlot);
+    EXPECT_EQ(written.SectionName, before.shapeName);
+    QFile untouched(failingPath);
+    ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
+    EXPECT_EQ(untouched.readAll(), failingBytes);
+
+    boxes.clear();
+    frame::TConfigRecord other = good;
+    other.FySlot.Value = 300;
+    open(writeCaseFile(folder + QStringLiteral("Other.cfg"), other, false));
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(main.windowTitle().endsWith(QStringLiteral(" - Other")));
+    EXPECT_EQ(main.State.DesignFy, 300);
+}
+
 // Every input of the program has declared limits, and the control that shows
 // it carries the same hard limits.
 inline void expectDeclaredLimitsMatchTheControls(const frame::TMainForm& main) {
@@ -163,6 +229,7 @@ inline void expectDeclaredLimitsMatchTheControls(const frame::TMainForm& main) {
         EXPECT_EQ(scroll->AbsMax(), declared->limits.max);
         EXPECT_EQ(scroll->EqualAbsMin(), declared->limits.equalMin);
         EXPECT_EQ(scroll->EqualAbsMax(), declared->limits.equalMax);
+        EXPECT_EQ(scroll->SmallestNonZero(), declared->limits.smallestNonZero);
     }
 }
 

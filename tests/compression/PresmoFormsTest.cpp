@@ -431,3 +431,19 @@ TEST_F(PresmoForms, GraphViewsFollowTheirAxes) {
     sendMessage(&graph, UM_SELECTCURVE);
     EXPECT_TRUE(graph.modeButton(QStringLiteral("KLzAxisButton"))->isEnabled());
 }
+
+// A case whose first computation fails (a section of its table is damaged in
+// the database) is not taken: the case held before stays whole under its name.
+TEST_F(PresmoForms, ACaseWhoseFirstComputationFailsLeavesTheHeldCase) {
+    TMainForm& main = start();
+    testsupport::zeroSection(root + QStringLiteral("shipped"), QStringLiteral("S"), QStringLiteral("Designation"),
+                             QStringLiteral("S610x158"));
+    TConfigRecord good = compressionDefaults();
+    good.MetricDesignations = 1;
+    TConfigRecord failing = good;
+    failing.ShapeTableIndex = 1;  // "S - American Standard Beams"
+    failing.SectionName = QStringLiteral("S610x158");
+    failing.FySlot.Value = 300;
+    testsupport::expectFailedOpenKeepsTheHeldCase(main, boxes, root + QStringLiteral("work/"), good, failing,
+                                                  QStringLiteral("Shape table is corrupted."));
+}

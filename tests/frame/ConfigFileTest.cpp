@@ -8,6 +8,7 @@
 #include "common/TestSupport.h"
 #include "compression/PresmoRecord.h"
 #include "platform/dialogs/RecordingDialogs.h"
+#include "platform/math/FloatGuard.h"
 #include "platform/text/Real48.h"
 
 #include <gtest/gtest.h>
@@ -579,4 +580,46 @@ TEST(ConfigFileNames, CaptionAndFolderOfAFile) {
     // since a test run before this one may have removed its own.
     QDir::setCurrent(QDir::tempPath());
     EXPECT_EQ(folderOf("relative.cfg"), QDir::currentPath() + "/");
+}
+
+// The load messages compute the new case for the first time; when that
+// fails, the case held before comes back whole, the window is asked to show
+// it again, and one message says what failed.
+TEST_F(ConfigFileTest, AFailedFirstComputationPutsTheHeldCaseBack) {
+    openCustomCase();
+    const Snapshot before = snapshot(state);
+    const TConfigRecord heldConfig = state.Config;
+    TConfigRecord next = beamColumnDefaults();
+    next.FySlot.Value = 420;
+    const QString file = path("second/next.cfg");
+    writeFile(file, toBytes(next));
+
+    QStringList calls;
+    double fyWhenApplied = 0;
+    const CaseRollback rollback{[&] { calls << QStringLiteral("keep"); },
+                                [&] {
+                                    calls << QStringLiteral("restore");
+                                    EXPECT_EQ(state.Config, heldConfig) << "restored before the forms are";
+                                }};
+    EXPECT_FALSE(openConfigFile(
+        state, tarvox(), file,
+        [&] {
+            calls << QStringLiteral("applied");
+            fyWhenApplied = state.DesignFy;
+            throw fpmath::ArithmeticError("Floating point overflow");
+        },
+        {}, rollback));
+    EXPECT_EQ(calls, (QStringList{"keep", "applied", "restore"}));
+    EXPECT_EQ(fyWhenApplied, 420);
+    EXPECT_EQ(dialogsSeen.texts(),
+              QStringList{QStringLiteral("Error opening file ") + file + QStringLiteral(": Floating point overflow.")});
+    EXPECT_EQ(snapshot(state), before);
+    EXPECT_EQ(state.Config, heldConfig);
+
+    // The same file opens once its computation runs.
+    dialogsSeen.clear();
+    EXPECT_TRUE(openConfigFile(
+        state, tarvox(), file, [] {}, {}, rollback));
+    EXPECT_TRUE(dialogsSeen.boxes.isEmpty());
+    EXPECT_EQ(state.DesignFy, 420);
 }
