@@ -530,3 +530,10 @@ TEST_F(FileCommands, ACaseWhoseFirstComputationFailsLeavesTheHeldCase) {
     testsupport::expectFailedOpenKeepsTheHeldCase(main, boxes, root + QStringLiteral("work/"), sampleCase(), failing,
                                                   QStringLiteral("Shape table is corrupted."));
 }
+
+TEST_F(FileCommands, EveryInputAtTheEndsOfItsLimitsGivesAReport) {
+    const QDir staged(testsupport::stagedPath(QStringLiteral("suite/tarvox")));
+    for (const QFileInfo& page : staged.entryInfoList({QStringLiteral("*.HTM")}, QDir::Files))
+        QFile::copy(page.filePath(), exeDir + page.fileName());
+    testsupport::expectInputsAtTheirEndsCompute(make(), boxes, root + QStringLiteral("work/"), sampleCase());
+}

@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QFile>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace testsupport {
@@ -212,6 +214,48 @@ inline void expectFailedOpenKeepsTheHeldCase(frame::TMainForm& main, dialogs::Re
     EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(main.windowTitle().endsWith(QStringLiteral(" - Other")));
     EXPECT_EQ(main.State.DesignFy, 300);
+}
+
+// Each input of the program at both ends of its hard limits, and a length at
+// the smallest it may be other than 0, opened over `good` while the Check tab
+// shows: the case is taken, its section checked and its report built, with
+// no message but the curves' own "none kept".
+inline void expectInputsAtTheirEndsCompute(frame::TMainForm& main, dialogs::RecordingDialogs& boxes,
+                                           const QString& folder, const frame::TConfigRecord& good) {
+    main.PageControl1->setCurrentIndex(frame::tabIndexOf(main.Program, frame::TabRole::Check));
+    for (const frame::LimitedNumber& number : main.Program.limitedNumbers) {
+        if (!number.slot) continue;
+        const frame::HardLimits& limits = number.limits;
+        std::vector<double> values{limits.min, limits.max};
+        if (limits.smallestNonZero > 0) values.push_back(limits.smallestNonZero);
+        for (double value : values) {
+            SCOPED_TRACE(number.name.toStdString() + " " + std::to_string(value));
+            frame::TConfigRecord record = good;
+            frame::TScrollSlot& slot = record.*number.slot;
+            slot.LimitMin = std::min(slot.LimitMin, value);
+            slot.LimitMax = std::max(slot.LimitMax, value);
+            if (slot.LimitMin == slot.LimitMax) slot.LimitMax = limits.max;
+            if (slot.LimitMin == slot.LimitMax) slot.LimitMin = limits.min;
+            slot.Value = value;
+            const QString path = writeCaseFile(folder + QStringLiteral("AtTheEnd.cfg"), record, false);
+            boxes.clear();
+            {
+                frame::ScopedFileDialogRunner runner(choosing(path));
+                main.Open1->trigger();
+            }
+            QStringList messages = boxes.texts();
+            const bool noneKept = messages.removeAll(main.Program.curveTexts.noneKept) > 0;
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(main.SaveDialog1.FileName, path);
+            // A section is checked and reported on, unless the screening kept
+            // none, which it says.
+            if (main.State.ShapeName.isEmpty()) {
+                EXPECT_TRUE(noneKept);
+            } else {
+                EXPECT_EQ(main.State.ReportCache.SectionName, main.State.ShapeName) << "the report was built";
+            }
+        }
+    }
 }
 
 // Every input of the program has declared limits, and the control that shows

@@ -693,3 +693,10 @@ TEST_F(Kurvat, ACaseWhoseFirstComputationFailsLeavesTheHeldCase) {
     testsupport::expectFailedOpenKeepsTheHeldCase(main, boxes, root + QStringLiteral("work/"), good, failing,
                                                   QStringLiteral("Shape table is corrupted."));
 }
+
+TEST_F(Kurvat, EveryInputAtTheEndsOfItsLimitsGivesAReport) {
+    const QDir staged(qEnvironmentVariable("SUITE_STAGE") + QStringLiteral("/suite/kurvat"));
+    for (const QFileInfo& page : staged.entryInfoList({QStringLiteral("*.HTM")}, QDir::Files))
+        QFile::copy(page.filePath(), exeDir + page.fileName());
+    testsupport::expectInputsAtTheirEndsCompute(start(), boxes, root + QStringLiteral("work/"), bendingDefaults());
+}

@@ -447,3 +447,13 @@ TEST_F(PresmoForms, ACaseWhoseFirstComputationFailsLeavesTheHeldCase) {
     testsupport::expectFailedOpenKeepsTheHeldCase(main, boxes, root + QStringLiteral("work/"), good, failing,
                                                   QStringLiteral("Shape table is corrupted."));
 }
+
+TEST_F(PresmoForms, EveryInputAtTheEndsOfItsLimitsGivesAReport) {
+    const QDir staged(stage + QStringLiteral("/suite/presmo"));
+    for (const QFileInfo& page : staged.entryInfoList({QStringLiteral("*.HTM")}, QDir::Files))
+        QFile::copy(page.filePath(), exeDir + page.fileName());
+    // No load, so that the weakest steel still leaves sections to check.
+    TConfigRecord unloaded = compressionDefaults();
+    unloaded.CfSlot.Value = 0;
+    testsupport::expectInputsAtTheirEndsCompute(start(), boxes, root + QStringLiteral("work/"), unloaded);
+}

@@ -2,6 +2,8 @@
 
 #include "RuleTesting.h"
 
+#include <algorithm>
+
 using compression::TorsionalInput;
 using compression::torsionalTerm;
 using compression::testing::closeTo;
@@ -71,4 +73,31 @@ TEST(SinglySymmetricFe, DoubleRootSurvivesRounding) {
     // Beyond rounding (omega above 1, which no section gives) the roots are complex.
     EXPECT_EQ(compression::testing::arithmeticFault([] { compression::singlySymmetricFe(500, 500, 1.01); }),
               "Invalid floating point operation");
+}
+
+// A very short length makes the Euler stress huge beside the torsional one;
+// the smaller root then tends to the torsional stress, Fez (1 - (1 - omega)
+// Fez / Fa ...), where the difference of nearly equal numbers would give 0.
+TEST(SinglySymmetricFe, ARootFarBelowTheOtherKeepsItsDigits) {
+    struct Case {
+        double Fa, Fez, omega;
+    };
+    const Case cases[] = {{1e20, 500, 0.8}, {1e12, 751.48, 0.45}, {500, 1e15, 0.9}};
+    for (const Case& c : cases) {
+        const double smaller = std::min(c.Fa, c.Fez);
+        const double larger = std::max(c.Fa, c.Fez);
+        // Second order in the ratio of the two stresses.
+        const double expected = smaller * (1 - (1 - c.omega) * smaller / larger);
+        EXPECT_TRUE(closeTo(compression::singlySymmetricFe(c.Fa, c.Fez, c.omega), expected, 1e-9)) << c.Fa;
+    }
+}
+
+// The shortest length other than 0 a design input takes (a micrometre)
+// still gives a finite flexural-torsional term.
+TEST(TorsionalTerm, TheShortestLengthGivesAFiniteTerm) {
+    TorsionalInput in = teeAt(0.001);
+    in.KLz = 0.001;
+    const auto term = torsionalTerm(in);
+    EXPECT_TRUE(std::isfinite(term.Fe) && term.Fe > 0);
+    EXPECT_TRUE(std::isfinite(term.lambdaE));
 }
