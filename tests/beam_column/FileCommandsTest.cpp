@@ -532,8 +532,6 @@ TEST_F(FileCommands, ACaseWhoseFirstComputationFailsLeavesTheHeldCase) {
 }
 
 TEST_F(FileCommands, EveryInputAtTheEndsOfItsLimitsGivesAReport) {
-    const QDir staged(testsupport::stagedPath(QStringLiteral("suite/tarvox")));
-    for (const QFileInfo& page : staged.entryInfoList({QStringLiteral("*.HTM")}, QDir::Files))
-        QFile::copy(page.filePath(), exeDir + page.fileName());
+    testsupport::copyStagedTemplates(QStringLiteral("tarvox"), exeDir);
     testsupport::expectInputsAtTheirEndsCompute(make(), boxes, root + QStringLiteral("work/"), sampleCase());
 }

@@ -11,7 +11,9 @@
 #include "platform/db/Table.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <functional>
@@ -113,16 +115,31 @@ inline QString writeCaseFile(const QString& path, frame::TConfigRecord record, b
     return path;
 }
 
+// File, Open, choosing `path`.
+inline void openThroughTheMenu(frame::TMainForm& main, const QString& path) {
+    frame::ScopedFileDialogRunner runner(choosing(path));
+    main.Open1->trigger();
+}
+
+// `good` with another yield strength opens as "Other", with no message.
+inline void expectAnOrdinaryFileOpens(frame::TMainForm& main, dialogs::RecordingDialogs& boxes, const QString& folder,
+                                      const frame::TConfigRecord& good) {
+    boxes.clear();
+    frame::TConfigRecord other = good;
+    other.FySlot.Value = 300;
+    openThroughTheMenu(main, writeCaseFile(folder + QStringLiteral("Other.cfg"), other, false));
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(main.windowTitle().endsWith(QStringLiteral(" - Other")));
+    EXPECT_EQ(main.State.DesignFy, 300);
+}
+
 // Opens `good` from `folder` through File, Open, then each case: one message,
 // "Error opening file " + its name + ": " + the fault; nothing sent to the
 // forms; the case, the inputs shown, the title and the status bar as they
 // were. A good file still opens afterwards.
 inline void expectRefusedWhole(frame::TMainForm& main, dialogs::RecordingDialogs& boxes, const QString& folder,
                                const frame::TConfigRecord& good, const std::vector<RefusedCase>& cases) {
-    const auto open = [&](const QString& path) {
-        frame::ScopedFileDialogRunner runner(choosing(path));
-        main.Open1->trigger();
-    };
+    const auto open = [&](const QString& path) { openThroughTheMenu(main, path); };
     open(writeCaseFile(folder + QStringLiteral("Good.cfg"), good, false));
     ASSERT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(main.windowTitle().endsWith(QStringLiteral(" - Good")));
@@ -143,13 +160,7 @@ inline void expectRefusedWhole(frame::TMainForm& main, dialogs::RecordingDialogs
         EXPECT_TRUE(visibleCase(main) == before);
     }
 
-    boxes.clear();
-    frame::TConfigRecord other = good;
-    other.FySlot.Value = 300;
-    open(writeCaseFile(folder + QStringLiteral("Other.cfg"), other, false));
-    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(main.windowTitle().endsWith(QStringLiteral(" - Other")));
-    EXPECT_EQ(main.State.DesignFy, 300);
+    expectAnOrdinaryFileOpens(main, boxes, folder, good);
 }
 
 // Sets every number of one section of a shape table to 0, as a damaged
@@ -176,10 +187,7 @@ inline void zeroSection(const QString& databaseFolder, const QString& table, con
 inline void expectFailedOpenKeepsTheHeldCase(frame::TMainForm& main, dialogs::RecordingDialogs& boxes,
                                              const QString& folder, const frame::TConfigRecord& good,
                                              const frame::TConfigRecord& failing, const QString& failure) {
-    const auto open = [&](const QString& path) {
-        frame::ScopedFileDialogRunner runner(choosing(path));
-        main.Open1->trigger();
-    };
+    const auto open = [&](const QString& path) { openThroughTheMenu(main, path); };
     const QString goodPath = writeCaseFile(folder + QStringLiteral("Good.cfg"), good, false);
     open(goodPath);
     ASSERT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
@@ -207,13 +215,29 @@ inline void expectFailedOpenKeepsTheHeldCase(frame::TMainForm& main, dialogs::Re
     ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
     EXPECT_EQ(untouched.readAll(), failingBytes);
 
-    boxes.clear();
-    frame::TConfigRecord other = good;
-    other.FySlot.Value = 300;
-    open(writeCaseFile(folder + QStringLiteral("Other.cfg"), other, false));
-    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(main.windowTitle().endsWith(QStringLiteral(" - Other")));
-    EXPECT_EQ(main.State.DesignFy, 300);
+    expectAnOrdinaryFileOpens(main, boxes, folder, good);
+}
+
+// The same on the shipped section database (in `databaseFolder`): the
+// failing case opens a section of the S table whose numbers are damaged.
+inline void expectADamagedShippedTableKeepsTheHeldCase(frame::TMainForm& main, dialogs::RecordingDialogs& boxes,
+                                                       const QString& databaseFolder, const QString& folder,
+                                                       frame::TConfigRecord good) {
+    zeroSection(databaseFolder, QStringLiteral("S"), QStringLiteral("Designation"), QStringLiteral("S610x158"));
+    good.MetricDesignations = 1;
+    frame::TConfigRecord failing = good;
+    failing.ShapeTableIndex = 1;  // "S - American Standard Beams"
+    failing.SectionName = QStringLiteral("S610x158");
+    failing.FySlot.Value = 300;
+    expectFailedOpenKeepsTheHeldCase(main, boxes, folder, good, failing, QStringLiteral("Shape table is corrupted."));
+}
+
+// The report templates the build writes for a program (its folder under
+// suite/) beside the program in a test's install tree.
+inline void copyStagedTemplates(const QString& programFolder, const QString& exeDir) {
+    const QDir staged(qEnvironmentVariable("SUITE_STAGE") + QStringLiteral("/suite/") + programFolder);
+    for (const QFileInfo& page : staged.entryInfoList({QStringLiteral("*.HTM")}, QDir::Files))
+        QFile::copy(page.filePath(), exeDir + page.fileName());
 }
 
 // Each input of the program at both ends of its hard limits, and a length at
@@ -239,10 +263,7 @@ inline void expectInputsAtTheirEndsCompute(frame::TMainForm& main, dialogs::Reco
             slot.Value = value;
             const QString path = writeCaseFile(folder + QStringLiteral("AtTheEnd.cfg"), record, false);
             boxes.clear();
-            {
-                frame::ScopedFileDialogRunner runner(choosing(path));
-                main.Open1->trigger();
-            }
+            openThroughTheMenu(main, path);
             QStringList messages = boxes.texts();
             const bool noneKept = messages.removeAll(main.Program.curveTexts.noneKept) > 0;
             EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();

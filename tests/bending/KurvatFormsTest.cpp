@@ -682,21 +682,11 @@ TEST_F(Kurvat, TheRecordsLimitsAreThoseOfTheInputControls) {
 // the database) is not taken: the case held before stays whole under its name.
 TEST_F(Kurvat, ACaseWhoseFirstComputationFailsLeavesTheHeldCase) {
     TMainForm& main = start();
-    testsupport::zeroSection(root + QStringLiteral("shipped"), QStringLiteral("S"), QStringLiteral("Designation"),
-                             QStringLiteral("S610x158"));
-    TConfigRecord good = bendingDefaults();
-    good.MetricDesignations = 1;
-    TConfigRecord failing = good;
-    failing.ShapeTableIndex = 1;  // "S - American Standard Beams"
-    failing.SectionName = QStringLiteral("S610x158");
-    failing.FySlot.Value = 300;
-    testsupport::expectFailedOpenKeepsTheHeldCase(main, boxes, root + QStringLiteral("work/"), good, failing,
-                                                  QStringLiteral("Shape table is corrupted."));
+    testsupport::expectADamagedShippedTableKeepsTheHeldCase(main, boxes, root + QStringLiteral("shipped"),
+                                                            root + QStringLiteral("work/"), bendingDefaults());
 }
 
 TEST_F(Kurvat, EveryInputAtTheEndsOfItsLimitsGivesAReport) {
-    const QDir staged(qEnvironmentVariable("SUITE_STAGE") + QStringLiteral("/suite/kurvat"));
-    for (const QFileInfo& page : staged.entryInfoList({QStringLiteral("*.HTM")}, QDir::Files))
-        QFile::copy(page.filePath(), exeDir + page.fileName());
+    testsupport::copyStagedTemplates(QStringLiteral("kurvat"), exeDir);
     testsupport::expectInputsAtTheirEndsCompute(start(), boxes, root + QStringLiteral("work/"), bendingDefaults());
 }

@@ -436,22 +436,12 @@ TEST_F(PresmoForms, GraphViewsFollowTheirAxes) {
 // the database) is not taken: the case held before stays whole under its name.
 TEST_F(PresmoForms, ACaseWhoseFirstComputationFailsLeavesTheHeldCase) {
     TMainForm& main = start();
-    testsupport::zeroSection(root + QStringLiteral("shipped"), QStringLiteral("S"), QStringLiteral("Designation"),
-                             QStringLiteral("S610x158"));
-    TConfigRecord good = compressionDefaults();
-    good.MetricDesignations = 1;
-    TConfigRecord failing = good;
-    failing.ShapeTableIndex = 1;  // "S - American Standard Beams"
-    failing.SectionName = QStringLiteral("S610x158");
-    failing.FySlot.Value = 300;
-    testsupport::expectFailedOpenKeepsTheHeldCase(main, boxes, root + QStringLiteral("work/"), good, failing,
-                                                  QStringLiteral("Shape table is corrupted."));
+    testsupport::expectADamagedShippedTableKeepsTheHeldCase(main, boxes, root + QStringLiteral("shipped"),
+                                                            root + QStringLiteral("work/"), compressionDefaults());
 }
 
 TEST_F(PresmoForms, EveryInputAtTheEndsOfItsLimitsGivesAReport) {
-    const QDir staged(stage + QStringLiteral("/suite/presmo"));
-    for (const QFileInfo& page : staged.entryInfoList({QStringLiteral("*.HTM")}, QDir::Files))
-        QFile::copy(page.filePath(), exeDir + page.fileName());
+    testsupport::copyStagedTemplates(QStringLiteral("presmo"), exeDir);
     // No load, so that the weakest steel still leaves sections to check.
     TConfigRecord unloaded = compressionDefaults();
     unloaded.CfSlot.Value = 0;
