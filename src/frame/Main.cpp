@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -440,36 +441,28 @@ void TMainForm::sendSaveMessages() {
 void TMainForm::OpenConfigFile(const QString& fileName) {
     // The stored table and criterion positions must name items of the
     // Sections tab's lists, once it lists any table.
+    auto* sections = qobject_cast<TSelectForm*>(form(TabRole::Sections));
     RecordLists lists;
-    if (const auto* sections = qobject_cast<const TSelectForm*>(form(TabRole::Sections));
-        sections && sections->SectCombo->count() > 0) {
+    if (sections && sections->SectCombo->count() > 0) {
         lists.shapeTables = sections->SectCombo->count();
         lists.criterionItems = [sections](int tablePosition, bool metricNames) {
             return sections->criterionItems(tablePosition, metricNames);
         };
     }
-    auto* sections = qobject_cast<TSelectForm*>(form(TabRole::Sections));
     // What the forms show of the case held now, so that it can be put back
     // exactly as it stands, unsaved changes included, when the first
     // computation of the opened case fails.
     TConfigRecord shown;
-    const bool accepted =
-        openConfigFile(State, Program, fileName,
-                       [this, sections] {
-                           UseMetricDesignations1->setChecked(State.UseMetric);
-                           // Any failure of the first computation refuses the file, with one message.
-                           struct RaiseCurveFaults {
-                               TSelectForm* form;
-                               explicit RaiseCurveFaults(TSelectForm* f) : form(f) {
-                                   if (form) form->CurveFaultsThrow = true;
-                               }
-                               ~RaiseCurveFaults() {
-                                   if (form) form->CurveFaultsThrow = false;
-                               }
-                           } raise(sections);
-                           sendApplyMessages();
-                       },
-                       lists, {[this, &shown] { shown = formsRecord(); }, [this, &shown] { showRecord(shown); }});
+    const bool accepted = openConfigFile(
+        State, Program, fileName,
+        [this, sections] {
+            UseMetricDesignations1->setChecked(State.UseMetric);
+            // Any failure of the first computation refuses the file, with one message.
+            bool noSections = false;
+            const QScopedValueRollback<bool> raise(sections ? sections->CurveFaultsThrow : noSections, true);
+            sendApplyMessages();
+        },
+        lists, {[this, &shown] { shown = formsRecord(); }, [this, &shown] { showRecord(shown); }});
     if (!accepted) return;
     SaveDialog1.FileName = fileName;
     setWindowTitle(configCaption(Program, fileName));

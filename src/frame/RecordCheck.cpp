@@ -1,5 +1,6 @@
 #include "frame/RecordCheck.h"
 
+#include "controls/ScrollMath.h"
 #include "frame/Criteria.h"
 
 #include <QStringList>
@@ -22,7 +23,6 @@ QString withUnit(double value, const QString& unit) { return withUnit(numberText
 
 // "greater than 0 and at most 2000 MPa"; for a length "0 or from 0.001 to 50000 mm"
 QString rangeText(const HardLimits& limits, const QString& unit) {
-    // "0 or from 0.001 to 50000 mm"
     if (limits.smallestNonZero > 0 && limits.admits(0) && limits.equalMax)
         return QStringLiteral("0 or from ") + numberText(limits.smallestNonZero) + QStringLiteral(" to ") +
                withUnit(limits.max, unit);
@@ -162,8 +162,7 @@ bool HardLimits::admits(double value) const {
     // A NaN fails both comparisons.
     const bool aboveMin = equalMin ? value >= min : value > min;
     const bool belowMax = equalMax ? value <= max : value < max;
-    const bool clearOfZero = value == 0 || !(std::fabs(value) < smallestNonZero);
-    return aboveMin && belowMax && clearOfZero;
+    return aboveMin && belowMax && !controls::nearZero(value, smallestNonZero);
 }
 
 namespace {
