@@ -1,8 +1,13 @@
 // The table operations the Sections forms repeat on every change: a
-// three-term filter with its row count, and the reset of "Filter" in every row.
+// three-term filter with its row count, and the reset of "Filter" in every row;
+// and a program's first open of the shipped database, clean or with marks left
+// in every shape table.
+#include "platform/db/ScreeningMarks.h"
+#include "platform/db/Sqlite.h"
 #include "platform/db/StorageWriter.h"
 #include "platform/db/Table.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -97,5 +102,51 @@ void BM_WriteFilterChangingEveryRow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteFilterChangingEveryRow)->Unit(benchmark::kMillisecond);
+
+// A program's first open of a copy of the shipped database (the index table,
+// as a program opens it first): without taking part among the programs, taking
+// part on a clean database, and taking part where a killed program left 300
+// marks in every shape table, which the open clears.
+void BM_FirstOpenOfTheShippedDatabase(benchmark::State& state) {
+    const bool takesPart = state.range(0) != 0;
+    const bool marked = state.range(1) != 0;
+    const QString shipped = QStringLiteral(SUITE_STAGE_DIR "/database/") + db::databaseFileName();
+    if (!QFile::exists(shipped)) {
+        state.SkipWithError("no staged database");
+        return;
+    }
+    QTemporaryDir dir;
+    int copy = 0;
+    int tables = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A new file each time: a process clears only at its first open of one.
+        const QString file = dir.filePath(QStringLiteral("copy%1.sqlite").arg(++copy));
+        QFile::copy(shipped, file);
+        if (marked) {
+            db::sqlite::Connection connection(file, db::sqlite::OpenMode::ReadWrite);
+            const QList<QString> marks = db::screeningMarkCounts(connection).keys();
+            tables = static_cast<int>(marks.size());
+            for (const QString& table : marks)
+                connection.exec(QStringLiteral("UPDATE %1 SET \"Filter\" = 0 WHERE _rowid_ IN "
+                                               "(SELECT _rowid_ FROM %1 LIMIT 300)")
+                                    .arg(db::sqlite::quoteIdentifier(table)));
+        }
+        state.ResumeTiming();
+        db::Table index;
+        index.setDatabaseName(file);
+        index.setTableName(QStringLiteral("Index.db"));
+        index.setProgramPresence(takesPart);
+        index.open();
+        benchmark::DoNotOptimize(index.recordCount());
+    }
+    state.counters["marked tables"] = tables;
+}
+BENCHMARK(BM_FirstOpenOfTheShippedDatabase)
+    ->ArgNames({"part", "marked"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

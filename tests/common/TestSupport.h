@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace testsupport {
 
 // The folder of the checked-in test fixtures.
@@ -15,5 +17,9 @@ QString stagedPath(const QString& relative);
 // Writes bytes to a file, creating folders; returns the path.
 QString writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
+
+// Polls `done` until it holds (true) or `milliseconds` have passed (false):
+// for a state that another process reaches.
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 60000);
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include "platform/db/AliasFolder.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/DisplayFormat.h"
+#include "platform/db/ProgramPresence.h"
 #include "platform/db/Sqlite.h"
 #include "platform/db/StorageWriter.h"
 #include "platform/text/NumberFormat.h"
@@ -202,6 +203,9 @@ void Table::open() {
     storedName_ = stored;
     connection_ = std::move(connection);
     try {
+        // Before the rows are read: the first open in this process may clear
+        // marks that a program which ended abruptly left in the file.
+        if (programPresence_) presence_ = std::make_unique<ProgramPresence>(file, *connection_);
         fields_.clear();
         order_.clear();
         sqlite::Statement columns(*connection_,
@@ -222,6 +226,7 @@ void Table::open() {
             }
         }
     } catch (...) {
+        presence_.reset();
         connection_.reset();
         fields_.clear();
         order_.clear();
@@ -244,6 +249,7 @@ void Table::close() {
     }
     pending_.clear();
     pendingMark_.clear();
+    presence_.reset();
     connection_.reset();
     fields_.clear();
     order_.clear();

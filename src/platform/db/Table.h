@@ -23,6 +23,7 @@ namespace db {
 namespace sqlite {
 class Connection;
 }
+class ProgramPresence;
 
 class Table : public QObject {
     Q_OBJECT
@@ -36,6 +37,13 @@ public:
     // "Index.db", "W" or "w.db": the table's base name, letter case ignored.
     const QString& tableName() const { return tableName_; }
     void setTableName(const QString& name);
+
+    // The table's opens count among the programs that use its database
+    // (ProgramPresence): the first open in a process that finds no other
+    // program there clears the screening marks one left behind. Off by
+    // default; it takes effect at the next open().
+    void setProgramPresence(bool on) { programPresence_ = on; }
+    bool programPresence() const { return programPresence_; }
 
     void open();
     void close();  // writes what is pending first
@@ -117,6 +125,8 @@ private:
     QString tableName_;
     QString storedName_;  // the table's name in the file
     std::unique_ptr<sqlite::Connection> connection_;
+    bool programPresence_ = false;
+    std::unique_ptr<ProgramPresence> presence_;   // while open, when programPresence_
     std::vector<std::unique_ptr<Field>> fields_;  // by column
     std::vector<int> order_;                      // column per field position
     std::vector<Row> rows_;
