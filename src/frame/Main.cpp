@@ -16,6 +16,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/dialogs/SuiteApplication.h"
 #include "platform/shell/ShellService.h"
+#include "platform/shell/TerminationSignals.h"
 
 #include <QAction>
 #include <QApplication>
@@ -578,9 +579,14 @@ void TMainForm::Terminate() {
     TerminateApplication();
 }
 
-int runMainWindow(TMainForm& mainForm) {
+int runMainWindow(TMainForm& mainForm, shell::TerminationSignals* termination) {
     mainForm.show();
     if (mainForm.Terminating) return 0;
+    if (termination) {
+        QObject::connect(termination, &shell::TerminationSignals::received, &mainForm,
+                         [&mainForm] { mainForm.Exit1Click(); });
+        termination->listen();
+    }
     return QApplication::exec();
 }
 

@@ -19,6 +19,10 @@ class QMenu;
 class QProgressBar;
 class QTabWidget;
 
+namespace shell {
+class TerminationSignals;
+}
+
 namespace frame {
 
 class TAboutForm;
@@ -154,7 +158,9 @@ private:
 // Shows the main window, whose start-up runs now, then runs the message loop
 // until the program ends. Returns at once when the start-up has already told
 // the program to end: a request made inside a message box's loop before the
-// main loop runs would otherwise be lost.
-int runMainWindow(TMainForm& mainForm);
+// main loop runs would otherwise be lost. A `termination` signal (SIGTERM,
+// SIGINT, SIGHUP) caught since it was made is taken, from the message loop on,
+// as File, Exit: the start-up runs to its end first.
+int runMainWindow(TMainForm& mainForm, shell::TerminationSignals* termination = nullptr);
 
 }  // namespace frame

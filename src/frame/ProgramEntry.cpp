@@ -7,6 +7,7 @@
 #include "frame/Setup.h"
 #include "frame/Splash.h"
 #include "platform/dialogs/DialogService.h"
+#include "platform/shell/TerminationSignals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,9 @@ std::unique_ptr<TMainForm> startDesignProgram(const ProgramDescription& program,
 }
 
 int runDesignProgram(const ProgramDescription& program, const QStringList& arguments) {
+    // A shutdown, Ctrl+C or a closed terminal leaves as File, Exit does, which
+    // clears the program's screening marks; caught before anything is marked.
+    shell::TerminationSignals termination;
     QApplication::setApplicationName(program.applicationTitle);
     dialogs::setApplicationTitle(program.applicationTitle);
 
@@ -49,7 +53,7 @@ int runDesignProgram(const ProgramDescription& program, const QStringList& argum
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     const std::unique_ptr<TMainForm> mainForm = startDesignProgram(program, splash, startArguments, screen, exePath);
-    return runMainWindow(*mainForm);
+    return runMainWindow(*mainForm, &termination);
 }
 
 }  // namespace frame

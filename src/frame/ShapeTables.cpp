@@ -35,7 +35,12 @@ ShapeTables::ShapeTables(QObject* owner) {
     IndexTable = new db::Table(owner);
     FormatTable = new db::Table(owner);
     ShapeTable = new db::Table(owner);
-    for (db::Table* table : {IndexTable, FormatTable, ShapeTable}) table->setDatabaseName(kDatabaseName);
+    for (db::Table* table : {IndexTable, FormatTable, ShapeTable}) {
+        table->setDatabaseName(kDatabaseName);
+        // The programs share the tables' screening marks on disk; those of a
+        // program that ended abruptly are cleared by the next one alone.
+        table->setProgramPresence(true);
+    }
 }
 
 // The tables outlive this object (their owner deletes them later), and may
