@@ -583,8 +583,11 @@ int runMainWindow(TMainForm& mainForm, shell::TerminationSignals* termination) {
     mainForm.show();
     if (mainForm.Terminating) return 0;
     if (termination) {
+        // The message loops end, a dialog's too, and the shape table is reset
+        // once every handler has returned (aboutToQuit): a handler that was
+        // showing a message then finishes before the reset, not after it.
         QObject::connect(termination, &shell::TerminationSignals::received, &mainForm,
-                         [&mainForm] { mainForm.Exit1Click(); });
+                         [&mainForm] { mainForm.TerminateApplication(); });
         termination->listen();
     }
     return QApplication::exec();

@@ -159,8 +159,9 @@ private:
 // until the program ends. Returns at once when the start-up has already told
 // the program to end: a request made inside a message box's loop before the
 // main loop runs would otherwise be lost. A `termination` signal (SIGTERM,
-// SIGINT, SIGHUP) caught since it was made is taken, from the message loop on,
-// as File, Exit: the start-up runs to its end first.
+// SIGINT, SIGHUP) caught since it was made ends the program from the message
+// loop on, as the end of the desktop session does: the start-up runs to its
+// end first, and leaving resets the shape table.
 int runMainWindow(TMainForm& mainForm, shell::TerminationSignals* termination = nullptr);
 
 }  // namespace frame

@@ -32,8 +32,8 @@ std::unique_ptr<TMainForm> startDesignProgram(const ProgramDescription& program,
 }
 
 int runDesignProgram(const ProgramDescription& program, const QStringList& arguments) {
-    // A shutdown, Ctrl+C or a closed terminal leaves as File, Exit does, which
-    // clears the program's screening marks; caught before anything is marked.
+    // A shutdown, Ctrl+C or a closed terminal ends the program the orderly way,
+    // which clears its screening marks; caught before anything is marked.
     shell::TerminationSignals termination;
     QApplication::setApplicationName(program.applicationTitle);
     dialogs::setApplicationTitle(program.applicationTitle);
