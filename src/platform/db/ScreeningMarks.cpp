@@ -32,22 +32,20 @@ QMap<QString, int> screeningMarkCounts(const sqlite::Connection& connection) {
     return counts;
 }
 
-int clearScreeningMarks(sqlite::Connection& connection) {
+void clearScreeningMarks(sqlite::Connection& connection) {
     QStringList marked;
     const QMap<QString, int> counts = screeningMarkCounts(connection);
     for (auto table = counts.begin(); table != counts.end(); ++table)
         if (table.value() > 0) marked << table.key();
-    if (marked.isEmpty()) return 0;
+    if (marked.isEmpty()) return;
     const QString column = sqlite::quoteIdentifier(kMarkColumn);
     connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    int cleared = 0;
     try {
         for (const QString& table : marked) {
             sqlite::Statement update(
                 connection,
                 QStringLiteral("UPDATE %1 SET %2 = 1 WHERE %2 IS NOT 1").arg(sqlite::quoteIdentifier(table), column));
             update.step();
-            cleared += connection.changes();
         }
         connection.exec(QStringLiteral("COMMIT"));
     } catch (const DatabaseError&) {
@@ -58,7 +56,6 @@ int clearScreeningMarks(sqlite::Connection& connection) {
         }
         throw;
     }
-    return cleared;
 }
 
 }  // namespace db

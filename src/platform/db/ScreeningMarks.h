@@ -16,9 +16,9 @@ class Connection;
 QMap<QString, int> screeningMarkCounts(const sqlite::Connection& connection);
 
 // Sets "Filter" to 1 in every row of every table of the connection's database
-// that has the column and a row without 1, in one transaction; returns the
-// number of rows it changed. Raises DatabaseError, and changes nothing, when the
-// database cannot be written (read-only, or held by another writer too long).
-int clearScreeningMarks(sqlite::Connection& connection);
+// that has the column and a row without 1, in one transaction. Raises
+// DatabaseError, and changes nothing, when the database cannot be written
+// (read-only, or held by another writer too long).
+void clearScreeningMarks(sqlite::Connection& connection);
 
 }  // namespace db

@@ -37,8 +37,6 @@ void Connection::exec(const QString& sql) {
     }
 }
 
-int Connection::changes() const { return sqlite3_changes(db_); }
-
 void Connection::fail(const QString& what) const {
     throw DatabaseError(QStringLiteral("Database %1: %2: %3").arg(file_, what, QString::fromUtf8(sqlite3_errmsg(db_))));
 }

@@ -27,7 +27,6 @@ public:
     sqlite3* handle() const { return db_; }
     const QString& file() const { return file_; }
     void exec(const QString& sql);
-    int changes() const;  // rows the last INSERT, UPDATE or DELETE changed
     [[noreturn]] void fail(const QString& what) const;
 
 private:

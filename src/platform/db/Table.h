@@ -43,7 +43,6 @@ public:
     // program there clears the screening marks one left behind. Off by
     // default; it takes effect at the next open().
     void setProgramPresence(bool on) { programPresence_ = on; }
-    bool programPresence() const { return programPresence_; }
 
     void open();
     void close();  // writes what is pending first
