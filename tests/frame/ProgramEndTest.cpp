@@ -38,9 +38,11 @@ protected:
     }
 
     // A staged program ("suite/tarvox/tarvox") on the copy, off screen, with
-    // no engine configuration of the machine's.
-    std::unique_ptr<QProcess> start(const QString& program, const QStringList& arguments = {}) {
+    // no engine configuration of the machine's; `ignored` is a signal it
+    // starts with ignored, as under nohup.
+    std::unique_ptr<QProcess> start(const QString& program, const QStringList& arguments = {}, int ignored = 0) {
         auto process = std::make_unique<QProcess>();
+        if (ignored != 0) process->setChildProcessModifier([ignored] { ::signal(ignored, SIG_IGN); });
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("SUITE_SHAPE_DIR"), folder.path());
@@ -77,6 +79,19 @@ protected:
                 fields[4] == QString::number(process.processId()) && fields[5].endsWith(wanted))
                 return true;
         }
+        return false;
+    }
+
+    // Whether the running `process` ignores `signalNumber`, as the system lists it.
+    static bool ignores(const QProcess& process, int signalNumber) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+        if (!status.open(QIODevice::ReadOnly)) return false;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("SigIgn:")) {
+                bool ok = false;
+                const qulonglong mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+                return ok && (mask >> (signalNumber - 1) & 1) != 0;
+            }
         return false;
     }
 
@@ -125,6 +140,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalCase{"suite/tarvox/tarvox", beam_column::tarvoxProgram, SIGINT, "SIGINT"},
                       SignalCase{"suite/presmo/presmo", compression::presmoProgram, SIGTERM, "SIGTERM"},
                       SignalCase{"suite/kurvat/kurvat", bending::kurvatProgram, SIGTERM, "SIGTERM"}));
+
+class DesignProgramIgnoredSignal : public StagedPrograms, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(DesignProgramIgnoredSignal, RunsOnAfterItAndStillLeavesOnSigterm) {
+    const SignalCase& c = GetParam();
+    const auto program = start(QLatin1String(c.program), {}, c.signalNumber);
+    ASSERT_TRUE(marked(*program));
+    // The system drops a signal its target ignores when it is sent.
+    ASSERT_TRUE(ignores(*program, c.signalNumber)) << c.name << " is caught";
+    const int marked = marks();
+    ASSERT_EQ(::kill(static_cast<pid_t>(program->processId()), c.signalNumber), 0);
+    EXPECT_FALSE(program->waitForFinished(500)) << program->readAll().toStdString();
+    EXPECT_EQ(marks(), marked);
+
+    end(*program, SIGTERM);
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 0) << program->readAll().toStdString();
+    EXPECT_EQ(marks(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nohup, DesignProgramIgnoredSignal,
+    ::testing::Values(SignalCase{"suite/tarvox/tarvox", beam_column::tarvoxProgram, SIGHUP, "SIGHUP"},
+                      SignalCase{"suite/tarvox/tarvox", beam_column::tarvoxProgram, SIGINT, "SIGINT"},
+                      SignalCase{"suite/presmo/presmo", compression::presmoProgram, SIGHUP, "SIGHUP"},
+                      SignalCase{"suite/kurvat/kurvat", bending::kurvatProgram, SIGHUP, "SIGHUP"}));
 
 TEST_F(StagedPrograms, TheBrowserStartedAloneClearsTheMarksOfAKilledProgram) {
     const auto program = start(QStringLiteral("suite/tarvox/tarvox"));

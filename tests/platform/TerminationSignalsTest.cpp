@@ -34,17 +34,34 @@ TEST(TerminationSignals, CaughtSignalsWaitForTheEventLoopAfterListen) {
     for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) EXPECT_EQ(currentHandler(signalNumber), SIG_DFL);
 }
 
-TEST(TerminationSignals, TheHandlersBeforeComeBack) {
+TEST(TerminationSignals, AnIgnoredSignalStaysIgnoredAndTheOthersAreCaught) {
     const sighandler_t before = signal(SIGHUP, SIG_IGN);
     {
         shell::TerminationSignals termination;
-        EXPECT_NE(currentHandler(SIGHUP), SIG_IGN);
+        QSignalSpy received(&termination, &shell::TerminationSignals::received);
+        termination.listen();
+        EXPECT_EQ(currentHandler(SIGHUP), SIG_IGN);
+        EXPECT_NE(currentHandler(SIGTERM), SIG_DFL);
+        ASSERT_EQ(raise(SIGHUP), 0);  // would end the test program if it were not ignored
+        ASSERT_EQ(raise(SIGTERM), 0);
+        QTRY_COMPARE(received.count(), 1);
+        EXPECT_EQ(received[0][0].toInt(), SIGTERM);
+    }
+    EXPECT_EQ(currentHandler(SIGHUP), SIG_IGN);
+    signal(SIGHUP, before);
+}
+
+TEST(TerminationSignals, TheHandlersBeforeComeBack) {
+    const sighandler_t before = signal(SIGINT, SIG_DFL);
+    {
+        shell::TerminationSignals termination;
+        EXPECT_NE(currentHandler(SIGINT), SIG_DFL);
         // One at a time: a second would take the first one's signals.
         EXPECT_THROW(shell::TerminationSignals second, std::logic_error);
     }
-    EXPECT_EQ(currentHandler(SIGHUP), SIG_IGN);
+    EXPECT_EQ(currentHandler(SIGINT), SIG_DFL);
     EXPECT_EQ(currentHandler(SIGTERM), SIG_DFL);
-    signal(SIGHUP, before);
+    signal(SIGINT, before);
 }
 
 }  // namespace

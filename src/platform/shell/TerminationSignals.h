@@ -12,7 +12,8 @@ namespace shell {
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
-    // Catches the three signals from here on. One instance at a time.
+    // Catches the three signals from here on, but for one that is ignored
+    // now, which stays ignored. One instance at a time.
     explicit TerminationSignals(QObject* parent = nullptr);
     // Puts the handlers that were there before back.
     ~TerminationSignals() override;
