@@ -61,7 +61,9 @@ bool copyFileLZ(const QString& source, const QString& dest) {
     QFile out(dest);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
     const QByteArray expanded = expandLz(bytes);
-    if (out.write(expanded) != expanded.size()) {
+    // Flushed here, so that a short write (a full disk) is seen and no cut
+    // picture stays to be taken for a copy by the next export.
+    if (out.write(expanded) != expanded.size() || !out.flush()) {
         out.close();
         out.remove();
         return false;

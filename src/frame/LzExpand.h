@@ -14,7 +14,8 @@ bool isLzCompressed(const QByteArray& bytes);
 QByteArray expandLz(const QByteArray& bytes);
 
 // Copies `source` to `dest`, expanding an LZ-compressed source; false when
-// either file cannot be used. `dest` is created, never overwritten.
+// either file cannot be used. `dest` is created, never overwritten, and a
+// copy that cannot be written whole leaves no `dest` behind.
 bool copyFileLZ(const QString& source, const QString& dest);
 
 }  // namespace frame

@@ -6,15 +6,16 @@
 #include "frame/ReportExport.h"
 #include "frame/ReportText.h"
 #include "platform/dialogs/DialogService.h"
+#include "platform/files/AtomicWrite.h"
 #include "platform/html/FooterCanvas.h"
 #include "platform/html/HtmlViewer.h"
+#include "platform/html/PdfFile.h"
 #include "platform/html/PrintFonts.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -71,12 +72,10 @@ void drawReportFooter(html::FooterCanvas& canvas, const QList<FooterLine>& lines
 }
 
 void exportReportFile(const QString& reportText, const QString& exePath, const QString& fileName) {
-    // The new text goes to a temporary file that replaces the chosen one only
-    // when it is complete, so a failed export leaves an earlier file intact.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error(file.errorString().toStdString());
-    const QByteArray bytes = toWindows1252(copyReportImages(reportText, exePath, fileName));
-    if (file.write(bytes) != bytes.size() || !file.commit()) throw std::runtime_error(file.errorString().toStdString());
+    // The pictures go first: on a disk that fills up while they are copied,
+    // the report that would show them broken is refused with the reason, and
+    // an earlier report of that name stays as it was.
+    files::writeAtomically(fileName, toWindows1252(copyReportImages(reportText, exePath, fileName)));
 }
 
 QString copyReportImages(const QString& reportText, const QString& exePath, const QString& exportFile) {
@@ -86,7 +85,10 @@ QString copyReportImages(const QString& reportText, const QString& exePath, cons
         const QString source = pictureSourcePath(exePath, value);
         const QString target = pictureTargetPath(exportFile, value);
         if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isFile() || QFileInfo::exists(target)) continue;
-        if (QDir().mkpath(QFileInfo(target).absolutePath())) copyFileLZ(source, target);
+        // Only "Images" itself is made: a missing export folder is the
+        // report's own error.
+        const QString images = QFileInfo(target).absolutePath();
+        if (QFileInfo(images).isDir() || QDir().mkdir(images)) copyFileLZ(source, target);
     }
     return exportedReportText(reportText, references);
 }
@@ -131,7 +133,11 @@ void ReportPanel::print(const html::PrintMargins& margins, int& printPageNo) {
     PrintRange range{1, pages, 1, pages};
     if (!runPrintDialog(this, printer, range)) return;
     printPageNo = range.fromPage - 1;
-    viewer_->printPages(printer, range.fromPage, range.toPage);
+    if (html::pdfFileOf(printer).isEmpty())
+        viewer_->printPages(printer, range.fromPage, range.toPage);
+    else
+        html::printToPdfFile(printer,
+                             [&](QPagedPaintDevice& pdf) { viewer_->printPages(pdf, range.fromPage, range.toPage); });
 }
 
 void ReportPanel::copy() { viewer_->copy(); }

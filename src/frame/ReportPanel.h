@@ -64,7 +64,8 @@ void drawReportFooter(html::FooterCanvas& canvas, const QList<FooterLine>& lines
 
 // Writes `reportText` to `fileName` (replacing it only once the new text is
 // complete) with the pictures it shows from `exePath` copied into "Images"
-// beside it; raises std::runtime_error when the file cannot be written.
+// beside it; raises files::WriteError, with the system's reason, when the
+// file cannot be written whole.
 void exportReportFile(const QString& reportText, const QString& exePath, const QString& fileName);
 // Copies the pictures for an export and returns the text to write.
 QString copyReportImages(const QString& reportText, const QString& exePath, const QString& exportFile);

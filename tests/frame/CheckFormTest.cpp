@@ -1,5 +1,6 @@
 #include "beam_column/BeamColumnTemplate.h"
 #include "beam_column/TarvoxProgram.h"
+#include "common/FileSizeLimit.h"
 #include "common/TestSupport.h"
 #include "frame/Check.h"
 #include "frame/DesignState.h"
@@ -9,6 +10,7 @@
 #include "frame/ReportText.h"
 #include "frame/StatusBar.h"
 #include "platform/dialogs/RecordingDialogs.h"
+#include "platform/dialogs/SuiteApplication.h"
 #include "platform/html/FooterCanvas.h"
 #include "platform/html/HtmlViewer.h"
 
@@ -383,6 +385,39 @@ TEST_F(CheckForm, PrintsTheChosenPagesWithNumberedFooters) {
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
+TEST_F(CheckForm, APrintToAFileTheDiskRefusesSaysWhyAndLeavesNoFile) {
+    check->Panel1->showReport("<HTML><BODY><P>One</P></BODY></HTML>", exeDir);
+    const QString folder = tree.filePath("printed");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pdf = folder + "/report.pdf";
+    ScopedPrintDialogRunner toPdf([&](QPrinter& printer, PrintRange&) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    const auto printOnAFullDisk = [&] {
+        const testsupport::FileSizeLimit full(64);
+        return dialogs::guarded([&] { sendMessage(check.get(), UM_PRINTREPORT); });
+    };
+
+    EXPECT_FALSE(printOnAFullDisk());
+    ASSERT_EQ(boxes.texts(), QStringList{"Cannot write file " + pdf + ": File too large."});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList()) << "a cut file is left";
+
+    // An earlier file of that name stays as it was.
+    testsupport::writeFile(pdf, "earlier print");
+    EXPECT_FALSE(printOnAFullDisk());
+    EXPECT_EQ(testsupport::readFile(pdf), "earlier print");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+
+    // With room again the PDF is written whole.
+    sendMessage(check.get(), UM_PRINTREPORT);
+    const QByteArray printed = testsupport::readFile(pdf);
+    EXPECT_TRUE(printed.startsWith("%PDF-"));
+    EXPECT_TRUE(printed.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(boxes.boxes.size(), 2);
+}
+
 class CheckFormExport : public CheckForm {
 protected:
     void SetUp() override {
@@ -461,6 +496,31 @@ TEST_F(CheckFormExport, AnEarlierExportSurvivesAFailedOne) {
     EXPECT_THROW(check->ExportReport(file), std::runtime_error);
     QFile(out).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(testsupport::readFile(file), "earlier export");
+}
+
+TEST_F(CheckFormExport, AnExportTheDiskRefusesSaysWhyAndKeepsTheEarlierFile) {
+    const QString out = tree.filePath("full");
+    const QString file = out + "/report.htm";
+    QDir().mkpath(out);
+    check->ExportReport(file);
+    const QByteArray earlier = testsupport::readFile(file);
+    ASSERT_FALSE(earlier.isEmpty());
+    QFile::remove(out + "/Images/beam.jpg");  // to be copied again
+    main->SaveDialog1.FileName = file;
+    {
+        const testsupport::FileSizeLimit full(4);  // less than any file the export writes
+        EXPECT_FALSE(dialogs::guarded([&] { sendMessage(check.get(), UM_EXPORTREPORT); }));
+    }
+    EXPECT_EQ(boxes.texts(), QStringList{"Cannot write file " + file + ": File too large."});
+    EXPECT_EQ(testsupport::readFile(file), earlier);
+    EXPECT_EQ(images(out), "col.gif") << "a cut picture is left";
+    EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"report.htm"});
+
+    // With room again, the picture missing is copied.
+    sendMessage(check.get(), UM_EXPORTREPORT);
+    EXPECT_EQ(images(out), "beam.jpg,col.gif");
+    EXPECT_EQ(testsupport::readFile(out + "/Images/beam.jpg"), "beam picture");
+    EXPECT_EQ(testsupport::readFile(file), earlier);
 }
 
 TEST_F(CheckForm, CopyFollowsTheSelection) {

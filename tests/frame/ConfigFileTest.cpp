@@ -5,6 +5,7 @@
 #include "beam_column/TarvoxProgram.h"
 #include "beam_column/TarvoxRecord.h"
 #include "bending/KurvatRecord.h"
+#include "common/FileSizeLimit.h"
 #include "common/TestSupport.h"
 #include "compression/PresmoRecord.h"
 #include "platform/dialogs/RecordingDialogs.h"
@@ -17,10 +18,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <limits>
 #include <optional>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -473,32 +472,6 @@ TEST_F(ConfigFileTest, ARecordTheProgramWouldRefuseIsNotWritten) {
     EXPECT_TRUE(state.IsUntitled);
 }
 
-namespace {
-
-// Limits the size of files this process may write, for as long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
-}  // namespace
-
 TEST_F(ConfigFileTest, AWriteThatFailsHalfwayLeavesThePreviousFileWhole) {
     const QString file = path("case.cfg");
     saveConfigFile(state, tarvox(), file);
@@ -509,7 +482,7 @@ TEST_F(ConfigFileTest, AWriteThatFailsHalfwayLeavesThePreviousFileWhole) {
     state.IsUntitled = true;
     state.WorkDir = QStringLiteral("/elsewhere/");
     {
-        const FileSizeLimit limit(500);
+        const testsupport::FileSizeLimit limit(500);
         EXPECT_THROW(saveConfigFile(state, tarvox(), file), ConfigWriteError);
     }
     EXPECT_EQ(readFile(file), previous);
