@@ -149,4 +149,32 @@ BENCHMARK(BM_FirstOpenOfTheShippedDatabase)
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
+// The check a design program makes at start that it can write its screening
+// marks: a write rolled back on the open index table of a copy of the shipped
+// database, with its write-ahead log (as shipped) and with a rollback journal.
+void BM_WriteCheckOfTheShippedDatabase(benchmark::State& state) {
+    const bool journal = state.range(0) != 0;
+    const QString shipped = QStringLiteral(SUITE_STAGE_DIR "/database/") + db::databaseFileName();
+    if (!QFile::exists(shipped)) {
+        state.SkipWithError("no staged database");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(db::databaseFileName());
+    QFile::copy(shipped, file);
+    if (journal)
+        db::sqlite::Connection(file, db::sqlite::OpenMode::ReadWrite)
+            .exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    db::Table index;
+    index.setDatabaseName(file);
+    index.setTableName(QStringLiteral("Index.db"));
+    index.setProgramPresence(true);
+    index.open();
+    for (auto _ : state) {
+        const QString refusal = index.writeRefusal();
+        if (!refusal.isEmpty()) state.SkipWithError(refusal.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_WriteCheckOfTheShippedDatabase)->ArgNames({"journal"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

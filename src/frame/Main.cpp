@@ -491,8 +491,9 @@ void TMainForm::showRecord(const TConfigRecord& shown) {
 
 void TMainForm::SaveConfigFile() {
     const QString name = SaveDialog1.FileName;
-    setWindowTitle(configCaption(Program, name));
     saveConfigFile(State, Program, name, [this] { sendSaveMessages(); });
+    // The caption names a file only once the case is in it.
+    setWindowTitle(configCaption(Program, name));
 }
 
 void TMainForm::Open1Click() {
@@ -513,19 +514,27 @@ void TMainForm::prepareSaveDialog() {
 }
 
 void TMainForm::Save1Click() {
-    if (!State.IsUntitled) {
+    if (State.IsUntitled)
+        SaveUnderChosenName();
+    else
         SaveConfigFile();
-        return;
-    }
-    prepareSaveDialog();
-    SaveDialog1.FileName = QStringLiteral("Default.cfg");
-    if (SaveDialog1.Execute(this)) SaveConfigFile();
 }
 
-void TMainForm::SaveAs1Click() {
+void TMainForm::SaveAs1Click() { SaveUnderChosenName(); }
+
+void TMainForm::SaveUnderChosenName() {
+    const QString held = SaveDialog1.FileName;
     prepareSaveDialog();
     if (State.IsUntitled) SaveDialog1.FileName = QStringLiteral("Default.cfg");
-    if (SaveDialog1.Execute(this)) SaveConfigFile();
+    if (!SaveDialog1.Execute(this)) return;
+    try {
+        SaveConfigFile();
+    } catch (...) {
+        // Nothing was written: File > Save goes on writing the file the
+        // caption names.
+        SaveDialog1.FileName = held;
+        throw;
+    }
 }
 
 void TMainForm::Export1Click() {

@@ -142,6 +142,8 @@ private:
     void createMenus();
     void setSplashProgress(int percent);
     void prepareSaveDialog();
+    // Save As: the dialog, then the case written under the name chosen.
+    void SaveUnderChosenName();
     void sendApplyMessages();
     void sendSaveMessages();
     // The record the forms would save now; Config itself is left as it is.

@@ -65,7 +65,9 @@ TSelectForm::~TSelectForm() = default;
 
 void TSelectForm::FormCreate() {
     const std::optional<QString> firstTable = Tables->listTables(*SectCombo, MainForm.Program.listsShapeTable);
-    if (!firstTable) {
+    // Screening marks the candidates in the database: one that cannot be
+    // written is found out here, before anything is screened.
+    if (!firstTable || !Tables->marksWritable()) {
         State.DatabaseOK = false;
         return;
     }

@@ -12,6 +12,7 @@
 #include "platform/dialogs/DialogService.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,11 +66,24 @@ std::optional<QString> ShapeTables::listTables(QComboBox& list, const TableFilte
             }
             IndexTable->next();
         }
-    } catch (const db::DatabaseError&) {
-        dialogs::showError(QStringLiteral("Cannot locate index table INDEX.DB"));
+    } catch (const db::DatabaseError& error) {
+        // The file and the reason, so that the user can tell a missing
+        // database from one that may not be read.
+        dialogs::showError(QStringLiteral("Cannot locate index table INDEX.DB\n") + error.message());
         return std::nullopt;
     }
     return firstTitle;
+}
+
+bool ShapeTables::marksWritable() {
+    const QString refusal = IndexTable->writeRefusal();
+    if (refusal.isEmpty()) return true;
+    dialogs::showError(QStringLiteral("The section database %1 cannot be written: %2.\n"
+                                      "The design programs mark the sections they screen in it, so the "
+                                      "database and its folder must be writable by whoever runs them.")
+                           .arg(QDir::toNativeSeparators(IndexTable->databaseFile()), refusal));
+    IndexTable->close();
+    return false;
 }
 
 IndexRow ShapeTables::readIndexRow(const QString& title, const QStringList& mapFields) {

@@ -56,10 +56,15 @@ public:
     // Opens the index table and adds to `list`, in index order, the title of
     // every shape table `listed` accepts (all when unset). Returns the first
     // index row's title, or an empty one when that row is not listed; when the
-    // index cannot be read, says "Cannot locate index table INDEX.DB" and
-    // returns nothing.
+    // index cannot be read, says "Cannot locate index table INDEX.DB" with the
+    // file and the reason, and returns nothing.
     using TableFilter = std::function<bool(const QString& type, const QString& code)>;
     std::optional<QString> listTables(QComboBox& list, const TableFilter& listed);
+    // Whether the screening marks can be written into the database of the
+    // index table listTables() opened, found by a write that is rolled back;
+    // when not, says so once (the file, the system's reason, and that the
+    // design programs mark sections in it) and closes the index table.
+    bool marksWritable();
     // Filters the index table on the row titled `title` (it stays filtered)
     // and reads it, with the given map columns.
     IndexRow readIndexRow(const QString& title, const QStringList& mapFields);

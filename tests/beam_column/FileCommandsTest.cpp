@@ -193,10 +193,38 @@ TEST_F(FileCommands, FailedSaveReachesTheDefaultErrorMessage) {
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("Tarvoxen"));
     EXPECT_EQ(boxes.boxes[0].icon, dialogs::Icon::Error);
-    // The caption has changed already; the file state has not.
-    EXPECT_EQ(main.windowTitle(), QStringLiteral("Beam-Column Design - Case"));
+    // Nothing was written: neither the caption nor the file state changes.
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Beam-Column Design - Default"));
     EXPECT_TRUE(main.State.IsUntitled);
     EXPECT_EQ(main.State.WorkDir, root + QStringLiteral("work/"));
+}
+
+TEST_F(FileCommands, AFailedSaveAsKeepsTheCaptionAndTheFileThatSaveWrites) {
+    TMainForm& main = make();
+    const QString saved = root + QStringLiteral("work/Case A.cfg");
+    {
+        ScopedFileDialogRunner runner(testsupport::choosing(saved));
+        main.SaveAs1->trigger();
+    }
+    const QString refused = root + QStringLiteral("no such folder/Case B.cfg");
+    {
+        ScopedFileDialogRunner runner(testsupport::choosing(refused));
+        main.SaveAs1->trigger();
+    }
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("Cannot create file " + refused)) << boxes.boxes[0].text.toStdString();
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Beam-Column Design - Case A"));
+
+    // File > Save writes the case into the file the caption names, without asking.
+    main.State.ReportAuthor = QStringLiteral("K. Lee");
+    ScopedFileDialogRunner noDialog([](TFileDialog&) {
+        ADD_FAILURE() << "Save asked for a name";
+        return false;
+    });
+    main.Save1->trigger();
+    EXPECT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(main.State.WorkDir, root + QStringLiteral("work/"));
+    EXPECT_TRUE(testsupport::readFile(saved).contains("K. Lee"));
 }
 
 TEST_F(FileCommands, SavedCaseOpensAgainWithTheSameValues) {

@@ -1,6 +1,7 @@
 #pragma once
 // A small section database for the tests: an index table, a format table and
 // one shape table "W" whose rows exercise the filter language.
+#include "common/QStringPrint.h"
 #include "platform/db/StorageWriter.h"
 
 #include <QString>
@@ -8,9 +9,6 @@
 #include <QTemporaryDir>
 
 #include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace dbtest {
 

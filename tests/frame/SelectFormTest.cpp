@@ -11,6 +11,7 @@
 #include "frame/Select.h"
 #include "frame/ShapeTables.h"
 #include "frame/StatusBar.h"
+#include "platform/db/AliasFolder.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableModel.h"
 #include "platform/dialogs/RecordingDialogs.h"
@@ -140,7 +141,11 @@ protected:
 
 TEST_F(SelectForm, MissingIndexTableIsTheOnlyMessage) {
     makeWithoutDatabase();
-    EXPECT_EQ(boxes.texts(), QStringList{"Cannot locate index table INDEX.DB"});
+    // The file that is not there is named.
+    const QString missing = dir.path() + QStringLiteral("/database/") + db::databaseFileName();
+    EXPECT_EQ(boxes.texts(),
+              QStringList{"Cannot locate index table INDEX.DB\nCannot locate table Index.db: database file " + missing +
+                          " does not exist"});
     EXPECT_EQ(boxes.boxes.value(0).caption, QStringLiteral("Error"));
     EXPECT_FALSE(main->State.DatabaseOK);
 }

@@ -2,6 +2,9 @@
 // templates and pictures the build writes beside the program.
 #include "../frame/GridNames.h"
 #include "../frame/ShapeDatabaseFixture.h"
+#include "common/OrdinaryUser.h"
+#include "common/QStringPrint.h"
+#include "common/TestSupport.h"
 #include "controls/RScroll.h"
 #include "frame/About.h"
 #include "frame/FileDialog.h"
@@ -538,8 +541,11 @@ TEST_F(Browser, MissingIndexEndsTheProgram) {
     alias.reset();
     alias.emplace(root + QStringLiteral("nowhere"));
     make();
-    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Cannot locate index table INDEX.DB"),
-                                          QStringLiteral("Application will be shut down")}));
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_TRUE(boxes.texts()[0].startsWith(QStringLiteral("Cannot locate index table INDEX.DB\n")))
+        << boxes.texts()[0].toStdString();
+    EXPECT_TRUE(boxes.texts()[0].contains(root + QStringLiteral("nowhere"))) << boxes.texts()[0].toStdString();
+    EXPECT_EQ(boxes.texts()[1], QStringLiteral("Application will be shut down"));
     EXPECT_EQ(terminations, 1);
 }
 
@@ -572,3 +578,86 @@ TEST_F(Browser, CaptionsFit) {
     }
     EXPECT_EQ(defects, QStringList());
 }
+
+namespace {
+
+// The browser started as an ordinary user on the database the parent test
+// prepared: it reports its messages, or the table it lists, a switch to
+// another table, a search and the report of the section found.
+class OrdinaryUserBrowser : public Browser {
+protected:
+    void SetUp() override {
+        database = testsupport::childDatabaseFolder();
+        if (database.isEmpty()) GTEST_SKIP() << "runs as the child of the tests below";
+        ASSERT_TRUE(testsupport::becomeOrdinaryUser(tree.path()));
+        Browser::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        alias.reset();
+        alias.emplace(database);
+    }
+    QString database;
+};
+
+TEST_F(OrdinaryUserBrowser, ChildProgram) {
+    TMainForm& m = make();
+    for (const QString& text : boxes.texts()) testsupport::reportToParent(QStringLiteral("box ") + text);
+    testsupport::reportToParent(QStringLiteral("terminations %1").arg(terminations));
+    if (terminations > 0) return;
+    TTableForm& t = table();
+    testsupport::reportToParent(t.SectCombo->currentText() + QStringLiteral(": ") + status());
+    t.SectCombo->setCurrentIndex(t.SectCombo->findText(QStringLiteral("C - Standard Channels")));
+    t.SectComboChange();
+    t.SearchEdit->setText(QStringLiteral("C380"));
+    t.SearchEditChange();
+    testsupport::reportToParent(t.SectCombo->currentText() + QStringLiteral(": ") + status());
+    m.PageControl1->setCurrentIndex(1);
+    testsupport::reportToParent(QStringLiteral("report of ") + m.State.ShapeName + QStringLiteral(": ") +
+                                (m.ReportForm->ReportText.contains(m.State.ShapeName) ? "shown" : "missing"));
+    for (const QString& text : boxes.texts()) testsupport::reportToParent(QStringLiteral("box ") + text);
+}
+
+struct UnwritableCase {
+    const char* name;
+    testsupport::Unwritable what;
+    const char* journalMode;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
+
+class BrowserOnUnwritableDatabase : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(BrowserOnUnwritableDatabase, ReadsWhatItCanAndNamesTheFileWhereItCannot) {
+    const UnwritableCase& c = GetParam();
+    if (!QFile::exists(sectionstest::shippedDatabasePath()))
+        GTEST_SKIP() << "no shipped database at " << sectionstest::shippedDatabasePath().toStdString();
+    const testsupport::UnwritableDatabase database(
+        [](const QString& folder) { sectionstest::copyShippedDatabase(folder); }, c.what, QLatin1String(c.journalMode));
+    const QByteArray before = testsupport::readFile(database.file());
+
+    const testsupport::ChildRun run =
+        testsupport::runAsOrdinaryUser(QStringLiteral("OrdinaryUserBrowser.ChildProgram"), database.folder());
+    ASSERT_TRUE(run.finished) << run.output.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+
+    QStringList expected;
+    if (c.what == testsupport::Unwritable::Folder && QLatin1String(c.journalMode) == QLatin1String("wal"))
+        // Without its log files beside it, such a database cannot be read.
+        expected = QStringList{"box Cannot locate index table INDEX.DB\nDatabase " + database.file() +
+                                   ": cannot prepare statement: attempt to write a readonly database (" +
+                                   database.folder() + ": Permission denied)",
+                               "box Application will be shut down", "terminations 1"};
+    else
+        expected = QStringList{"terminations 0", "W - Wide-Flange Shapes: Number of sections in table: 289",
+                               "C - Standard Channels: Number of sections in table: 3", "report of C380X74: shown"};
+    EXPECT_EQ(run.reports, expected) << run.output.toStdString();
+    database.writable();
+    EXPECT_EQ(testsupport::readFile(database.file()), before) << "the browser wrote into the database";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OrdinaryUser, BrowserOnUnwritableDatabase,
+    ::testing::Values(UnwritableCase{"ReadOnlyFileWithLog", testsupport::Unwritable::File, "wal"},
+                      UnwritableCase{"ReadOnlyFolderWithJournal", testsupport::Unwritable::Folder, "delete"},
+                      UnwritableCase{"ReadOnlyFolderWithLog", testsupport::Unwritable::Folder, "wal"}));
+
+}  // namespace

@@ -1,6 +1,12 @@
 #include "platform/db/Sqlite.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace db::sqlite {
 
@@ -11,8 +17,9 @@ QString quoteIdentifier(const QString& name) {
 }
 
 Connection::Connection(const QString& file, OpenMode mode) : file_(file) {
-    const int flags =
-        mode == OpenMode::CreateNew ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : SQLITE_OPEN_READWRITE;
+    const int flags = mode == OpenMode::CreateNew  ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+                      : mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                                                   : SQLITE_OPEN_READWRITE;
     const QByteArray path = file.toUtf8();
     const int rc = sqlite3_open_v2(path.constData(), &db_, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -38,7 +45,27 @@ void Connection::exec(const QString& sql) {
 }
 
 void Connection::fail(const QString& what) const {
-    throw DatabaseError(QStringLiteral("Database %1: %2: %3").arg(file_, what, QString::fromUtf8(sqlite3_errmsg(db_))));
+    QString message = QStringLiteral("Database %1: %2: %3").arg(file_, what, QString::fromUtf8(sqlite3_errmsg(db_)));
+    if (const QString reason = systemReason(); !reason.isEmpty()) message += QStringLiteral(" (%1)").arg(reason);
+    throw DatabaseError(message);
+}
+
+QString Connection::systemReason() const {
+    const int code = sqlite3_extended_errcode(db_) & 0xff;
+    const auto systemError = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM) {
+        // access(), not a trial open: closing any descriptor of the file would
+        // drop the locks SQLite holds on it for this process.
+        if (::access(QFile::encodeName(file_).constData(), W_OK) != 0)
+            return file_ + QStringLiteral(": ") + systemError(errno);
+        const QString folder = QFileInfo(file_).absolutePath();
+        if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+            return folder + QStringLiteral(": ") + systemError(errno);
+    } else if (code != SQLITE_IOERR && code != SQLITE_FULL) {
+        return QString();
+    }
+    const int error = sqlite3_system_errno(db_);
+    return error != 0 ? systemError(error) : QString();
 }
 
 Statement::Statement(const Connection& connection, const QString& sql) : connection_(connection) {

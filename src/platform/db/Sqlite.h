@@ -15,7 +15,9 @@ namespace db::sqlite {
 // or column name enters SQL text.
 QString quoteIdentifier(const QString& name);
 
-enum class OpenMode { ReadWrite, CreateNew };
+// ReadWrite opens a file the process may only read for reading, as SQLite
+// does; ReadOnly never writes.
+enum class OpenMode { ReadWrite, ReadOnly, CreateNew };
 
 class Connection {
 public:
@@ -28,6 +30,11 @@ public:
     const QString& file() const { return file_; }
     void exec(const QString& sql);
     [[noreturn]] void fail(const QString& what) const;
+    // Why the system refused what SQLite last failed at: "<file or folder>:
+    // <the system's error>" when the database file or its folder may not be
+    // written (where the journal and log files go), or the system's error
+    // behind a failed read or write; empty when SQLite's own message is all.
+    QString systemReason() const;
 
 private:
     sqlite3* db_ = nullptr;

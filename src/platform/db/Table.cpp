@@ -6,6 +6,7 @@
 #include "platform/db/ProgramPresence.h"
 #include "platform/db/Sqlite.h"
 #include "platform/db/StorageWriter.h"
+#include "platform/db/WriteCheck.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/NumberParse.h"
 
@@ -236,6 +237,16 @@ void Table::open() {
     rebuildView();
     notifyFields();
     notifyRows();
+}
+
+QString Table::databaseFile() const {
+    requireOpen("name the database file");
+    return connection_->file();
+}
+
+QString Table::writeRefusal() const {
+    requireOpen("check the database");
+    return db::writeRefusal(*connection_);
 }
 
 void Table::close() {

@@ -47,6 +47,11 @@ public:
     void open();
     void close();  // writes what is pending first
     bool isOpen() const { return connection_ != nullptr; }
+    // The database file of the open table.
+    QString databaseFile() const;
+    // Why the open table's database cannot be written (see WriteCheck.h);
+    // empty when it can.
+    QString writeRefusal() const;
 
     // Rows as currently filtered.
     int recordCount() const;
