@@ -45,7 +45,7 @@ TEST_P(WriteCheck, FindsOutWithoutChangingTheFile) {
     ASSERT_TRUE(rows.step());
     EXPECT_GT(rows.value(0).toInt(), 0);
     EXPECT_EQ(testsupport::readFile(file), before);
-    if (QLatin1String(c.journalMode) == QLatin1String("wal")) EXPECT_EQ(QFileInfo(file).lastModified(), modified);
+    EXPECT_EQ(QFileInfo(file).lastModified(), modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, WriteCheck,
