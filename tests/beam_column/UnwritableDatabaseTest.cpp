@@ -20,8 +20,9 @@ protected:
     void SetUp() override {
         database = testsupport::childDatabaseFolder();
         if (database.isEmpty()) GTEST_SKIP() << "runs as the child of the tests below";
-        ASSERT_TRUE(testsupport::becomeOrdinaryUser(tree.path()));
         MainFormFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(testsupport::becomeOrdinaryUser(tree.path()));
         shapeAlias.reset();
         shapeAlias.emplace(database);
     }
@@ -38,18 +39,10 @@ TEST_F(OrdinaryUserStart, ChildProgram) {
     testsupport::reportToParent(QStringLiteral("splash %1").arg(splashShown ? "shown" : "gone"));
 }
 
-struct UnwritableCase {
-    const char* name;
-    testsupport::Unwritable what;
-    const char* journalMode;
-};
-
-void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
-
-class UnwritableDatabase : public ::testing::TestWithParam<UnwritableCase> {};
+class UnwritableDatabase : public ::testing::TestWithParam<testsupport::UnwritableCase> {};
 
 TEST_P(UnwritableDatabase, OneMessageNamesTheFileAndTheProgramEnds) {
-    const UnwritableCase& c = GetParam();
+    const testsupport::UnwritableCase& c = GetParam();
     const testsupport::UnwritableDatabase database(
         [](const QString& folder) { sectionstest::writeSectionDatabase(folder); }, c.what,
         QLatin1String(c.journalMode));
@@ -84,9 +77,10 @@ TEST_P(UnwritableDatabase, OneMessageNamesTheFileAndTheProgramEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     OrdinaryUser, UnwritableDatabase,
-    ::testing::Values(UnwritableCase{"ReadOnlyFileWithLog", testsupport::Unwritable::File, "wal"},
-                      UnwritableCase{"ReadOnlyFileWithJournal", testsupport::Unwritable::File, "delete"},
-                      UnwritableCase{"ReadOnlyFolderWithJournal", testsupport::Unwritable::Folder, "delete"},
-                      UnwritableCase{"ReadOnlyFolderWithLog", testsupport::Unwritable::Folder, "wal"}));
+    ::testing::Values(testsupport::UnwritableCase{"ReadOnlyFileWithLog", testsupport::Unwritable::File, "wal"},
+                      testsupport::UnwritableCase{"ReadOnlyFileWithJournal", testsupport::Unwritable::File, "delete"},
+                      testsupport::UnwritableCase{"ReadOnlyFolderWithJournal", testsupport::Unwritable::Folder,
+                                                  "delete"},
+                      testsupport::UnwritableCase{"ReadOnlyFolderWithLog", testsupport::Unwritable::Folder, "wal"}));
 
 }  // namespace

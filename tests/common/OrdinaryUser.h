@@ -8,6 +8,7 @@
 #include "platform/db/StorageWriter.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <grp.h>
 #include <iostream>
+#include <ostream>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +30,15 @@ enum class Unwritable {
     File,    // the file is read-only; its folder may be written by anyone
     Folder,  // anyone may write the file, but no journal or log file can be made beside it
 };
+
+// A case of the tests on such databases.
+struct UnwritableCase {
+    const char* name;
+    Unwritable what;
+    const char* journalMode;  // "wal" (as shipped) or "delete"
+};
+
+inline void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
 
 // A copy of a section database that an ordinary user can read but not write,
 // in a folder of its own; the modes are put back when it goes.
@@ -68,16 +79,21 @@ constexpr char kChildDatabaseVariable[] = "SUITE_TEST_ORDINARY_USER_DATABASE";
 // In the child: the database folder it was given; empty in any other run.
 inline QString childDatabaseFolder() { return qEnvironmentVariable(kChildDatabaseVariable); }
 
-// In the child: becomes "nobody" when running as root, giving it the (empty)
-// folder `own` first, where the test makes its install tree; false when it
+// In the child: becomes "nobody" when running as root, giving it the folder
+// `own` first, where the test has made its install tree (as root, so that
+// the tree may come from a build the user cannot read); false when it
 // cannot.
 inline bool becomeOrdinaryUser(const QString& own) {
     if (::geteuid() != 0) return true;
     const passwd* nobody = ::getpwnam("nobody");
     const uid_t uid = nobody ? nobody->pw_uid : 65534;
     const gid_t gid = nobody ? nobody->pw_gid : 65534;
-    return ::chown(QFile::encodeName(own).constData(), uid, gid) == 0 && ::setgroups(0, nullptr) == 0 &&
-           ::setgid(gid) == 0 && ::setuid(uid) == 0 && ::geteuid() == uid;
+    const auto give = [&](const QString& path) { return ::lchown(QFile::encodeName(path).constData(), uid, gid) == 0; };
+    bool given = give(own);
+    QDirIterator entries(own, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) given = give(entries.next()) && given;
+    return given && ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 && ::geteuid() == uid;
 }
 
 // In the child: one line the parent reads, line breaks written as "\n".

@@ -589,9 +589,9 @@ protected:
     void SetUp() override {
         database = testsupport::childDatabaseFolder();
         if (database.isEmpty()) GTEST_SKIP() << "runs as the child of the tests below";
-        ASSERT_TRUE(testsupport::becomeOrdinaryUser(tree.path()));
         Browser::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
+        ASSERT_TRUE(testsupport::becomeOrdinaryUser(tree.path()));
         alias.reset();
         alias.emplace(database);
     }
@@ -616,18 +616,10 @@ TEST_F(OrdinaryUserBrowser, ChildProgram) {
     for (const QString& text : boxes.texts()) testsupport::reportToParent(QStringLiteral("box ") + text);
 }
 
-struct UnwritableCase {
-    const char* name;
-    testsupport::Unwritable what;
-    const char* journalMode;
-};
-
-void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
-
-class BrowserOnUnwritableDatabase : public ::testing::TestWithParam<UnwritableCase> {};
+class BrowserOnUnwritableDatabase : public ::testing::TestWithParam<testsupport::UnwritableCase> {};
 
 TEST_P(BrowserOnUnwritableDatabase, ReadsWhatItCanAndNamesTheFileWhereItCannot) {
-    const UnwritableCase& c = GetParam();
+    const testsupport::UnwritableCase& c = GetParam();
     if (!QFile::exists(sectionstest::shippedDatabasePath()))
         GTEST_SKIP() << "no shipped database at " << sectionstest::shippedDatabasePath().toStdString();
     const testsupport::UnwritableDatabase database(
@@ -656,8 +648,9 @@ TEST_P(BrowserOnUnwritableDatabase, ReadsWhatItCanAndNamesTheFileWhereItCannot) 
 
 INSTANTIATE_TEST_SUITE_P(
     OrdinaryUser, BrowserOnUnwritableDatabase,
-    ::testing::Values(UnwritableCase{"ReadOnlyFileWithLog", testsupport::Unwritable::File, "wal"},
-                      UnwritableCase{"ReadOnlyFolderWithJournal", testsupport::Unwritable::Folder, "delete"},
-                      UnwritableCase{"ReadOnlyFolderWithLog", testsupport::Unwritable::Folder, "wal"}));
+    ::testing::Values(testsupport::UnwritableCase{"ReadOnlyFileWithLog", testsupport::Unwritable::File, "wal"},
+                      testsupport::UnwritableCase{"ReadOnlyFolderWithJournal", testsupport::Unwritable::Folder,
+                                                  "delete"},
+                      testsupport::UnwritableCase{"ReadOnlyFolderWithLog", testsupport::Unwritable::Folder, "wal"}));
 
 }  // namespace
