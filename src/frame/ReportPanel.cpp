@@ -18,8 +18,6 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
-#include <stdexcept>
-
 namespace frame {
 
 namespace {

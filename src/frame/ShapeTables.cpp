@@ -12,7 +12,6 @@
 #include "platform/dialogs/DialogService.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -81,7 +80,7 @@ bool ShapeTables::marksWritable() {
     dialogs::showError(QStringLiteral("The section database %1 cannot be written: %2.\n"
                                       "The design programs mark the sections they screen in it, so the "
                                       "database and its folder must be writable by whoever runs them.")
-                           .arg(QDir::toNativeSeparators(IndexTable->databaseFile()), refusal));
+                           .arg(IndexTable->databaseFile(), refusal));
     IndexTable->close();
     return false;
 }

@@ -15,8 +15,8 @@ namespace db::sqlite {
 // or column name enters SQL text.
 QString quoteIdentifier(const QString& name);
 
-// ReadWrite opens a file the process may only read for reading, as SQLite
-// does; ReadOnly never writes.
+// ReadWrite reads a file that the process may not write, as SQLite does,
+// and fails at the first write; ReadOnly never writes.
 enum class OpenMode { ReadWrite, ReadOnly, CreateNew };
 
 class Connection {
