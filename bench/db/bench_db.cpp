@@ -1,7 +1,7 @@
 // The table operations the Sections forms repeat on every change: a
 // three-term filter with its row count, and the reset of "Filter" in every row;
-// and a program's first open of the shipped database, clean or with marks left
-// in every shape table.
+// a program's first open of the shipped database, clean or with marks left in
+// every shape table; and its start-up check that it can write there.
 #include "platform/db/ScreeningMarks.h"
 #include "platform/db/Sqlite.h"
 #include "platform/db/StorageWriter.h"
@@ -103,6 +103,23 @@ void BM_WriteFilterChangingEveryRow(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteFilterChangingEveryRow)->Unit(benchmark::kMillisecond);
 
+// The shipped database the build staged; empty, with the benchmark marked
+// skipped, when there is none.
+QString shippedDatabase(benchmark::State& state) {
+    const QString shipped = QStringLiteral(SUITE_STAGE_DIR "/database/") + db::databaseFileName();
+    if (QFile::exists(shipped)) return shipped;
+    state.SkipWithError("no staged database");
+    return QString();
+}
+
+// The index table of `file`, opened as a program opens it first.
+void openIndexTable(db::Table& index, const QString& file, bool takesPart) {
+    index.setDatabaseName(file);
+    index.setTableName(QStringLiteral("Index.db"));
+    index.setProgramPresence(takesPart);
+    index.open();
+}
+
 // A program's first open of a copy of the shipped database (the index table,
 // as a program opens it first): without taking part among the programs, taking
 // part on a clean database, and taking part where a killed program left 300
@@ -110,11 +127,8 @@ BENCHMARK(BM_WriteFilterChangingEveryRow)->Unit(benchmark::kMillisecond);
 void BM_FirstOpenOfTheShippedDatabase(benchmark::State& state) {
     const bool takesPart = state.range(0) != 0;
     const bool marked = state.range(1) != 0;
-    const QString shipped = QStringLiteral(SUITE_STAGE_DIR "/database/") + db::databaseFileName();
-    if (!QFile::exists(shipped)) {
-        state.SkipWithError("no staged database");
-        return;
-    }
+    const QString shipped = shippedDatabase(state);
+    if (shipped.isEmpty()) return;
     QTemporaryDir dir;
     int copy = 0;
     int tables = 0;
@@ -134,10 +148,7 @@ void BM_FirstOpenOfTheShippedDatabase(benchmark::State& state) {
         }
         state.ResumeTiming();
         db::Table index;
-        index.setDatabaseName(file);
-        index.setTableName(QStringLiteral("Index.db"));
-        index.setProgramPresence(takesPart);
-        index.open();
+        openIndexTable(index, file, takesPart);
         benchmark::DoNotOptimize(index.recordCount());
     }
     state.counters["marked tables"] = tables;
@@ -154,11 +165,8 @@ BENCHMARK(BM_FirstOpenOfTheShippedDatabase)
 // database, with its write-ahead log (as shipped) and with a rollback journal.
 void BM_WriteCheckOfTheShippedDatabase(benchmark::State& state) {
     const bool journal = state.range(0) != 0;
-    const QString shipped = QStringLiteral(SUITE_STAGE_DIR "/database/") + db::databaseFileName();
-    if (!QFile::exists(shipped)) {
-        state.SkipWithError("no staged database");
-        return;
-    }
+    const QString shipped = shippedDatabase(state);
+    if (shipped.isEmpty()) return;
     QTemporaryDir dir;
     const QString file = dir.filePath(db::databaseFileName());
     QFile::copy(shipped, file);
@@ -166,10 +174,7 @@ void BM_WriteCheckOfTheShippedDatabase(benchmark::State& state) {
         db::sqlite::Connection(file, db::sqlite::OpenMode::ReadWrite)
             .exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     db::Table index;
-    index.setDatabaseName(file);
-    index.setTableName(QStringLiteral("Index.db"));
-    index.setProgramPresence(true);
-    index.open();
+    openIndexTable(index, file, true);
     for (auto _ : state) {
         const QString refusal = index.writeRefusal();
         if (!refusal.isEmpty()) state.SkipWithError(refusal.toStdString().c_str());

@@ -18,9 +18,10 @@ constexpr std::array<int, 3> kCaught{SIGTERM, SIGINT, SIGHUP};
 // [0] is written by the handler, [1] read by the notifier.
 int wakeFds[2] = {-1, -1};
 struct sigaction previous[kCaught.size()];
+
 // A signal ignored when the program started (nohup, a background job) stays
 // ignored: that is how the user asked the program to keep running.
-bool installed[kCaught.size()];
+bool leftIgnored(const struct sigaction& before) { return before.sa_handler == SIG_IGN; }
 
 extern "C" void wakeEventLoop(int signalNumber) {
     const int savedErrno = errno;
@@ -42,14 +43,13 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (std::size_t i = 0; i < kCaught.size(); ++i) {
         ::sigaction(kCaught[i], nullptr, &previous[i]);
-        installed[i] = previous[i].sa_handler != SIG_IGN;
-        if (installed[i]) ::sigaction(kCaught[i], &action, nullptr);
+        if (!leftIgnored(previous[i])) ::sigaction(kCaught[i], &action, nullptr);
     }
 }
 
 TerminationSignals::~TerminationSignals() {
     for (std::size_t i = 0; i < kCaught.size(); ++i)
-        if (installed[i]) ::sigaction(kCaught[i], &previous[i], nullptr);
+        if (!leftIgnored(previous[i])) ::sigaction(kCaught[i], &previous[i], nullptr);
     delete notifier_;
     for (int& fd : wakeFds) {
         ::close(fd);
