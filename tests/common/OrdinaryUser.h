@@ -1,13 +1,16 @@
 #pragma once
 // The suite as an ordinary user meets it: a section database that user may
 // read but not write, and one test of a test program run in a child process
-// as that user. When the tests run as root, the child becomes "nobody"
-// before its test begins, so that file modes bind it as they bind the user;
-// otherwise the modes alone do. For test programs that link suite_db.
+// as that user. When the tests run as root, the child becomes "nobody", or
+// one of two engineers who share a group, before its test begins, so that
+// file modes bind it as they bind the user; otherwise the modes alone do,
+// and the cases that need two users are skipped. For test programs that link
+// suite_db.
 #include "platform/db/Sqlite.h"
 #include "platform/db/StorageWriter.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
@@ -18,44 +21,61 @@
 #include <functional>
 #include <grp.h>
 #include <iostream>
+#include <memory>
 #include <ostream>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace testsupport {
 
 // What keeps the user from writing the database.
 enum class Unwritable {
-    File,    // the file is read-only; its folder may be written by anyone
-    Folder,  // anyone may write the file, but no journal or log file can be made beside it
+    File,       // the file is read-only; its folder may be written by anyone
+    Folder,     // anyone may write the file, but no journal or log file can be made beside it
+    Installed,  // file and folder as root installs them: everyone may read, root alone write
 };
 
 // A case of the tests on such databases.
 struct UnwritableCase {
     const char* name;
     Unwritable what;
-    const char* journalMode;  // "wal" (as shipped) or "delete"
+    const char* journalMode;  // "" as the build writes it, "delete", or "wal" (as earlier builds wrote it)
 };
 
 inline void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
+
+// The group that the engineers below share.
+constexpr gid_t kEngineersGroup = 64100;
 
 // A copy of a section database that an ordinary user can read but not write,
 // in a folder of its own; the modes are put back when it goes.
 class UnwritableDatabase {
 public:
     // `write` makes the database in the folder it is given; `journalMode`
-    // ("wal", "delete") is then set on it.
+    // ("wal", "delete"), unless empty, is then set on it.
     UnwritableDatabase(const std::function<void(const QString& folder)>& write, Unwritable what,
                        const QString& journalMode)
-        : folder_(dir_.path() + QStringLiteral("/database")) {
-        ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);  // the way in, for "nobody"
-        ::mkdir(QFile::encodeName(folder_).constData(), 0755);
-        write(folder_);
-        db::sqlite::Connection(file(), db::sqlite::OpenMode::ReadWrite)
-            .exec(QStringLiteral("PRAGMA journal_mode=%1").arg(journalMode));
-        ::chmod(QFile::encodeName(file()).constData(), what == Unwritable::File ? 0444 : 0666);
-        ::chmod(QFile::encodeName(folder_).constData(), what == Unwritable::File ? 0777 : 0555);
+        : UnwritableDatabase(write, journalMode) {
+        const bool installed = what == Unwritable::Installed;
+        setModes(what == Unwritable::File ? 0444
+                 : installed              ? 0644
+                                          : 0666,
+                 what == Unwritable::File ? 0777
+                 : installed              ? 0755
+                                          : 0555);
+    }
+    // The database as a group of engineers is given it, half done: its
+    // folder the group's, writable by the group and handing the group on
+    // (setgid), the file the group's but writable by its owner only.
+    static std::unique_ptr<UnwritableDatabase> givenToTheEngineers(
+        const std::function<void(const QString& folder)>& write) {
+        std::unique_ptr<UnwritableDatabase> database(new UnwritableDatabase(write, QString()));
+        ::chown(QFile::encodeName(database->folder_).constData(), -1, kEngineersGroup);
+        ::chown(QFile::encodeName(database->file()).constData(), -1, kEngineersGroup);
+        database->setModes(0644, 02775);
+        return database;
     }
     ~UnwritableDatabase() { writable(); }
     UnwritableDatabase(const UnwritableDatabase&) = delete;
@@ -63,37 +83,100 @@ public:
 
     const QString& folder() const { return folder_; }
     QString file() const { return folder_ + QLatin1Char('/') + db::databaseFileName(); }
+    void setModes(mode_t file, mode_t folder) const {
+        ::chmod(QFile::encodeName(this->file()).constData(), file);
+        ::chmod(QFile::encodeName(folder_).constData(), folder);
+    }
     // Writable again, to be looked at (and removed) by its owner.
-    void writable() const {
-        ::chmod(QFile::encodeName(folder_).constData(), 0755);
-        ::chmod(QFile::encodeName(file()).constData(), 0644);
+    void writable() const { setModes(0644, 0755); }
+    // What the folder holds beside the database.
+    QStringList filesBeside() const {
+        QStringList names = QDir(folder_).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        names.removeAll(db::databaseFileName());
+        return names;
     }
 
 private:
+    UnwritableDatabase(const std::function<void(const QString& folder)>& write, const QString& journalMode)
+        : folder_(dir_.path() + QStringLiteral("/database")) {
+        ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);  // the way in, for the users
+        ::mkdir(QFile::encodeName(folder_).constData(), 0755);
+        write(folder_);
+        if (!journalMode.isEmpty())
+            db::sqlite::Connection(file(), db::sqlite::OpenMode::ReadWrite)
+                .exec(QStringLiteral("PRAGMA journal_mode=%1").arg(journalMode));
+    }
+
     QTemporaryDir dir_;
     QString folder_;
 };
+
+// An unprivileged account that a child runs as.
+struct Account {
+    uid_t uid = 65534;
+    gid_t gid = 65534;          // its own group
+    std::vector<gid_t> groups;  // the groups it is in besides
+    mode_t umask = 022;
+};
+
+// "nobody".
+inline Account nobody() {
+    const passwd* entry = ::getpwnam("nobody");
+    return entry ? Account{entry->pw_uid, entry->pw_gid, {}, 022} : Account{};
+}
+
+// Engineer 1 or 2 of one machine: each with a user and a group of their own,
+// both in kEngineersGroup, and both with a umask that lets no one else in.
+inline Account engineer(int number) {
+    const auto id = static_cast<uid_t>(kEngineersGroup + number);
+    return Account{id, id, {kEngineersGroup}, 077};
+}
+
+// Whether this process can become another user: only root can.
+inline bool canBecomeOtherUsers() { return ::geteuid() == 0; }
+
+constexpr char kChildAccountVariable[] = "SUITE_TEST_ACCOUNT";
+
+inline QString encodeAccount(const Account& account) {
+    QStringList fields{QString::number(account.uid), QString::number(account.gid), QString::number(account.umask, 8)};
+    for (const gid_t group : account.groups) fields << QString::number(group);
+    return fields.join(QLatin1Char(' '));
+}
+
+// In the child: the account the parent chose, "nobody" when it chose none.
+inline Account childAccount() {
+    const QStringList fields = qEnvironmentVariable(kChildAccountVariable).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (fields.size() < 3) return nobody();
+    Account account{fields[0].toUInt(), fields[1].toUInt(), {}, static_cast<mode_t>(fields[2].toUInt(nullptr, 8))};
+    for (qsizetype i = 3; i < fields.size(); ++i) account.groups.push_back(fields[i].toUInt());
+    return account;
+}
 
 constexpr char kChildDatabaseVariable[] = "SUITE_TEST_ORDINARY_USER_DATABASE";
 
 // In the child: the database folder it was given; empty in any other run.
 inline QString childDatabaseFolder() { return qEnvironmentVariable(kChildDatabaseVariable); }
 
-// In the child: becomes "nobody" when running as root, giving it the folder
-// `own` first, where the test has made its install tree (as root, so that
-// the tree may come from a build the user cannot read); false when it
-// cannot.
+// In the child: becomes the account the parent chose ("nobody" unless it
+// chose another) when running as root, giving it the folder `own` first,
+// where the test has made its install tree (as root, so that the tree may
+// come from a build the user cannot read), if there is one; false when it
+// cannot. The account's umask holds also when the child is not root.
 inline bool becomeOrdinaryUser(const QString& own) {
-    if (::geteuid() != 0) return true;
-    const passwd* nobody = ::getpwnam("nobody");
-    const uid_t uid = nobody ? nobody->pw_uid : 65534;
-    const gid_t gid = nobody ? nobody->pw_gid : 65534;
-    const auto give = [&](const QString& path) { return ::lchown(QFile::encodeName(path).constData(), uid, gid) == 0; };
-    bool given = give(own);
-    QDirIterator entries(own, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) given = give(entries.next()) && given;
-    return given && ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 && ::geteuid() == uid;
+    const Account account = childAccount();
+    ::umask(account.umask);
+    if (!canBecomeOtherUsers()) return true;
+    const auto give = [&](const QString& path) {
+        return ::lchown(QFile::encodeName(path).constData(), account.uid, account.gid) == 0;
+    };
+    bool given = own.isEmpty() || give(own);
+    if (!own.isEmpty()) {
+        QDirIterator entries(own, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) given = give(entries.next()) && given;
+    }
+    return given && ::setgroups(account.groups.size(), account.groups.data()) == 0 && ::setgid(account.gid) == 0 &&
+           ::setuid(account.uid) == 0 && ::geteuid() == account.uid;
 }
 
 // In the child: one line the parent reads, line breaks written as "\n".
@@ -112,10 +195,12 @@ struct ChildRun {
 
 // Runs the test `testName` ("Suite.Test") of this test program in a child
 // process as an ordinary user, on the database in `databaseFolder`.
-inline ChildRun runAsOrdinaryUser(const QString& testName, const QString& databaseFolder) {
+inline ChildRun runAsOrdinaryUser(const QString& testName, const QString& databaseFolder,
+                                  const Account& account = nobody()) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kChildDatabaseVariable), databaseFolder);
+    environment.insert(QString::fromLatin1(kChildAccountVariable), encodeAccount(account));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + testName});

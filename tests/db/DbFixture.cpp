@@ -1,5 +1,7 @@
 #include "DbFixture.h"
 
+#include "platform/db/Table.h"
+
 #include <QVariant>
 
 namespace dbtest {
@@ -69,6 +71,15 @@ QString writeBigDatabase(const QString& folder, int rows) {
                           20.0 + (i % 100), 100.0 + (i % 600), 4.0 + (i % 10), 20.0 + (i % 40), i % 3 == 0 ? 1 : 0, 1});
     writer.commit();
     return file;
+}
+
+std::unique_ptr<db::Table> openAsProgram(const QString& file, const QString& table) {
+    auto opened = std::make_unique<db::Table>();
+    opened->setDatabaseName(file);
+    opened->setTableName(table);
+    opened->setProgramPresence(true);
+    opened->open();
+    return opened;
 }
 
 }  // namespace dbtest

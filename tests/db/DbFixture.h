@@ -8,7 +8,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <ostream>
+
+namespace db {
+class Table;
+}
 
 namespace dbtest {
 
@@ -20,5 +25,8 @@ QString writeShapeDatabase(const QString& folder);
 
 // A shape table of n rows named "Big" (for the concurrency test and benchmark).
 QString writeBigDatabase(const QString& folder, int rows);
+
+// A table of `file` opened as the programs open theirs, taking part among them.
+std::unique_ptr<db::Table> openAsProgram(const QString& file, const QString& table);
 
 }  // namespace dbtest

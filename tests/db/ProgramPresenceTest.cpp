@@ -3,6 +3,8 @@
 // that opens the database alone after it was killed.
 #include "platform/db/ProgramPresence.h"
 
+#include "DbFixture.h"
+#include "common/OrdinaryUser.h"
 #include "common/ScreeningMarkCount.h"
 #include "common/TestSupport.h"
 #include "platform/db/StorageWriter.h"
@@ -17,6 +19,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,16 +41,6 @@ QString writeMarkedDatabase(const QString& folder, int markedRowsPerTable = 0) {
     return file;
 }
 
-// A table opened as the programs open theirs.
-std::unique_ptr<db::Table> openAsProgram(const QString& file, const QString& table) {
-    auto opened = std::make_unique<db::Table>();
-    opened->setDatabaseName(file);
-    opened->setTableName(table);
-    opened->setProgramPresence(true);
-    opened->open();
-    return opened;
-}
-
 int rowsPassing(db::Table& table, const QString& filter) {
     table.setFilter(filter);
     table.setFiltered(true);
@@ -58,9 +52,11 @@ int rowsPassing(db::Table& table, const QString& filter) {
 TEST(ProgramPresence, ChildProgram) {
     const QString file = qEnvironmentVariable("DB_TEST_PROGRAM_FILE");
     if (file.isEmpty()) GTEST_SKIP() << "runs as the child of the tests below";
+    if (qEnvironmentVariableIsSet(testsupport::kChildAccountVariable))
+        ASSERT_TRUE(testsupport::becomeOrdinaryUser(QString()));
     std::vector<std::unique_ptr<db::Table>> tables;
     for (const char* name : {"W", "C"}) {
-        tables.push_back(openAsProgram(file, name));
+        tables.push_back(dbtest::openAsProgram(file, name));
         db::Table& table = *tables.back();
         table.first();
         for (int row = 0; row < 2; ++row, table.next()) {
@@ -75,9 +71,12 @@ TEST(ProgramPresence, ChildProgram) {
 
 class RunningProgram {
 public:
-    explicit RunningProgram(const QString& file) : file_(file) {
+    // Run by `user` where one is given, else by this process's user.
+    explicit RunningProgram(const QString& file, const std::optional<testsupport::Account>& user = std::nullopt)
+        : file_(file) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DB_TEST_PROGRAM_FILE", file);
+        if (user) environment.insert(testsupport::kChildAccountVariable, testsupport::encodeAccount(*user));
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::MergedChannels);
         process_.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProgramPresence.ChildProgram"});
@@ -110,7 +109,7 @@ TEST(ProgramPresence, MarksOfAKilledProgramAreClearedByTheNextOpenAlone) {
     program.kill();
     EXPECT_EQ(testsupport::screeningMarksInFile(file), 4);  // dead, its marks still on disk
 
-    const auto table = openAsProgram(file, "W");
+    const auto table = dbtest::openAsProgram(file, "W");
     EXPECT_EQ(testsupport::screeningMarksInFile(file), 0);  // in the table it did not open too
     EXPECT_EQ(rowsPassing(*table, "Filter = 1"), 4);
 }
@@ -121,7 +120,7 @@ TEST(ProgramPresence, MarksOfARunningProgramStay) {
     RunningProgram program(file);
     ASSERT_TRUE(program.marked()) << program.output().toStdString();
 
-    const auto table = openAsProgram(file, "C");
+    const auto table = dbtest::openAsProgram(file, "C");
     EXPECT_EQ(rowsPassing(*table, "Filter = 0"), 2);
     EXPECT_EQ(testsupport::screeningMarksInFile(file), 4);
 }
@@ -131,14 +130,14 @@ TEST(ProgramPresence, MarksOfARunningProgramStay) {
 TEST(ProgramPresence, AProcessClearsOnlyAtItsFirstOpen) {
     QTemporaryDir dir;
     const QString file = writeMarkedDatabase(dir.path(), 1);
-    auto table = openAsProgram(file, "W");
+    auto table = dbtest::openAsProgram(file, "W");
     EXPECT_EQ(testsupport::screeningMarksInFile(file), 0);
     table->first();
     table->edit();
     table->fieldByName("Filter").setAsInteger(0);
     table->post();
     table.reset();
-    table = openAsProgram(file, "W");
+    table = dbtest::openAsProgram(file, "W");
     EXPECT_EQ(rowsPassing(*table, "Filter = 0"), 1);
 }
 
@@ -155,9 +154,71 @@ TEST(ProgramPresence, WithoutALockOrAPartNothingIsCleared) {
         EXPECT_EQ(rowsPassing(plain, "Filter = 0"), 2);
     }
     ASSERT_TRUE(QFile::link(dir.filePath("missing/folder"), db::presenceLockFile(file)));
-    const auto table = openAsProgram(file, "W");
+    const auto table = dbtest::openAsProgram(file, "W");
     EXPECT_EQ(rowsPassing(*table, "Filter = 0"), 2);
     EXPECT_EQ(testsupport::screeningMarksInFile(file), 4);
 }
+
+// A program that opens the W table of the database the parent names, says
+// how many marks the file then holds, and leaves.
+TEST(ProgramPresence, ChildOpensAndLeaves) {
+    const QString folder = testsupport::childDatabaseFolder();
+    if (folder.isEmpty()) GTEST_SKIP() << "runs as the child of the tests below";
+    ASSERT_TRUE(testsupport::becomeOrdinaryUser(QString()));
+    const QString file = folder + QStringLiteral("/") + db::databaseFileName();
+    dbtest::openAsProgram(file, "W");
+    testsupport::reportToParent(QStringLiteral("marks %1").arg(testsupport::screeningMarksInFile(file)));
+}
+
+// Who makes the lock file first, with a umask of 077: an engineer of the
+// group, or root.
+struct LockFileMaker {
+    const char* name;
+    bool root;
+};
+
+void PrintTo(const LockFileMaker& c, std::ostream* out) { *out << c.name; }
+
+class LockFileOfAGroup : public ::testing::TestWithParam<LockFileMaker> {};
+
+// A database that engineer 1 keeps for the group: whoever made the lock file,
+// engineer 2's running program takes part, so that engineer 1 opening the
+// database beside it keeps its marks.
+TEST_P(LockFileOfAGroup, EveryUserWhoMayReadTheDatabaseTakesPart) {
+    if (!testsupport::canBecomeOtherUsers()) GTEST_SKIP() << "only root can become two users";
+    const testsupport::Account owner = testsupport::engineer(1);
+    QTemporaryDir dir;
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QString folder = dir.path() + QStringLiteral("/database");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString file = writeMarkedDatabase(folder);
+    for (const QString& path : {folder, file})
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner.uid, testsupport::kEngineersGroup), 0);
+    ::chmod(QFile::encodeName(folder).constData(), 02775);
+    ::chmod(QFile::encodeName(file).constData(), 0664);
+
+    if (GetParam().root) {
+        const mode_t umask = ::umask(077);
+        dbtest::openAsProgram(file, "W");
+        ::umask(umask);
+    } else {
+        const testsupport::ChildRun first =
+            testsupport::runAsOrdinaryUser("ProgramPresence.ChildOpensAndLeaves", folder, owner);
+        ASSERT_EQ(first.reports, QStringList{"marks 0"}) << first.output.toStdString();
+    }
+    struct stat lock {};
+    ASSERT_EQ(::stat(QFile::encodeName(db::presenceLockFile(file)).constData(), &lock), 0);
+    EXPECT_EQ(lock.st_mode & 07777, 0664u);
+    EXPECT_EQ(lock.st_uid, owner.uid);
+
+    RunningProgram program(file, testsupport::engineer(2));
+    ASSERT_TRUE(program.marked()) << program.output().toStdString();
+    const testsupport::ChildRun beside =
+        testsupport::runAsOrdinaryUser("ProgramPresence.ChildOpensAndLeaves", folder, owner);
+    EXPECT_EQ(beside.reports, QStringList{"marks 4"}) << beside.output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Makers, LockFileOfAGroup,
+                         ::testing::Values(LockFileMaker{"Engineer", false}, LockFileMaker{"Root", true}));
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include "DbFixture.h"
 #include "common/TestSupport.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Sqlite.h"
 #include "platform/db/Table.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -70,6 +72,33 @@ TEST(StorageWriter, WithoutCommitNothingIsLeftAndAnOldFileStays) {
     gone.setDatabaseName(file);
     gone.setTableName("W");
     EXPECT_THROW(gone.open(), db::DatabaseError);
+}
+
+// The file keeps a rollback journal; a log that a crash left beside the file
+// it replaces belongs to that file and is not played into the new one.
+TEST(StorageWriter, TheNewFileKeepsAJournalAndNothingOfTheReplacedOne) {
+    QTemporaryDir dir;
+    const QString file = dbtest::writeShapeDatabase(dir.path());
+    {
+        db::sqlite::Connection old(file, db::sqlite::OpenMode::ReadWrite);
+        old.exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; DELETE FROM W"));
+        for (const char* companion : {"-wal", "-shm"})
+            ASSERT_TRUE(QFile::copy(file + companion, file + companion + QStringLiteral(".crash")));
+    }
+    for (const char* companion : {"-wal", "-shm"})
+        ASSERT_TRUE(QFile::rename(file + companion + QStringLiteral(".crash"), file + companion));
+
+    dbtest::writeShapeDatabase(dir.path());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"shapes.sqlite"});
+    db::Table w;
+    w.setDatabaseName(file);
+    w.setTableName("W");
+    w.open();
+    EXPECT_EQ(w.recordCount(), 7);
+    const db::sqlite::Connection connection(file, db::sqlite::OpenMode::ReadOnly);
+    db::sqlite::Statement mode(connection, QStringLiteral("PRAGMA journal_mode"));
+    ASSERT_TRUE(mode.step());
+    EXPECT_EQ(mode.value(0).toString(), "delete");
 }
 
 TEST(StorageWriter, UnwritableFolderRaises) {

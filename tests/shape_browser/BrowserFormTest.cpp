@@ -620,6 +620,8 @@ class BrowserOnUnwritableDatabase : public ::testing::TestWithParam<testsupport:
 
 TEST_P(BrowserOnUnwritableDatabase, ReadsWhatItCanAndNamesTheFileWhereItCannot) {
     const testsupport::UnwritableCase& c = GetParam();
+    if (c.what == testsupport::Unwritable::Installed && !testsupport::canBecomeOtherUsers())
+        GTEST_SKIP() << "the owner of an installed file may write it";
     if (!QFile::exists(sectionstest::shippedDatabasePath()))
         GTEST_SKIP() << "no shipped database at " << sectionstest::shippedDatabasePath().toStdString();
     const testsupport::UnwritableDatabase database(
@@ -651,6 +653,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(testsupport::UnwritableCase{"ReadOnlyFileWithLog", testsupport::Unwritable::File, "wal"},
                       testsupport::UnwritableCase{"ReadOnlyFolderWithJournal", testsupport::Unwritable::Folder,
                                                   "delete"},
-                      testsupport::UnwritableCase{"ReadOnlyFolderWithLog", testsupport::Unwritable::Folder, "wal"}));
+                      testsupport::UnwritableCase{"ReadOnlyFolderWithLog", testsupport::Unwritable::Folder, "wal"},
+                      // As the build ships it, installed by root and browsed by anyone.
+                      testsupport::UnwritableCase{"InstalledByRoot", testsupport::Unwritable::Installed, ""}));
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/db/ProgramPresence.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/JournalMode.h"
 #include "platform/db/ScreeningMarks.h"
 #include "platform/db/Sqlite.h"
 
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <set>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
@@ -48,13 +50,28 @@ QString keyOf(const QString& databaseFile) {
 
 QString lockFileOf(const QString& key) { return key + QStringLiteral("-users"); }
 
-int openLockFile(const QString& path) {
+// The lock file takes the database file's permission bits, not its maker's
+// umask, as SQLite gives its journal files: whoever may read the database may
+// lock it, whoever made the file. Its owner brings it in line again when the
+// database's bits have changed since; made by root, it goes to the
+// database's owner.
+int openLockFile(const QString& path, const QString& databaseFile) {
     const QByteArray name = QFile::encodeName(path);
+    struct stat database {};
+    const bool known = ::stat(QFile::encodeName(databaseFile).constData(), &database) == 0;
+    const mode_t mode = known ? (database.st_mode & 0777) : 0644;
     // Close-on-exec: a program this one starts must not inherit its presence.
-    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
     // Made by another user, or in a folder that has become read-only: a
     // shared lock needs no write access.
     if (fd < 0) fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    struct stat lock {};
+    if (fd < 0 || !known || ::fstat(fd, &lock) != 0) return fd;
+    if (::geteuid() == 0 && lock.st_uid == 0 && database.st_uid != 0)
+        (void)!::fchown(fd, database.st_uid, database.st_gid);
+    // Only its owner and root may change the bits; anyone else uses the file
+    // as it is, and a shared lock needs only the read bits.
+    if ((lock.st_mode & 0777) != mode) ::fchmod(fd, mode);
     return fd;
 }
 
@@ -88,7 +105,7 @@ ProgramPresence::ProgramPresence(const QString& databaseFile, sqlite::Connection
     Holder& holder = all.holders[key_];
     if (holder.presences++ > 0) return;
 
-    const int fd = openLockFile(lockFileOf(key_));
+    const int fd = openLockFile(lockFileOf(key_), databaseFile);
     if (fd < 0) return;
     const bool firstEntry = all.entered.insert(key_).second;
     if (firstEntry && tryLock(fd, LOCK_EX)) {
@@ -98,6 +115,9 @@ ProgramPresence::ProgramPresence(const QString& databaseFile, sqlite::Connection
             // A database that cannot be written holds no marks of this run
             // either; it opens as it is.
         }
+        // Alone is also when a database from an earlier build can leave its
+        // write-ahead log for good.
+        leaveWriteAheadLog(connection);
     }
     if (lockSharedWithin(fd, sqlite::busyTimeoutMs)) {
         holder.fd = fd;

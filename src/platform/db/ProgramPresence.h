@@ -13,8 +13,14 @@
 //
 // The first time a process opens a database, it asks for the lock alone.
 // Getting it means that no other program has the database open, so every mark
-// in it was left behind; they are cleared before the lock is shared. A process
-// clears at most once per database: marks it writes itself stay its own.
+// in it was left behind; they are cleared before the lock is shared, and a
+// database from an earlier build leaves its write-ahead log (JournalMode.h).
+// A process clears at most once per database: marks it writes itself stay
+// its own.
+//
+// The lock file has the database file's permission bits, whatever the umask
+// of the user who made it, so every user who may read the database takes
+// part.
 //
 // Nothing here keeps a database from opening: where the lock file cannot be
 // made or opened (a read-only folder, a CD), or the lock does not come in

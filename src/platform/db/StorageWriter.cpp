@@ -100,10 +100,11 @@ void StorageWriter::commit() {
     if (impl_->committed) return;
     impl_->inserts.clear();
     impl_->connection->exec(QStringLiteral("COMMIT"));
-    // Write-ahead logging lets one program write while others read, and a
-    // commit costs no disk flush of the whole table.
-    impl_->connection->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // The file keeps a rollback journal, SQLite's default (see JournalMode.h).
     impl_->connection.reset();
+    // What SQLite kept beside the file being replaced belongs to that file: a
+    // journal or log left by a crash would be played into the new one.
+    for (const char* companion : {"-journal", "-wal", "-shm"}) QFile::remove(impl_->target + QLatin1String(companion));
     std::error_code error;
     std::filesystem::rename(impl_->partial.toStdString(), impl_->target.toStdString(), error);
     if (error)

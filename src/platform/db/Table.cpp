@@ -3,6 +3,7 @@
 #include "platform/db/AliasFolder.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/DisplayFormat.h"
+#include "platform/db/JournalMode.h"
 #include "platform/db/ProgramPresence.h"
 #include "platform/db/Sqlite.h"
 #include "platform/db/StorageWriter.h"
@@ -180,13 +181,6 @@ void Table::open() {
         throw DatabaseError(
             QStringLiteral("Cannot locate table %1: database file %2 does not exist").arg(tableName_, file));
     auto connection = std::make_unique<sqlite::Connection>(file, sqlite::OpenMode::ReadWrite);
-    {
-        // With write-ahead logging a commit survives a program crash without a
-        // flush to disk; a power failure may lose the last "Filter" marks only.
-        sqlite::Statement mode(*connection, QStringLiteral("PRAGMA journal_mode"));
-        if (mode.step() && mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
-            connection->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    }
 
     QString stored;
     {
@@ -207,6 +201,7 @@ void Table::open() {
         // Before the rows are read: the first open in this process may clear
         // marks that a program which ended abruptly left in the file.
         if (programPresence_) presence_ = std::make_unique<ProgramPresence>(file, *connection_);
+        syncForJournalMode(*connection_);  // after the presence, which may have changed the journal
         fields_.clear();
         order_.clear();
         sqlite::Statement columns(*connection_,
