@@ -1,7 +1,9 @@
 // The table operations the Sections forms repeat on every change: a
 // three-term filter with its row count, and the reset of "Filter" in every row;
 // a program's first open of the shipped database, clean or with marks left in
-// every shape table; and its start-up check that it can write there.
+// every shape table; its start-up check that it can write there; and a
+// screening's write of its marks. The shipped database's journal against the
+// write-ahead log of earlier builds.
 #include "platform/db/ScreeningMarks.h"
 #include "platform/db/Sqlite.h"
 #include "platform/db/StorageWriter.h"
@@ -120,13 +122,26 @@ void openIndexTable(db::Table& index, const QString& file, bool takesPart) {
     index.open();
 }
 
+// A copy of the shipped database in `dir`, named `name`, as shipped (a
+// rollback journal) or as earlier builds shipped it (a write-ahead log).
+QString copyOfTheShippedDatabase(const QString& shipped, const QTemporaryDir& dir, const QString& name, bool log) {
+    const QString file = dir.filePath(name);
+    QFile::copy(shipped, file);
+    if (log)
+        db::sqlite::Connection(file, db::sqlite::OpenMode::ReadWrite).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    return file;
+}
+
 // A program's first open of a copy of the shipped database (the index table,
 // as a program opens it first): without taking part among the programs, taking
 // part on a clean database, and taking part where a killed program left 300
-// marks in every shape table, which the open clears.
+// marks in every shape table, which the open clears; each with the journal as
+// shipped and with the write-ahead log of earlier builds, which an open that
+// takes part changes to a journal.
 void BM_FirstOpenOfTheShippedDatabase(benchmark::State& state) {
     const bool takesPart = state.range(0) != 0;
     const bool marked = state.range(1) != 0;
+    const bool log = state.range(2) != 0;
     const QString shipped = shippedDatabase(state);
     if (shipped.isEmpty()) return;
     QTemporaryDir dir;
@@ -135,8 +150,7 @@ void BM_FirstOpenOfTheShippedDatabase(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // A new file each time: a process clears only at its first open of one.
-        const QString file = dir.filePath(QStringLiteral("copy%1.sqlite").arg(++copy));
-        QFile::copy(shipped, file);
+        const QString file = copyOfTheShippedDatabase(shipped, dir, QStringLiteral("copy%1.sqlite").arg(++copy), log);
         if (marked) {
             db::sqlite::Connection connection(file, db::sqlite::OpenMode::ReadWrite);
             const QList<QString> marks = db::screeningMarkCounts(connection).keys();
@@ -154,32 +168,47 @@ void BM_FirstOpenOfTheShippedDatabase(benchmark::State& state) {
     state.counters["marked tables"] = tables;
 }
 BENCHMARK(BM_FirstOpenOfTheShippedDatabase)
-    ->ArgNames({"part", "marked"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({1, 1})
+    ->ArgNames({"part", "marked", "log"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // The check a design program makes at start that it can write its screening
 // marks: a write rolled back on the open index table of a copy of the shipped
-// database, with its write-ahead log (as shipped) and with a rollback journal.
+// database, with its journal and with a write-ahead log. The table takes no
+// part among the programs, so that the log stays.
 void BM_WriteCheckOfTheShippedDatabase(benchmark::State& state) {
-    const bool journal = state.range(0) != 0;
+    const bool log = state.range(0) != 0;
     const QString shipped = shippedDatabase(state);
     if (shipped.isEmpty()) return;
     QTemporaryDir dir;
-    const QString file = dir.filePath(db::databaseFileName());
-    QFile::copy(shipped, file);
-    if (journal)
-        db::sqlite::Connection(file, db::sqlite::OpenMode::ReadWrite)
-            .exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     db::Table index;
-    openIndexTable(index, file, true);
+    openIndexTable(index, copyOfTheShippedDatabase(shipped, dir, db::databaseFileName(), log), false);
     for (auto _ : state) {
         const QString refusal = index.writeRefusal();
         if (!refusal.isEmpty()) state.SkipWithError(refusal.toStdString().c_str());
     }
 }
-BENCHMARK(BM_WriteCheckOfTheShippedDatabase)->ArgNames({"journal"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteCheckOfTheShippedDatabase)->ArgNames({"log"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A screening's write: 200 sections of the shipped W table marked in one
+// transaction (and unmarked in the next), with the journal and with a
+// write-ahead log, each at the sync a program gives it.
+void BM_ScreeningWriteOnTheShippedDatabase(benchmark::State& state) {
+    const bool log = state.range(0) != 0;
+    const QString shipped = shippedDatabase(state);
+    if (shipped.isEmpty()) return;
+    QTemporaryDir dir;
+    db::Table w;
+    w.setDatabaseName(copyOfTheShippedDatabase(shipped, dir, db::databaseFileName(), log));
+    w.setTableName(QStringLiteral("W.db"));
+    w.open();
+    w.setFiltered(false);
+    qint64 value = 1;
+    for (auto _ : state) {
+        value = 1 - value;
+        writeFilter(w, 200, value);
+    }
+}
+BENCHMARK(BM_ScreeningWriteOnTheShippedDatabase)->ArgNames({"log"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
