@@ -111,13 +111,13 @@ ProgramPresence::ProgramPresence(const QString& databaseFile, sqlite::Connection
     if (firstEntry && tryLock(fd, LOCK_EX)) {
         try {
             clearScreeningMarks(connection);
+            // Alone is also when a database from an earlier build can leave
+            // its write-ahead log for good.
+            leaveWriteAheadLog(connection);
         } catch (const DatabaseError&) {
             // A database that cannot be written holds no marks of this run
             // either; it opens as it is.
         }
-        // Alone is also when a database from an earlier build can leave its
-        // write-ahead log for good.
-        leaveWriteAheadLog(connection);
     }
     if (lockSharedWithin(fd, sqlite::busyTimeoutMs)) {
         holder.fd = fd;
