@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -190,6 +191,35 @@ TEST_F(StagedPrograms, TheBrowserBesideARunningProgramKeepsItsMarks) {
     EXPECT_EQ(marks(), marked);
     end(*browser, SIGKILL);
     end(*program, SIGTERM);
+}
+
+// Five programs started at once, the browser twice: each takes part, none
+// is kept from the database, the design programs screen while the browsers
+// read, and leaving they clear their marks and leave no journal behind.
+TEST_F(StagedPrograms, FiveProgramsStartedAtOnceRunSideBySide) {
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (const char* program : {"suite/tarvox/tarvox", "suite/shape/shape", "suite/presmo/presmo",
+                                "suite/kurvat/kurvat", "suite/shape/shape"})
+        programs.push_back(start(QLatin1String(program)));
+    for (const auto& program : programs)
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return holdsLock(*program, db::presenceLockFile(database)) || program->state() == QProcess::NotRunning;
+        })) << program->program().toStdString();
+    for (const auto& program : programs)
+        EXPECT_TRUE(holdsLock(*program, db::presenceLockFile(database)))
+            << program->program().toStdString() << ": " << program->readAll().toStdString();
+    EXPECT_TRUE(marked(*programs.front()));
+    for (const auto& program : programs) {
+        // The browser writes nothing and has no orderly end on a signal.
+        const bool browser = program->program().endsWith(QLatin1String("/shape"));
+        end(*program, browser ? SIGKILL : SIGTERM);
+        if (!browser)
+            EXPECT_EQ(program->exitCode(), 0)
+                << program->program().toStdString() << ": " << program->readAll().toStdString();
+    }
+    EXPECT_EQ(marks(), 0);
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("shapes.sqlite*")}, QDir::Files | QDir::Hidden),
+              (QStringList{"shapes.sqlite", "shapes.sqlite-users"}));
 }
 
 }  // namespace
