@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -49,6 +50,14 @@ inline void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name
 // The group that the engineers below share.
 constexpr gid_t kEngineersGroup = 64100;
 
+// What the folder of a database file holds beside it.
+inline QStringList filesBeside(const QString& file) {
+    const QFileInfo info(file);
+    QStringList names = info.dir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    names.removeAll(info.fileName());
+    return names;
+}
+
 // A copy of a section database that an ordinary user can read but not write,
 // in a folder of its own; the modes are put back when it goes.
 class UnwritableDatabase {
@@ -66,15 +75,17 @@ public:
                  : installed              ? 0755
                                           : 0555);
     }
-    // The database as a group of engineers is given it, half done: its
-    // folder the group's, writable by the group and handing the group on
-    // (setgid), the file the group's but writable by its owner only.
+    // The database given to a group of engineers: folder and file the
+    // group's (and `owner`'s, unless -1), the folder writable by the group
+    // and handing the group on (setgid), the file with `fileMode`: 0644
+    // when the setup is half done, 0664 when the group may write it.
     static std::unique_ptr<UnwritableDatabase> givenToTheEngineers(
-        const std::function<void(const QString& folder)>& write) {
+        const std::function<void(const QString& folder)>& write, mode_t fileMode = 0644,
+        uid_t owner = static_cast<uid_t>(-1)) {
         std::unique_ptr<UnwritableDatabase> database(new UnwritableDatabase(write, QString()));
-        ::chown(QFile::encodeName(database->folder_).constData(), -1, kEngineersGroup);
-        ::chown(QFile::encodeName(database->file()).constData(), -1, kEngineersGroup);
-        database->setModes(0644, 02775);
+        ::chown(QFile::encodeName(database->folder_).constData(), owner, kEngineersGroup);
+        ::chown(QFile::encodeName(database->file()).constData(), owner, kEngineersGroup);
+        database->setModes(fileMode, 02775);
         return database;
     }
     ~UnwritableDatabase() { writable(); }
@@ -89,12 +100,7 @@ public:
     }
     // Writable again, to be looked at (and removed) by its owner.
     void writable() const { setModes(0644, 0755); }
-    // What the folder holds beside the database.
-    QStringList filesBeside() const {
-        QStringList names = QDir(folder_).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-        names.removeAll(db::databaseFileName());
-        return names;
-    }
+    QStringList filesBeside() const { return testsupport::filesBeside(file()); }
 
 private:
     UnwritableDatabase(const std::function<void(const QString& folder)>& write, const QString& journalMode)

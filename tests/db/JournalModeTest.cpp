@@ -13,15 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -29,13 +25,6 @@ QString journalModeOf(const QString& file) {
     const db::sqlite::Connection connection(file, db::sqlite::OpenMode::ReadOnly);
     db::sqlite::Statement mode(connection, QStringLiteral("PRAGMA journal_mode"));
     return mode.step() ? mode.value(0).toString() : QString();
-}
-
-QStringList filesBeside(const QString& file) {
-    const QFileInfo info(file);
-    QStringList names = info.dir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    names.removeAll(info.fileName());
-    return names;
 }
 
 QString writeEarlierBuildsDatabase(const QString& folder) {
@@ -56,7 +45,7 @@ TEST(JournalMode, AnEarlierBuildsDatabaseLeavesItsLogWhenAProgramHasItAlone) {
         EXPECT_EQ(table->writeRefusal(), QString());
     }
     EXPECT_EQ(journalModeOf(file), "delete");
-    EXPECT_EQ(filesBeside(file), QStringList{"shapes.sqlite-users"});
+    EXPECT_EQ(testsupport::filesBeside(file), QStringList{"shapes.sqlite-users"});
 }
 
 TEST(JournalMode, AnEarlierBuildsDatabaseKeepsItsLogWhileAnotherConnectionHasItOpen) {
@@ -112,15 +101,10 @@ class CrashDuringAWrite : public ::testing::TestWithParam<CrashCase> {};
 TEST_P(CrashDuringAWrite, TheNextProgramRollsItBack) {
     const CrashCase& c = GetParam();
     if (!testsupport::canBecomeOtherUsers()) GTEST_SKIP() << "only root can become the group's users";
-    QTemporaryDir dir;
-    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    const QString folder = dir.path() + QStringLiteral("/database");
-    ASSERT_TRUE(QDir().mkdir(folder));
-    const QString file = dbtest::writeBigDatabase(folder, 3000);
-    for (const QString& path : {folder, file})
-        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, testsupport::kEngineersGroup), 0);
-    ::chmod(QFile::encodeName(folder).constData(), 02775);
-    ::chmod(QFile::encodeName(file).constData(), 0664);
+    const auto database = testsupport::UnwritableDatabase::givenToTheEngineers(
+        [](const QString& folder) { dbtest::writeBigDatabase(folder, 3000); }, 0664);
+    const QString folder = database->folder();
+    const QString file = database->file();
     const QByteArray before = testsupport::readFile(file);
 
     QProcess writer;
@@ -144,7 +128,7 @@ TEST_P(CrashDuringAWrite, TheNextProgramRollsItBack) {
                                                                       testsupport::engineer(c.twoUsers ? 2 : 1));
     EXPECT_EQ(next.reports, QStringList{"rows 3000, refusal \"\""}) << next.output.toStdString();
     EXPECT_EQ(testsupport::readFile(file), before);
-    EXPECT_EQ(filesBeside(file), QStringList{"shapes.sqlite-users"});
+    EXPECT_EQ(testsupport::filesBeside(file), QStringList{"shapes.sqlite-users"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, CrashDuringAWrite,

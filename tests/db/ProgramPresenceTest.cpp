@@ -52,8 +52,9 @@ int rowsPassing(db::Table& table, const QString& filter) {
 TEST(ProgramPresence, ChildProgram) {
     const QString file = qEnvironmentVariable("DB_TEST_PROGRAM_FILE");
     if (file.isEmpty()) GTEST_SKIP() << "runs as the child of the tests below";
-    if (qEnvironmentVariableIsSet(testsupport::kChildAccountVariable))
+    if (qEnvironmentVariableIsSet(testsupport::kChildAccountVariable)) {
         ASSERT_TRUE(testsupport::becomeOrdinaryUser(QString()));
+    }
     std::vector<std::unique_ptr<db::Table>> tables;
     for (const char* name : {"W", "C"}) {
         tables.push_back(dbtest::openAsProgram(file, name));
@@ -187,15 +188,10 @@ class LockFileOfAGroup : public ::testing::TestWithParam<LockFileMaker> {};
 TEST_P(LockFileOfAGroup, EveryUserWhoMayReadTheDatabaseTakesPart) {
     if (!testsupport::canBecomeOtherUsers()) GTEST_SKIP() << "only root can become two users";
     const testsupport::Account owner = testsupport::engineer(1);
-    QTemporaryDir dir;
-    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    const QString folder = dir.path() + QStringLiteral("/database");
-    ASSERT_TRUE(QDir().mkdir(folder));
-    const QString file = writeMarkedDatabase(folder);
-    for (const QString& path : {folder, file})
-        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner.uid, testsupport::kEngineersGroup), 0);
-    ::chmod(QFile::encodeName(folder).constData(), 02775);
-    ::chmod(QFile::encodeName(file).constData(), 0664);
+    const auto database = testsupport::UnwritableDatabase::givenToTheEngineers(
+        [](const QString& folder) { writeMarkedDatabase(folder); }, 0664, owner.uid);
+    const QString folder = database->folder();
+    const QString file = database->file();
 
     if (GetParam().root) {
         const mode_t umask = ::umask(077);
